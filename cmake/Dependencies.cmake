@@ -1,0 +1,11 @@
+# Every library comes from Debian's packages (scripts/setup installs them).
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(glm REQUIRED)
+find_package(PkgConfig REQUIRED)
+if(GLOOMFEN_BUILD_TESTS)
+    find_package(GTest REQUIRED)
+endif()
+if(GLOOMFEN_BUILD_BENCH)
+    find_package(benchmark REQUIRED)
+endif()

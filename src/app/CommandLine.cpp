@@ -1,0 +1,62 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace gloomfen {
+namespace {
+
+template <class T> bool ParseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && last == end;
+}
+
+} // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    for (std::size_t i = 0; i < arguments.size() && line.error.empty(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        auto value = [&]() -> const std::string& { return arguments[++i]; };
+        if (argument == "--help" || argument == "-h") {
+            line.help = true;
+        } else if (argument == "--version") {
+            line.version = true;
+        } else if (argument == "--headless") {
+            line.headless = true;
+        } else if (argument == "--frames" && hasValue) {
+            std::int64_t frames = 0;
+            if (!ParseNumber(value(), frames) || frames < 0) {
+                line.error = "--frames takes a whole number of frames";
+            }
+            line.frames = frames;
+        } else if (argument == "--seed" && hasValue) {
+            std::uint32_t seed = 0;
+            if (!ParseNumber(value(), seed)) {
+                line.error = "--seed takes a whole number";
+            }
+            line.seed = seed;
+        } else if (argument == "--data-dir" && hasValue) {
+            line.dataDir = value();
+        } else if (argument == "--content" && hasValue) {
+            line.contentDir = value();
+        } else {
+            line.error = "unknown or incomplete option: " + argument;
+        }
+    }
+    return line;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: gloomfen [options]\n"
+           "  --headless        no window and no sound; a fixed time step\n"
+           "  --frames N        stop after N frames\n"
+           "  --seed N          seed the random numbers, to replay a run\n"
+           "  --data-dir DIR    keep saves, preferences and the log in DIR\n"
+           "  --content DIR     read the built-in content from DIR\n"
+           "  --version         print the version\n"
+           "  --help            print this help\n";
+}
+
+} // namespace gloomfen

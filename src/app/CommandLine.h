@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gloomfen {
+
+/// What the person or the test asked of the program.
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    std::optional<std::int64_t> frames;
+    std::optional<std::uint32_t> seed;
+    std::filesystem::path dataDir;
+    std::filesystem::path contentDir;
+    /// Empty when the arguments were understood; otherwise what was wrong.
+    std::string error;
+
+    static CommandLine Parse(const std::vector<std::string>& arguments);
+    static std::string Usage();
+};
+
+} // namespace gloomfen

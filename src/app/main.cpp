@@ -1,0 +1,72 @@
+#include "app/CommandLine.h"
+#include "platform/engine/Engine.h"
+#include "platform/files/Paths.h"
+#include "platform/log/FileLogSink.h"
+#include "platform/log/Log.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) { interrupted = 1; }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace platform;
+    const gloomfen::CommandLine line =
+        gloomfen::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!line.error.empty()) {
+        std::cerr << "gloomfen: " << line.error << "\n" << gloomfen::CommandLine::Usage();
+        return 2;
+    }
+    if (line.help) {
+        std::cout << gloomfen::CommandLine::Usage();
+        return 0;
+    }
+    if (line.version) {
+        std::cout << "gloomfen " << GLOOMFEN_VERSION << "\n";
+        return 0;
+    }
+    if (!line.dataDir.empty()) {
+        Paths::SetPersistentDataPath(line.dataDir);
+    }
+    if (!line.contentDir.empty()) {
+        Paths::SetContentPath(line.contentDir);
+    }
+    FileLogSink logFile(Paths::PersistentDataPath() / "gloomfen.log");
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+
+    EngineOptions options;
+    options.headless = line.headless;
+    options.seed = line.seed;
+    Engine engine(options);
+    int phasesTraced = 0;
+    engine.SetPhaseListener([&phasesTraced](FramePhase phase) {
+        if (phasesTraced < FramePhaseCount) {
+            ++phasesTraced;
+            std::printf("frame 1: %.*s\n", static_cast<int>(FramePhaseName(phase).size()),
+                        FramePhaseName(phase).data());
+        }
+    });
+    for (std::int64_t frame = 0; !line.frames || frame < *line.frames; ++frame) {
+        if (interrupted != 0 || engine.quitRequested()) {
+            break;
+        }
+        const auto frameStart = std::chrono::steady_clock::now();
+        engine.Tick();
+        if (!line.headless) {
+            std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16667));
+        }
+    }
+    engine.Shutdown();
+    std::printf("ran %lld frames\n", static_cast<long long>(engine.clock().frameCount()));
+    return 0;
+}

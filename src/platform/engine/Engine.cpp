@@ -1,0 +1,97 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/log/Log.h"
+#include "platform/time/Random.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+Engine* current = nullptr;
+
+} // namespace
+
+Engine::Engine(EngineOptions options) : _options(options), _routines(_clock), _world(_routines), _previous(current) {
+    if (_options.seed) {
+        Random::InitState(*_options.seed);
+    }
+    current = this;
+}
+
+Engine::~Engine() {
+    Shutdown();
+    current = _previous;
+}
+
+Engine& Engine::Current() {
+    if (current == nullptr) {
+        throw std::logic_error("no engine is running");
+    }
+    return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::Tick() {
+    if (_options.headless) {
+        Tick(_options.fixedTimeStep);
+        return;
+    }
+    const double now = _clock.realtimeSinceStartup();
+    const double step = _lastTickRealtime ? now - *_lastTickRealtime : _options.fixedTimeStep;
+    _lastTickRealtime = now;
+    Tick(static_cast<float>(step));
+}
+
+void Engine::Enter(FramePhase phase) {
+    if (_phaseListener) {
+        _phaseListener(phase);
+    }
+}
+
+// The frame, in its one place: updates; routines and frame jobs; late updates; drawing; end of
+// frame; then what was destroyed during the frame goes.
+void Engine::Tick(float unscaledStep) {
+    Enter(FramePhase::Time);
+    _clock.Advance(std::min(unscaledStep, _options.maximumTimeStep));
+
+    Enter(FramePhase::Input);
+    _input.Sample();
+
+    Enter(FramePhase::Start);
+    _world.RunStarts();
+
+    Enter(FramePhase::Update);
+    _world.RunUpdates();
+
+    Enter(FramePhase::Routines);
+    _routines.RunFramePhase();
+
+    Enter(FramePhase::LateUpdate);
+    _world.RunLateUpdates();
+
+    Enter(FramePhase::Draw);
+    if (_drawer != nullptr) {
+        _drawer->Draw();
+    }
+
+    Enter(FramePhase::EndOfFrame);
+    _routines.RunEndOfFrame();
+
+    Enter(FramePhase::Destroy);
+    _world.RunDestroys();
+}
+
+void Engine::Shutdown() {
+    if (_shutDown) {
+        return;
+    }
+    _shutDown = true;
+    _world.RunApplicationQuit();
+    _world.DestroyEverything();
+    _routines.StopEverything();
+}
+
+} // namespace platform

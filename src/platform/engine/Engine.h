@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/engine/FramePhase.h"
+#include "platform/input/Input.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/World.h"
+#include "platform/time/Clock.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+struct EngineOptions {
+    /// Headless engines step a fixed time; windowed ones measure real time.
+    bool headless = true;
+    float fixedTimeStep = 1.0f / 60.0f;
+    /// The longest step a slow frame may take, so game time never leaps.
+    float maximumTimeStep = 1.0f / 3.0f;
+    std::optional<std::uint32_t> seed;
+};
+
+/// Draws the frame; the window's renderer or an offscreen one.
+class FrameDrawer {
+public:
+    virtual ~FrameDrawer() = default;
+    virtual void Draw() = 0;
+};
+
+/// The running engine: its clocks, input, world and routines, and the frame. One engine is current
+/// at a time; the shorthands (Time, Input::Current, World::Current) read it.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    /// One frame with the configured step (fixed when headless, measured otherwise).
+    void Tick();
+    /// One frame with the given unscaled step.
+    void Tick(float unscaledStep);
+
+    /// Asks the main loop to stop after this frame.
+    void Quit() { _quitRequested = true; }
+    bool quitRequested() const { return _quitRequested; }
+    /// Application-quit hooks, then every object destroyed; the engine can be dropped after it.
+    void Shutdown();
+
+    void SetDrawer(FrameDrawer* drawer) { _drawer = drawer; }
+    /// Told of each phase as it starts, for tracing the frame.
+    void SetPhaseListener(std::function<void(FramePhase)> listener) { _phaseListener = std::move(listener); }
+
+    const EngineOptions& options() const { return _options; }
+    Clock& clock() { return _clock; }
+    Input& input() { return _input; }
+    RoutineScheduler& routines() { return _routines; }
+    World& world() { return _world; }
+
+private:
+    void Enter(FramePhase phase);
+
+    EngineOptions _options;
+    Clock _clock;
+    Input _input;
+    RoutineScheduler _routines;
+    World _world;
+    FrameDrawer* _drawer = nullptr;
+    std::function<void(FramePhase)> _phaseListener;
+    std::optional<double> _lastTickRealtime;
+    bool _quitRequested = false;
+    bool _shutDown = false;
+    Engine* _previous = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+/// The phases of one frame, in the order the engine runs them.
+enum class FramePhase { Time, Input, Start, Update, Routines, LateUpdate, Draw, EndOfFrame, Destroy };
+inline constexpr int FramePhaseCount = 9;
+
+std::string_view FramePhaseName(FramePhase phase);
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#include "platform/files/Paths.h"
+
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+std::filesystem::path& PersistentOverride() {
+    static std::filesystem::path path;
+    return path;
+}
+
+std::filesystem::path& ContentOverride() {
+    static std::filesystem::path path;
+    return path;
+}
+
+} // namespace
+
+std::filesystem::path Paths::PersistentDataPath() {
+    if (!PersistentOverride().empty()) {
+        return PersistentOverride();
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "gloomfen";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "gloomfen";
+    }
+    return std::filesystem::temp_directory_path() / "gloomfen";
+}
+
+void Paths::SetPersistentDataPath(std::filesystem::path path) { PersistentOverride() = std::move(path); }
+
+std::filesystem::path Paths::ContentPath() {
+    if (!ContentOverride().empty()) {
+        return ContentOverride();
+    }
+    return GLOOMFEN_DEFAULT_CONTENT_DIR;
+}
+
+void Paths::SetContentPath(std::filesystem::path path) { ContentOverride() = std::move(path); }
+
+} // namespace platform

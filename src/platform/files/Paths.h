@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+/// The two folders the game knows: where it keeps its files, and where its built-in content is.
+class Paths {
+public:
+    /// XDG data home (or ~/.local/share) + "gloomfen", unless set (the --data-dir option).
+    static std::filesystem::path PersistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);
+
+    /// The built-in resources: the source tree's content/ unless set (the --content option).
+    static std::filesystem::path ContentPath();
+    static void SetContentPath(std::filesystem::path path);
+};
+
+} // namespace platform

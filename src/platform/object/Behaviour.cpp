@@ -1,0 +1,46 @@
+#include "platform/object/Behaviour.h"
+
+#include "platform/log/Log.h"
+#include "platform/object/SceneObject.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/World.h"
+#include "platform/reflection/ClassRegistry.h"
+
+namespace platform {
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (_enabled == enabled) {
+        return;
+    }
+    _enabled = enabled;
+    if (World* owner = sceneObject().world()) {
+        owner->OnEnabledChanged(*this);
+    }
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    World* owner = sceneObject().world();
+    if (owner == nullptr || !sceneObject().activeInHierarchy() || destroyRequested()) {
+        Log::Error("routine couldn't be started because the object '" + name() + "' is inactive");
+        return {};
+    }
+    return owner->routines().Start(std::move(routine), this);
+}
+
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+    if (World* owner = sceneObject().world()) {
+        owner->routines().Stop(handle);
+    }
+}
+
+void Behaviour::StopAllRoutines() {
+    if (World* owner = sceneObject().world()) {
+        owner->routines().StopAll(this);
+    }
+}
+
+namespace {
+const auto registration = RegisterClass<Behaviour, Component>("Behaviour");
+} // namespace
+
+} // namespace platform

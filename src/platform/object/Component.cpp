@@ -1,0 +1,20 @@
+#include "platform/object/Component.h"
+
+#include "platform/object/SceneObject.h"
+#include "platform/reflection/ClassRegistry.h"
+
+namespace platform {
+
+Transform& Component::transform() const { return _sceneObject->transform(); }
+
+const std::string& Component::name() const {
+    return _sceneObject != nullptr ? _sceneObject->name() : Object::name();
+}
+
+void Component::SetName(std::string name) { _sceneObject->SetName(std::move(name)); }
+
+namespace {
+const auto registration = RegisterClass<Component, Object>("Component");
+} // namespace
+
+} // namespace platform

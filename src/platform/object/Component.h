@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/object/Object.h"
+
+#include <vector>
+
+namespace platform {
+
+class SceneObject;
+class Transform;
+
+/// A piece of a scene object. Its name is its object's name.
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other) : Object(other) {}
+    ~Component() override = default;
+
+    SceneObject& sceneObject() const { return *_sceneObject; }
+    Transform& transform() const;
+    const std::string& name() const override;
+    void SetName(std::string name) override;
+
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+
+private:
+    friend class SceneObject;
+    SceneObject* _sceneObject = nullptr;
+};
+
+} // namespace platform

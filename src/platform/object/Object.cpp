@@ -1,0 +1,47 @@
+#include "platform/object/Object.h"
+#include "platform/reflection/ClassRegistry.h"
+
+#include <atomic>
+
+namespace platform {
+namespace {
+
+int NextInstanceId() {
+    static std::atomic<int> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+thread_local const CloneRemap::Table* currentRemap = nullptr;
+
+} // namespace
+
+Object::Object(std::string name)
+    : _name(std::move(name)), _instanceId(NextInstanceId()), _handle(std::make_shared<ObjectHandle>()) {
+    _handle->target = this;
+}
+
+Object::Object(const Object& other) : _name(other._name), _instanceId(NextInstanceId()) {
+    auto mapped = CloneRemap::Map(other._handle);
+    _handle = mapped != other._handle ? std::move(mapped) : std::make_shared<ObjectHandle>();
+    _handle->target = this;
+}
+
+Object::~Object() { _handle->target = nullptr; }
+
+std::shared_ptr<ObjectHandle> CloneRemap::Map(const std::shared_ptr<ObjectHandle>& handle) {
+    if (currentRemap == nullptr || handle == nullptr) {
+        return handle;
+    }
+    const auto found = currentRemap->find(handle.get());
+    return found != currentRemap->end() ? found->second : handle;
+}
+
+CloneRemap::Scope::Scope(const Table& table) : _previous(currentRemap) { currentRemap = &table; }
+
+CloneRemap::Scope::~Scope() { currentRemap = _previous; }
+
+namespace {
+const auto registration = RegisterClass<Object>("Object");
+} // namespace
+
+} // namespace platform

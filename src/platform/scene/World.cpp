@@ -1,0 +1,368 @@
+#include "platform/scene/World.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/routine/RoutineScheduler.h"
+
+#include <algorithm>
+
+namespace platform {
+
+World::World(RoutineScheduler& routines) : _routines(routines) {
+    _activeScene = &CreateScene("Untitled");
+    _keptScene = &CreateScene("DontDestroyOnLoad");
+}
+
+World::~World() { DestroyEverything(); }
+
+World& World::Current() { return Engine::Current().world(); }
+
+Scene& World::CreateScene(std::string name, std::string path, int buildIndex) {
+    _scenes.push_back(std::make_unique<Scene>(*this, std::move(name), std::move(path), buildIndex,
+                                              _nextSceneHandle++));
+    return *_scenes.back();
+}
+
+void World::UnloadScene(Scene& scene) {
+    if (&scene == _keptScene) {
+        Log::Error("the scene of objects kept across loads cannot be unloaded");
+        return;
+    }
+    while (!scene._roots.empty()) {
+        DestroyNow(*scene._roots.back());
+    }
+    CompactBehaviours();
+    scene._isLoaded = false;
+    const auto found = std::find_if(_scenes.begin(), _scenes.end(),
+                                    [&](const std::unique_ptr<Scene>& candidate) { return candidate.get() == &scene; });
+    if (found == _scenes.end()) {
+        return;
+    }
+    const bool wasActive = _activeScene == &scene;
+    _scenes.erase(found);
+    if (wasActive) {
+        // Like an engine with one scene always active: fall back to the first loaded scene, or a
+        // fresh empty one.
+        _activeScene = nullptr;
+        for (const auto& candidate : _scenes) {
+            if (candidate.get() != _keptScene) {
+                _activeScene = candidate.get();
+                break;
+            }
+        }
+        if (_activeScene == nullptr) {
+            _activeScene = &CreateScene("Untitled");
+        }
+    }
+}
+
+void World::SetActiveScene(Scene& scene) {
+    if (&scene != _keptScene) {
+        _activeScene = &scene;
+    }
+}
+
+SceneObject* World::CreateObject(std::string name, Scene* scene) {
+    return Attach(SceneObject::CreateDetached(std::move(name)), scene != nullptr ? *scene : *_activeScene);
+}
+
+SceneObject* World::Attach(std::unique_ptr<SceneObject> root, Scene& scene) {
+    SceneObject* object = root.get();
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    roots.push_back(std::move(root));
+    Attach(std::move(roots), scene);
+    return object;
+}
+
+void World::Attach(std::vector<std::unique_ptr<SceneObject>> roots, Scene& scene) {
+    std::vector<SceneObject*> attached;
+    for (auto& root : roots) {
+        if (root == nullptr) {
+            continue;
+        }
+        root->SetSceneRecursive(&scene);
+        Register(*root);
+        attached.push_back(root.get());
+        scene._roots.push_back(std::move(root));
+    }
+    for (SceneObject* object : attached) {
+        object->RefreshActivity();
+    }
+}
+
+void World::Register(SceneObject& tree) {
+    for (const auto& component : tree._components) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour != nullptr && !behaviour->_registered) {
+            behaviour->_registered = true;
+            _behaviours.push_back(behaviour);
+        }
+    }
+    for (const auto& child : tree._children) {
+        Register(*child);
+    }
+}
+
+void World::OnComponentAdded(SceneObject& object, Component& component) {
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    if (behaviour == nullptr) {
+        return;
+    }
+    behaviour->_registered = true;
+    _behaviours.push_back(behaviour);
+    if (object.activeInHierarchy()) {
+        behaviour->_awoken = true;
+        behaviour->Awake();
+        if (object.activeInHierarchy() && behaviour->_enabled && !behaviour->_live) {
+            Enable(*behaviour);
+        }
+    }
+}
+
+void World::OnActivated(SceneObject& object) {
+    // Indexed: a hook may add components to the object it runs on.
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        if (!object.activeInHierarchy()) {
+            return;
+        }
+        auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get());
+        if (behaviour == nullptr || behaviour->destroyRequested()) {
+            continue;
+        }
+        if (!behaviour->_awoken) {
+            behaviour->_awoken = true;
+            behaviour->Awake();
+        }
+        if (object.activeInHierarchy() && behaviour->_enabled && !behaviour->_live) {
+            Enable(*behaviour);
+        }
+    }
+}
+
+void World::Enable(Behaviour& behaviour) {
+    behaviour._live = true;
+    behaviour.OnEnable();
+    if (!behaviour._started && !behaviour._pendingStart) {
+        behaviour._pendingStart = true;
+        _pendingStarts.emplace_back(&behaviour);
+    }
+}
+
+void World::OnDeactivated(SceneObject& object) {
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get());
+        if (behaviour == nullptr) {
+            continue;
+        }
+        _routines.StopAll(behaviour);
+        if (behaviour->_live) {
+            behaviour->_live = false;
+            behaviour->OnDisable();
+        }
+    }
+}
+
+void World::OnEnabledChanged(Behaviour& behaviour) {
+    SceneObject& object = behaviour.sceneObject();
+    if (!object.activeInHierarchy() || !behaviour._registered) {
+        return;
+    }
+    if (behaviour._enabled && !behaviour._live) {
+        Enable(behaviour);
+    } else if (!behaviour._enabled && behaviour._live) {
+        behaviour._live = false;
+        behaviour.OnDisable();
+    }
+}
+
+void World::Destroy(Object* object) {
+    if (object == nullptr || object->destroyRequested()) {
+        return;
+    }
+    if (dynamic_cast<Transform*>(object) != nullptr) {
+        Log::Error("a Transform cannot be destroyed; destroy its object instead (" + object->name() + ")");
+        return;
+    }
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(object); sceneObject != nullptr && sceneObject->scene() == nullptr) {
+        Log::Error("an object outside every scene (a template) cannot be destroyed: " + object->name());
+        return;
+    }
+    object->MarkDestroyRequested();
+    _pendingDestroys.emplace_back(object);
+}
+
+void World::DontDestroyOnLoad(SceneObject& object) {
+    SceneObject* root = &object;
+    while (root->parent() != nullptr) {
+        root = root->parent();
+    }
+    if (root->scene() == nullptr || root->scene() == _keptScene) {
+        return;
+    }
+    auto owned = root->TakeFromOwner();
+    root->SetSceneRecursive(_keptScene);
+    _keptScene->_roots.push_back(std::move(owned));
+}
+
+void World::ForEachObject(const std::function<void(SceneObject&)>& visit) const {
+    std::function<void(SceneObject&)> walk = [&](SceneObject& object) {
+        visit(object);
+        for (std::size_t i = 0; i < object._children.size(); ++i) {
+            walk(*object._children[i]);
+        }
+    };
+    for (const auto& scene : _scenes) {
+        if (!scene->isLoaded()) {
+            continue;
+        }
+        for (std::size_t i = 0; i < scene->_roots.size(); ++i) {
+            walk(*scene->_roots[i]);
+        }
+    }
+}
+
+void World::RunStarts() {
+    // Indexed: a Start may enable behaviours whose Start then runs in the same pass.
+    for (std::size_t i = 0; i < _pendingStarts.size(); ++i) {
+        Behaviour* behaviour = _pendingStarts[i].get();
+        if (behaviour == nullptr) {
+            continue;
+        }
+        behaviour->_pendingStart = false;
+        if (behaviour->_live && !behaviour->_started) {
+            behaviour->_started = true;
+            behaviour->Start();
+        }
+    }
+    _pendingStarts.clear();
+}
+
+void World::RunUpdates() {
+    const std::size_t count = _behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = _behaviours[i];
+        if (behaviour->_live && behaviour->_started) {
+            behaviour->Update();
+        }
+    }
+}
+
+void World::RunLateUpdates() {
+    const std::size_t count = _behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = _behaviours[i];
+        if (behaviour->_live && behaviour->_started) {
+            behaviour->LateUpdate();
+        }
+    }
+}
+
+void World::RunDestroys() {
+    // Indexed: an OnDestroy may destroy more objects; they go in this same pass.
+    for (std::size_t i = 0; i < _pendingDestroys.size(); ++i) {
+        Object* object = _pendingDestroys[i].get();
+        if (object == nullptr) {
+            continue;
+        }
+        if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
+            DestroyNow(*sceneObject);
+        } else if (auto* component = dynamic_cast<Component*>(object)) {
+            DestroyNow(*component);
+        }
+    }
+    _pendingDestroys.clear();
+    CompactBehaviours();
+}
+
+void World::RunApplicationQuit() {
+    const std::size_t count = _behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (_behaviours[i]->_live) {
+            _behaviours[i]->OnApplicationQuit();
+        }
+    }
+}
+
+void World::DestroyEverything() {
+    for (const auto& scene : _scenes) {
+        while (!scene->_roots.empty()) {
+            DestroyNow(*scene->_roots.back());
+        }
+    }
+    _pendingDestroys.clear();
+    _pendingStarts.clear();
+    CompactBehaviours();
+}
+
+void World::RunDestroyHooks(SceneObject& object) {
+    for (const auto& component : object._components) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            _routines.StopAll(behaviour);
+            if (behaviour->_awoken) {
+                behaviour->_awoken = false;
+                behaviour->OnDestroy();
+            }
+        }
+    }
+    for (std::size_t i = 0; i < object._children.size(); ++i) {
+        RunDestroyHooks(*object._children[i]);
+    }
+}
+
+void World::DestroyNow(SceneObject& object) {
+    object.MarkDestroyRequested();
+    object._activeSelf = false;
+    object.RefreshActivity();
+    RunDestroyHooks(object);
+    UnregisterTree(object);
+    _graveyard.push_back(object.TakeFromOwner());
+}
+
+void World::DestroyNow(Component& component) {
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    if (behaviour != nullptr) {
+        _routines.StopAll(behaviour);
+        if (behaviour->_live) {
+            behaviour->_live = false;
+            behaviour->OnDisable();
+        }
+        if (behaviour->_awoken) {
+            behaviour->_awoken = false;
+            behaviour->OnDestroy();
+        }
+        Unregister(*behaviour);
+    }
+    _graveyard.push_back(component.sceneObject().TakeComponent(component));
+}
+
+void World::UnregisterTree(SceneObject& tree) {
+    for (const auto& component : tree._components) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            Unregister(*behaviour);
+        }
+    }
+    for (const auto& child : tree._children) {
+        UnregisterTree(*child);
+    }
+}
+
+void World::Unregister(Behaviour& behaviour) {
+    if (behaviour._registered) {
+        behaviour._registered = false;
+        _behavioursDirty = true;
+    }
+}
+
+void World::CompactBehaviours() {
+    if (_behavioursDirty) {
+        std::erase_if(_behaviours, [](const Behaviour* behaviour) { return !behaviour->_registered; });
+        _behavioursDirty = false;
+    }
+    // Freed only now, once no list of the world points at them any more.
+    _graveyard.clear();
+}
+
+void Destroy(Object* object) { World::Current().Destroy(object); }
+
+void DontDestroyOnLoad(SceneObject& object) { World::Current().DontDestroyOnLoad(object); }
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#include "platform/files/WholeFile.h"
+#include "platform/time/Random.h"
+#include "support/EngineFixture.h"
+
+#include <sys/stat.h>
+
+using namespace platform;
+
+namespace {
+
+using ServicesTest = testing_support::EngineFixture;
+
+TEST_F(ServicesTest, RandomRangesKeepTheirEndsAndReplayFromASeed) {
+    Random::InitState(7);
+    bool sawMax = false;
+    for (int i = 0; i < 20000; ++i) {
+        const int drawn = Random::Range(0, 3);
+        ASSERT_GE(drawn, 0);
+        ASSERT_LT(drawn, 3);
+        sawMax = sawMax || drawn == 2;
+        const float f = Random::Range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+    }
+    EXPECT_TRUE(sawMax);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(2.0f, 2.0f), 2.0f);
+    Random::InitState(99);
+    const int a = Random::Range(0, 1000000);
+    Random::InitState(99);
+    EXPECT_EQ(Random::Range(0, 1000000), a);
+}
+
+TEST_F(ServicesTest, WholeFileWriteReplacesAtomicallyAndLeavesTheOldFileOnFailure) {
+    const auto path = dataFolder() / "nested" / "file.txt";
+    ASSERT_TRUE(WriteFileWhole(path, "first"));
+    ASSERT_TRUE(WriteFileWhole(path, "second"));
+    EXPECT_EQ(ReadFileWhole(path).value_or(""), "second");
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+        EXPECT_EQ(entry.path().filename(), "file.txt") << "temporary left behind";
+    }
+    if (::geteuid() != 0) {
+        ::chmod(path.parent_path().c_str(), 0500);
+        EXPECT_FALSE(WriteFileWhole(path, "third"));
+        ::chmod(path.parent_path().c_str(), 0700);
+        EXPECT_EQ(ReadFileWhole(path).value_or(""), "second");
+    }
+    EXPECT_FALSE(WriteFileWhole(path / "under-a-file", "x"));
+    EXPECT_GE(log().Count(LogLevel::Error, "cannot write"), 1);
+    EXPECT_FALSE(ReadFileWhole(dataFolder() / "missing").has_value());
+}
+
+TEST_F(ServicesTest, TimeScaleScalesGameTimeButNotTheFrameCount) {
+    StepFrames(60);
+    EXPECT_NEAR(Time::time(), 1.0, 1e-4);
+    Time::SetTimeScale(0.5f);
+    StepFrames(60);
+    EXPECT_NEAR(Time::time(), 1.5, 1e-4);
+    EXPECT_NEAR(Time::deltaTime(), 1.0f / 120.0f, 1e-6f);
+    EXPECT_EQ(Time::frameCount(), 120);
+}
+
+} // namespace

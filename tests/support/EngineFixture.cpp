@@ -1,0 +1,72 @@
+#include "support/EngineFixture.h"
+
+#include "platform/files/Paths.h"
+
+#include <cmath>
+
+namespace testing_support {
+namespace {
+
+platform::EngineOptions HeadlessOptions() {
+    platform::EngineOptions options;
+    options.headless = true;
+    options.fixedTimeStep = 1.0f / 60.0f;
+    options.seed = 12345u;
+    return options;
+}
+
+} // namespace
+
+EngineFixture::EngineFixture() {
+    platform::Paths::SetPersistentDataPath(_data.path());
+    platform::Paths::SetContentPath({});
+    _engine = std::make_unique<platform::Engine>(HeadlessOptions());
+}
+
+EngineFixture::~EngineFixture() {
+    _engine.reset();
+    platform::Paths::SetPersistentDataPath({});
+    platform::Paths::SetContentPath({});
+}
+
+void EngineFixture::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        _engine->Tick();
+    }
+}
+
+void EngineFixture::StepSeconds(float seconds) {
+    StepFrames(static_cast<int>(std::ceil(seconds / Step - 1e-4f)));
+}
+
+void EngineFixture::RestartEngine() {
+    _engine.reset();
+    _engine = std::make_unique<platform::Engine>(HeadlessOptions());
+}
+
+void EngineFixture::TouchDown(int finger, glm::vec2 position) {
+    input().Push({platform::InputEvent::Kind::TouchDown, finger, position, platform::Key::Unknown});
+}
+void EngineFixture::TouchMove(int finger, glm::vec2 position) {
+    input().Push({platform::InputEvent::Kind::TouchMove, finger, position, platform::Key::Unknown});
+}
+void EngineFixture::TouchUp(int finger) {
+    input().Push({platform::InputEvent::Kind::TouchUp, finger, {}, platform::Key::Unknown});
+}
+void EngineFixture::MouseDown(int button, glm::vec2 position) {
+    input().Push({platform::InputEvent::Kind::MouseDown, button, position, platform::Key::Unknown});
+}
+void EngineFixture::MouseUp(int button, glm::vec2 position) {
+    input().Push({platform::InputEvent::Kind::MouseUp, button, position, platform::Key::Unknown});
+}
+void EngineFixture::KeyDown(platform::Key key) { input().Push({platform::InputEvent::Kind::KeyDown, 0, {}, key}); }
+void EngineFixture::KeyUp(platform::Key key) { input().Push({platform::InputEvent::Kind::KeyUp, 0, {}, key}); }
+
+void EngineFixture::Click(glm::vec2 position) {
+    MouseDown(0, position);
+    MouseUp(0, position);
+}
+
+platform::SceneObject* EngineFixture::CreateObject(const std::string& name) { return world().CreateObject(name); }
+
+} // namespace testing_support

@@ -1,6 +1,5 @@
 // The cost of a frame with 10,000 behaviours doing a trivial Update, beside the limit: a plain loop
-// making the same virtual calls over a vector. Reported as time per frame; the ratio of the two
-// is the engine's own overhead (phases, activity checks, input, routines).
+// of virtual calls over the same 10,000 counters on the heap, the least any engine must do.
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 
@@ -44,11 +43,18 @@ public:
     std::int64_t ticks = 0;
 };
 
+class PlainIdle final : public PlainUpdatable {
+public:
+    void Update() override {}
+};
+
 void PlainLoopLimit(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainUpdatable>> items;
     for (int i = 0; i < BehaviourCount; ++i) {
         items.push_back(std::make_unique<PlainCounter>());
     }
+    // One idle item of another class keeps the calls virtual, as they are in any engine.
+    items.push_back(std::make_unique<PlainIdle>());
     for (auto _ : state) {
         for (const auto& item : items) {
             item->Update();
@@ -57,6 +63,7 @@ void PlainLoopLimit(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * BehaviourCount);
 }
+
 BENCHMARK(PlainLoopLimit)->Unit(benchmark::kMicrosecond);
 
 } // namespace

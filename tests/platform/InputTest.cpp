@@ -1,4 +1,5 @@
 #include "platform/input/Input.h"
+
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -15,9 +16,19 @@ TEST_F(InputTest, TouchPhasesAcrossFrames) {
         glm::vec2 delta;
     };
     const std::vector<Frame> frames = {
-        {[](InputTest& t) { t.TouchDown(0, {10, 10}); }, 1, TouchPhase::Began, {0, 0}},
+        {[](InputTest& t) {
+             t.TouchDown(0, {10, 10});
+         },
+         1,
+         TouchPhase::Began,
+         {0, 0}},
         {[](InputTest&) {}, 1, TouchPhase::Stationary, {0, 0}},
-        {[](InputTest& t) { t.TouchMove(0, {15, 12}); }, 1, TouchPhase::Moved, {5, 2}},
+        {[](InputTest& t) {
+             t.TouchMove(0, {15, 12});
+         },
+         1,
+         TouchPhase::Moved,
+         {5, 2}},
         {[](InputTest& t) { t.TouchUp(0); }, 1, TouchPhase::Ended, {0, 0}},
     };
     for (std::size_t i = 0; i < frames.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "platform/routine/Routine.h"
+
 #include "support/EngineFixture.h"
 
 #include <vector>

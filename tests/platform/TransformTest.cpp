@@ -1,4 +1,5 @@
 #include "platform/object/Transform.h"
+
 #include "support/EngineFixture.h"
 
 #include <glm/gtc/epsilon.hpp>
@@ -9,16 +10,20 @@ namespace {
 
 constexpr float Tolerance = 1e-4f;
 
-bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, Tolerance)); }
+bool Near(const glm::vec3& a, const glm::vec3& b) {
+    return glm::all(glm::epsilonEqual(a, b, Tolerance));
+}
 
 using TransformTest = testing_support::EngineFixture;
 
 TEST_F(TransformTest, EulerAnglesRoundTripThroughQuaternions) {
-    const glm::vec3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, 60}, {10, 20, 30}, {350, 90.5f, 5}, {300, 200, 100}};
+    const glm::vec3 cases[] = {{0, 0, 0},    {30, 0, 0},      {0, 45, 0},     {0, 0, 60},
+                               {10, 20, 30}, {350, 90.5f, 5}, {300, 200, 100}};
     for (const glm::vec3& angles : cases) {
         const glm::quat q = EulerToQuaternion(angles);
         const glm::quat back = EulerToQuaternion(QuaternionToEuler(q));
-        EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, Tolerance) << angles.x << " " << angles.y << " " << angles.z;
+        EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, Tolerance)
+            << angles.x << " " << angles.y << " " << angles.z;
     }
     // Z is applied first, then X, then Y.
     EXPECT_TRUE(Near(EulerToQuaternion({90, 90, 0}) * glm::vec3(0, 0, 1), glm::vec3(0, -1, 0)));

@@ -59,14 +59,20 @@ void EngineFixture::MouseDown(int button, glm::vec2 position) {
 void EngineFixture::MouseUp(int button, glm::vec2 position) {
     input().Push({platform::InputEvent::Kind::MouseUp, button, position, platform::Key::Unknown});
 }
-void EngineFixture::KeyDown(platform::Key key) { input().Push({platform::InputEvent::Kind::KeyDown, 0, {}, key}); }
-void EngineFixture::KeyUp(platform::Key key) { input().Push({platform::InputEvent::Kind::KeyUp, 0, {}, key}); }
+void EngineFixture::KeyDown(platform::Key key) {
+    input().Push({platform::InputEvent::Kind::KeyDown, 0, {}, key});
+}
+void EngineFixture::KeyUp(platform::Key key) {
+    input().Push({platform::InputEvent::Kind::KeyUp, 0, {}, key});
+}
 
 void EngineFixture::Click(glm::vec2 position) {
     MouseDown(0, position);
     MouseUp(0, position);
 }
 
-platform::SceneObject* EngineFixture::CreateObject(const std::string& name) { return world().CreateObject(name); }
+platform::SceneObject* EngineFixture::CreateObject(const std::string& name) {
+    return world().CreateObject(name);
+}
 
 } // namespace testing_support

@@ -14,7 +14,9 @@ LogCapture::~LogCapture() {
     platform::Log::SetConsoleEnabled(true);
 }
 
-void LogCapture::Write(platform::LogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); }
+void LogCapture::Write(platform::LogLevel level, std::string_view text) {
+    _lines.push_back({level, std::string(text)});
+}
 
 int LogCapture::Count(platform::LogLevel level, std::string_view text) const {
     return static_cast<int>(std::count_if(_lines.begin(), _lines.end(), [&](const Line& line) {

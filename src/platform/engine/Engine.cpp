@@ -13,7 +13,8 @@ Engine* current = nullptr;
 
 } // namespace
 
-Engine::Engine(EngineOptions options) : _options(options), _routines(_clock), _world(_routines), _previous(current) {
+Engine::Engine(EngineOptions options)
+    : _options(options), _routines(_clock), _world(_routines), _previous(current) {
     if (_options.seed) {
         Random::InitState(*_options.seed);
     }
@@ -32,7 +33,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 void Engine::Tick() {
     if (_options.headless) {

@@ -30,7 +30,9 @@ std::filesystem::path Paths::PersistentDataPath() {
     return std::filesystem::temp_directory_path() / "gloomfen";
 }
 
-void Paths::SetPersistentDataPath(std::filesystem::path path) { PersistentOverride() = std::move(path); }
+void Paths::SetPersistentDataPath(std::filesystem::path path) {
+    PersistentOverride() = std::move(path);
+}
 
 std::filesystem::path Paths::ContentPath() {
     if (!ContentOverride().empty()) {
@@ -39,6 +41,8 @@ std::filesystem::path Paths::ContentPath() {
     return GLOOMFEN_DEFAULT_CONTENT_DIR;
 }
 
-void Paths::SetContentPath(std::filesystem::path path) { ContentOverride() = std::move(path); }
+void Paths::SetContentPath(std::filesystem::path path) {
+    ContentOverride() = std::move(path);
+}
 
 } // namespace platform

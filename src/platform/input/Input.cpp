@@ -6,7 +6,9 @@
 
 namespace platform {
 
-Input& Input::Current() { return Engine::Current().input(); }
+Input& Input::Current() {
+    return Engine::Current().input();
+}
 
 void Input::Sample() {
     std::erase_if(_touches, [](const Touch& touch) {
@@ -65,7 +67,9 @@ Touch* Input::FindTouch(int fingerId) {
     return found != _touches.end() ? &*found : nullptr;
 }
 
-bool Input::Has(const std::vector<Key>& keys, Key key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
+bool Input::Has(const std::vector<Key>& keys, Key key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
 
 bool Input::Apply(const InputEvent& event) {
     using Kind = InputEvent::Kind;
@@ -155,12 +159,24 @@ bool Input::Apply(const InputEvent& event) {
     return true;
 }
 
-bool Input::GetMouseButton(int button) const { return button >= 0 && button < 3 && _mouseHeld[static_cast<std::size_t>(button)]; }
-bool Input::GetMouseButtonDown(int button) const { return button >= 0 && button < 3 && _mouseDown[static_cast<std::size_t>(button)]; }
-bool Input::GetMouseButtonUp(int button) const { return button >= 0 && button < 3 && _mouseUp[static_cast<std::size_t>(button)]; }
-bool Input::GetKey(Key key) const { return Has(_keysHeld, key); }
-bool Input::GetKeyDown(Key key) const { return Has(_keysDown, key); }
-bool Input::GetKeyUp(Key key) const { return Has(_keysUp, key); }
+bool Input::GetMouseButton(int button) const {
+    return button >= 0 && button < 3 && _mouseHeld[static_cast<std::size_t>(button)];
+}
+bool Input::GetMouseButtonDown(int button) const {
+    return button >= 0 && button < 3 && _mouseDown[static_cast<std::size_t>(button)];
+}
+bool Input::GetMouseButtonUp(int button) const {
+    return button >= 0 && button < 3 && _mouseUp[static_cast<std::size_t>(button)];
+}
+bool Input::GetKey(Key key) const {
+    return Has(_keysHeld, key);
+}
+bool Input::GetKeyDown(Key key) const {
+    return Has(_keysDown, key);
+}
+bool Input::GetKeyUp(Key key) const {
+    return Has(_keysUp, key);
+}
 
 bool Input::GetButtonDown(std::string_view button) const {
     return button == "Cancel" && (_cancelDown || GetKeyDown(Key::Escape));

@@ -36,7 +36,18 @@ enum class Key : int {
 
 /// What a device backend or a test injector reports; applied in order when the frame samples input.
 struct InputEvent {
-    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseDown, MouseUp, MouseMove, KeyDown, KeyUp, Cancel };
+    enum class Kind {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        KeyDown,
+        KeyUp,
+        Cancel
+    };
     Kind kind = Kind::MouseMove;
     int id = 0;
     glm::vec2 position{0.0f};

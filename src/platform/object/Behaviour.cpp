@@ -2,9 +2,9 @@
 
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
+#include "platform/reflection/ClassRegistry.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/World.h"
-#include "platform/reflection/ClassRegistry.h"
 
 namespace platform {
 
@@ -15,6 +15,18 @@ void Behaviour::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (World* owner = sceneObject().world()) {
         owner->OnEnabledChanged(*this);
+    }
+}
+
+void Behaviour::Update() {
+    if (World* owner = sceneObject().world()) {
+        owner->StopUpdating(*this);
+    }
+}
+
+void Behaviour::LateUpdate() {
+    if (World* owner = sceneObject().world()) {
+        owner->StopLateUpdating(*this);
     }
 }
 

@@ -29,8 +29,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    /// The base versions take the behaviour off the world's per-frame schedule, so classes
+    /// without their own Update or LateUpdate cost nothing per frame. Overrides need not call them.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -43,6 +45,10 @@ private:
     bool _started = false;
     bool _pendingStart = false;
     bool _registered = false;
+    bool _updateUnused = false;
+    bool _lateUpdateUnused = false;
+    int _updateSlot = -1;
+    int _lateUpdateSlot = -1;
 };
 
 } // namespace platform

@@ -5,13 +5,19 @@
 
 namespace platform {
 
-Transform& Component::transform() const { return _sceneObject->transform(); }
+Transform& Component::transform() const {
+    return _sceneObject->transform();
+}
 
 const std::string& Component::name() const {
     return _sceneObject != nullptr ? _sceneObject->name() : Object::name();
 }
 
-void Component::SetName(std::string name) { _sceneObject->SetName(std::move(name)); }
+void Component::SetName(std::string name) {
+    if (_sceneObject != nullptr) {
+        _sceneObject->SetName(std::move(name));
+    }
+}
 
 namespace {
 const auto registration = RegisterClass<Component, Object>("Component");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/object/ComponentAllocator.h"
 #include "platform/object/Object.h"
 
 #include <vector>
@@ -15,6 +16,11 @@ public:
     Component() = default;
     Component(const Component& other) : Object(other) {}
     ~Component() override = default;
+
+    static void* operator new(std::size_t size) { return ComponentAllocator::Allocate(size); }
+    static void operator delete(void* pointer, std::size_t size) noexcept {
+        ComponentAllocator::Free(pointer, size);
+    }
 
     SceneObject& sceneObject() const { return *_sceneObject; }
     Transform& transform() const;

@@ -20,7 +20,7 @@ void PrepareHandles(const SceneObject& object, CloneRemap::Table& table) {
 } // namespace
 
 SceneObject::SceneObject(const SceneObject& original)
-    : Object(original), _activeSelf(original._activeSelf), _layer(original._layer) {
+    : Object(original), _name(original._name), _activeSelf(original._activeSelf), _layer(original._layer) {
     auto transform = std::make_unique<Transform>(*original._transform);
     transform->_sceneObject = this;
     _transform = transform.get();
@@ -31,7 +31,8 @@ SceneObject::SceneObject(const SceneObject& original)
         }
         const ClassInfo* info = ClassRegistry::Get().Of(*component);
         if (info == nullptr || !info->clone) {
-            Log::Error("cannot copy a component of an unregistered or uncopyable class on " + original.name());
+            Log::Error("cannot copy a component of an unregistered or uncopyable class on " +
+                       original.name());
             continue;
         }
         std::unique_ptr<Object> cloned = info->clone(*component);
@@ -76,8 +77,9 @@ SceneObject* Instantiate(const SceneObject& original, Transform* parent, bool wo
 SceneObject* Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
                          Transform* parent) {
     auto copy = CloneTree(original);
-    SceneObject* placed = parent != nullptr ? parent->sceneObject().AdoptChild(std::move(copy))
-                                            : World::Current().Attach(std::move(copy), World::Current().activeScene());
+    SceneObject* placed = parent != nullptr
+                              ? parent->sceneObject().AdoptChild(std::move(copy))
+                              : World::Current().Attach(std::move(copy), World::Current().activeScene());
     placed->transform().SetPosition(position);
     placed->transform().SetRotation(rotation);
     return placed;

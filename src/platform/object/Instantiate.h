@@ -9,7 +9,8 @@ namespace platform {
 /// are. Without a parent the copy is a root of the active scene at the original's world pose;
 /// with one, it keeps the original's local pose under it unless worldPositionStays.
 /// Components of unregistered or uncopyable classes are left out with a logged error.
-SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr,
+                         bool worldPositionStays = false);
 SceneObject* Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
                          Transform* parent = nullptr);
 

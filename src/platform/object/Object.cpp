@@ -1,4 +1,5 @@
 #include "platform/object/Object.h"
+
 #include "platform/reflection/ClassRegistry.h"
 
 #include <atomic>
@@ -15,18 +16,26 @@ thread_local const CloneRemap::Table* currentRemap = nullptr;
 
 } // namespace
 
-Object::Object(std::string name)
-    : _name(std::move(name)), _instanceId(NextInstanceId()), _handle(std::make_shared<ObjectHandle>()) {
+Object::Object() : _instanceId(NextInstanceId()), _handle(std::make_shared<ObjectHandle>()) {
     _handle->target = this;
 }
 
-Object::Object(const Object& other) : _name(other._name), _instanceId(NextInstanceId()) {
+Object::Object(const Object& other) : _instanceId(NextInstanceId()) {
     auto mapped = CloneRemap::Map(other._handle);
     _handle = mapped != other._handle ? std::move(mapped) : std::make_shared<ObjectHandle>();
     _handle->target = this;
 }
 
-Object::~Object() { _handle->target = nullptr; }
+Object::~Object() {
+    _handle->target = nullptr;
+}
+
+const std::string& Object::name() const {
+    static const std::string unnamed;
+    return unnamed;
+}
+
+void Object::SetName(std::string) {}
 
 std::shared_ptr<ObjectHandle> CloneRemap::Map(const std::shared_ptr<ObjectHandle>& handle) {
     if (currentRemap == nullptr || handle == nullptr) {
@@ -36,9 +45,13 @@ std::shared_ptr<ObjectHandle> CloneRemap::Map(const std::shared_ptr<ObjectHandle
     return found != currentRemap->end() ? found->second : handle;
 }
 
-CloneRemap::Scope::Scope(const Table& table) : _previous(currentRemap) { currentRemap = &table; }
+CloneRemap::Scope::Scope(const Table& table) : _previous(currentRemap) {
+    currentRemap = &table;
+}
 
-CloneRemap::Scope::~Scope() { currentRemap = _previous; }
+CloneRemap::Scope::~Scope() {
+    currentRemap = _previous;
+}
 
 namespace {
 const auto registration = RegisterClass<Object>("Object");

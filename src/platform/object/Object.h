@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 
 namespace platform {
 
@@ -14,17 +14,19 @@ struct ObjectHandle {
 };
 
 /// Base of everything the engine owns and data can reference: scene objects, components, assets.
+/// It stores no name of its own (a component's name is its object's, and components are the
+/// many): classes that have one store it and override name().
 class Object {
 public:
-    explicit Object(std::string name = {});
-    /// Copies the name. While a template is being copied, the copy takes the handle prepared for it,
-    /// so references inside the copied tree point at the copy.
+    Object();
+    /// While a template is being copied, the copy takes the handle prepared for it, so references
+    /// inside the copied tree point at the copy.
     Object(const Object& other);
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    virtual const std::string& name() const { return _name; }
-    virtual void SetName(std::string name) { _name = std::move(name); }
+    virtual const std::string& name() const;
+    virtual void SetName(std::string name);
     int instanceId() const { return _instanceId; }
 
     /// True once destruction was asked for; the object stays usable until the end of the frame.
@@ -34,7 +36,6 @@ public:
     const std::shared_ptr<ObjectHandle>& handle() const { return _handle; }
 
 private:
-    std::string _name;
     int _instanceId;
     bool _destroyRequested = false;
     std::shared_ptr<ObjectHandle> _handle;

@@ -16,8 +16,8 @@ public:
     Ref(const Ref& other) : _handle(CloneRemap::Map(other._handle)) {}
     Ref(Ref&& other) noexcept = default;
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : _handle(CloneRemap::Map(other.handle())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : _handle(CloneRemap::Map(other.handle())) {}
 
     Ref& operator=(const Ref& other) {
         _handle = CloneRemap::Map(other._handle);

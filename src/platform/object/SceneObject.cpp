@@ -8,7 +8,7 @@
 
 namespace platform {
 
-SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
+SceneObject::SceneObject(std::string name) : _name(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform->_sceneObject = this;
     _transform = transform.get();
@@ -21,13 +21,17 @@ SceneObject::~SceneObject() {
     _components.clear();
 }
 
-SceneObject* SceneObject::Create(std::string name) { return World::Current().CreateObject(std::move(name)); }
+SceneObject* SceneObject::Create(std::string name) {
+    return World::Current().CreateObject(std::move(name));
+}
 
 std::unique_ptr<SceneObject> SceneObject::CreateDetached(std::string name) {
     return std::unique_ptr<SceneObject>(new SceneObject(std::move(name)));
 }
 
-World* SceneObject::world() const { return _scene != nullptr ? &_scene->world() : nullptr; }
+World* SceneObject::world() const {
+    return _scene != nullptr ? &_scene->world() : nullptr;
+}
 
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     if (component == nullptr) {
@@ -47,8 +51,9 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
 }
 
 std::unique_ptr<Component> SceneObject::TakeComponent(Component& component) {
-    const auto found = std::find_if(_components.begin(), _components.end(),
-                                    [&](const std::unique_ptr<Component>& candidate) { return candidate.get() == &component; });
+    const auto found = std::find_if(
+        _components.begin(), _components.end(),
+        [&](const std::unique_ptr<Component>& candidate) { return candidate.get() == &component; });
     if (found == _components.end()) {
         return nullptr;
     }
@@ -100,14 +105,16 @@ std::unique_ptr<SceneObject> SceneObject::TakeFromOwner() {
     if (_parent == nullptr && _scene == nullptr) {
         return nullptr;
     }
+    // From the back: whole scenes are torn down last root first.
     auto& siblings = Siblings();
-    const auto found = std::find_if(siblings.begin(), siblings.end(),
-                                    [&](const std::unique_ptr<SceneObject>& candidate) { return candidate.get() == this; });
-    if (found == siblings.end()) {
+    const auto found =
+        std::find_if(siblings.rbegin(), siblings.rend(),
+                     [&](const std::unique_ptr<SceneObject>& candidate) { return candidate.get() == this; });
+    if (found == siblings.rend()) {
         return nullptr;
     }
     std::unique_ptr<SceneObject> taken = std::move(*found);
-    siblings.erase(found);
+    siblings.erase(std::next(found).base());
     return taken;
 }
 

@@ -23,6 +23,8 @@ public:
     static std::unique_ptr<SceneObject> CreateDetached(std::string name = "New Object");
     ~SceneObject() override;
 
+    const std::string& name() const override { return _name; }
+    void SetName(std::string name) override { _name = std::move(name); }
     Transform& transform() const { return *_transform; }
 
     template <class T, class... Args> T* AddComponent(Args&&... args) {
@@ -129,6 +131,7 @@ private:
     /// Brings activeInHierarchy in line with the flags, running the hooks of the change.
     void RefreshActivity();
 
+    std::string _name;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     int _layer = 0;
@@ -139,7 +142,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _children;
 };
 
-template <class T> T* Component::GetComponent() const { return _sceneObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return _sceneObject->GetComponent<T>();
+}
 template <class T> std::vector<T*> Component::GetComponents() const {
     return _sceneObject->GetComponents<T>();
 }

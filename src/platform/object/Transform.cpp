@@ -61,9 +61,13 @@ Transform::Transform(const Transform& other)
     : Component(other), _localPosition(other._localPosition), _localRotation(other._localRotation),
       _localScale(other._localScale) {}
 
-glm::vec3 Transform::localEulerAngles() const { return QuaternionToEuler(_localRotation); }
+glm::vec3 Transform::localEulerAngles() const {
+    return QuaternionToEuler(_localRotation);
+}
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = EulerToQuaternion(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    _localRotation = EulerToQuaternion(degrees);
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
@@ -72,7 +76,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return up != nullptr ? up->localToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
     const Transform* up = parent();
@@ -94,9 +100,13 @@ void Transform::SetRotation(const glm::quat& rotation) {
     _localRotation = glm::normalize(up != nullptr ? glm::inverse(up->rotation()) * rotation : rotation);
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuaternionToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return QuaternionToEuler(rotation());
+}
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuaternion(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuaternion(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
     const Transform* up = parent();
@@ -111,7 +121,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(point, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const { return rotation() * direction; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const {
+    return rotation() * direction;
+}
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
     return glm::inverse(rotation()) * direction;
@@ -145,7 +157,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent != nullptr ? parent->lossyScale() : glm::vec3(1.0f);
-        _localScale = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-12f)) * glm::sign(parentScale);
+        _localScale =
+            worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-12f)) * glm::sign(parentScale);
     }
 }
 
@@ -157,7 +170,9 @@ Transform* Transform::root() const {
     return const_cast<Transform*>(current);
 }
 
-int Transform::childCount() const { return static_cast<int>(sceneObject().children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(sceneObject().children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = sceneObject().children();
@@ -167,9 +182,13 @@ Transform* Transform::GetChild(int index) const {
     return &children[static_cast<std::size_t>(index)]->transform();
 }
 
-int Transform::GetSiblingIndex() const { return sceneObject().SiblingIndex(); }
+int Transform::GetSiblingIndex() const {
+    return sceneObject().SiblingIndex();
+}
 
-void Transform::SetSiblingIndex(int index) { sceneObject().SetSiblingIndex(index); }
+void Transform::SetSiblingIndex(int index) {
+    sceneObject().SetSiblingIndex(index);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;

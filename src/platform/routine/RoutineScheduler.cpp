@@ -6,7 +6,9 @@ namespace platform {
 
 RoutineScheduler::RoutineScheduler(const Clock& clock) : _clock(clock) {}
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Object* owner) {
     if (!routine.valid()) {

@@ -3,7 +3,8 @@
 namespace platform {
 
 Scene::Scene(World& world, std::string name, std::string path, int buildIndex, int handle)
-    : _world(world), _name(std::move(name)), _path(std::move(path)), _buildIndex(buildIndex), _handle(handle) {}
+    : _world(world), _name(std::move(name)), _path(std::move(path)), _buildIndex(buildIndex),
+      _handle(handle) {}
 
 std::vector<SceneObject*> Scene::GetRootGameObjects() const {
     std::vector<SceneObject*> result;

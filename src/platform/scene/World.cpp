@@ -13,13 +13,17 @@ World::World(RoutineScheduler& routines) : _routines(routines) {
     _keptScene = &CreateScene("DontDestroyOnLoad");
 }
 
-World::~World() { DestroyEverything(); }
+World::~World() {
+    DestroyEverything();
+}
 
-World& World::Current() { return Engine::Current().world(); }
+World& World::Current() {
+    return Engine::Current().world();
+}
 
 Scene& World::CreateScene(std::string name, std::string path, int buildIndex) {
-    _scenes.push_back(std::make_unique<Scene>(*this, std::move(name), std::move(path), buildIndex,
-                                              _nextSceneHandle++));
+    _scenes.push_back(
+        std::make_unique<Scene>(*this, std::move(name), std::move(path), buildIndex, _nextSceneHandle++));
     return *_scenes.back();
 }
 
@@ -33,8 +37,9 @@ void World::UnloadScene(Scene& scene) {
     }
     CompactBehaviours();
     scene._isLoaded = false;
-    const auto found = std::find_if(_scenes.begin(), _scenes.end(),
-                                    [&](const std::unique_ptr<Scene>& candidate) { return candidate.get() == &scene; });
+    const auto found =
+        std::find_if(_scenes.begin(), _scenes.end(),
+                     [&](const std::unique_ptr<Scene>& candidate) { return candidate.get() == &scene; });
     if (found == _scenes.end()) {
         return;
     }
@@ -92,7 +97,8 @@ void World::Attach(std::vector<std::unique_ptr<SceneObject>> roots, Scene& scene
 
 void World::Register(SceneObject& tree) {
     for (const auto& component : tree._components) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour != nullptr && !behaviour->_registered) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+            behaviour != nullptr && !behaviour->_registered) {
             behaviour->_registered = true;
             _behaviours.push_back(behaviour);
         }
@@ -141,6 +147,9 @@ void World::OnActivated(SceneObject& object) {
 void World::Enable(Behaviour& behaviour) {
     behaviour._live = true;
     behaviour.OnEnable();
+    if (behaviour._live && behaviour._started) {
+        Schedule(behaviour);
+    }
     if (!behaviour._started && !behaviour._pendingStart) {
         behaviour._pendingStart = true;
         _pendingStarts.emplace_back(&behaviour);
@@ -155,10 +164,66 @@ void World::OnDeactivated(SceneObject& object) {
         }
         _routines.StopAll(behaviour);
         if (behaviour->_live) {
-            behaviour->_live = false;
-            behaviour->OnDisable();
+            Disable(*behaviour);
         }
     }
+}
+
+void World::Disable(Behaviour& behaviour) {
+    Unschedule(behaviour);
+    behaviour._live = false;
+    behaviour.OnDisable();
+}
+
+void World::Schedule(Behaviour& behaviour) {
+    if (!behaviour._updateUnused && behaviour._updateSlot < 0) {
+        behaviour._updateSlot = static_cast<int>(_updateList.size());
+        _updateList.push_back(&behaviour);
+    }
+    if (!behaviour._lateUpdateUnused && behaviour._lateUpdateSlot < 0) {
+        behaviour._lateUpdateSlot = static_cast<int>(_lateUpdateList.size());
+        _lateUpdateList.push_back(&behaviour);
+    }
+}
+
+void World::Unschedule(Behaviour& behaviour) {
+    if (behaviour._updateSlot >= 0) {
+        _updateList[static_cast<std::size_t>(behaviour._updateSlot)] = nullptr;
+        behaviour._updateSlot = -1;
+        _schedulesDirty = true;
+    }
+    if (behaviour._lateUpdateSlot >= 0) {
+        _lateUpdateList[static_cast<std::size_t>(behaviour._lateUpdateSlot)] = nullptr;
+        behaviour._lateUpdateSlot = -1;
+        _schedulesDirty = true;
+    }
+}
+
+void World::StopUpdating(Behaviour& behaviour) {
+    behaviour._updateUnused = true;
+    Unschedule(behaviour);
+    Schedule(behaviour);
+}
+
+void World::StopLateUpdating(Behaviour& behaviour) {
+    behaviour._lateUpdateUnused = true;
+    Unschedule(behaviour);
+    Schedule(behaviour);
+}
+
+void World::CompactSchedules() {
+    if (!_schedulesDirty) {
+        return;
+    }
+    _schedulesDirty = false;
+    auto compact = [](std::vector<Behaviour*>& list, int Behaviour::*slot) {
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            list[i]->*slot = static_cast<int>(i);
+        }
+    };
+    compact(_updateList, &Behaviour::_updateSlot);
+    compact(_lateUpdateList, &Behaviour::_lateUpdateSlot);
 }
 
 void World::OnEnabledChanged(Behaviour& behaviour) {
@@ -169,8 +234,7 @@ void World::OnEnabledChanged(Behaviour& behaviour) {
     if (behaviour._enabled && !behaviour._live) {
         Enable(behaviour);
     } else if (!behaviour._enabled && behaviour._live) {
-        behaviour._live = false;
-        behaviour.OnDisable();
+        Disable(behaviour);
     }
 }
 
@@ -182,7 +246,8 @@ void World::Destroy(Object* object) {
         Log::Error("a Transform cannot be destroyed; destroy its object instead (" + object->name() + ")");
         return;
     }
-    if (auto* sceneObject = dynamic_cast<SceneObject*>(object); sceneObject != nullptr && sceneObject->scene() == nullptr) {
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(object);
+        sceneObject != nullptr && sceneObject->scene() == nullptr) {
         Log::Error("an object outside every scene (a template) cannot be destroyed: " + object->name());
         return;
     }
@@ -231,26 +296,29 @@ void World::RunStarts() {
         if (behaviour->_live && !behaviour->_started) {
             behaviour->_started = true;
             behaviour->Start();
+            if (behaviour->_live) {
+                Schedule(*behaviour);
+            }
         }
     }
     _pendingStarts.clear();
 }
 
+// The schedules hold only live, started behaviours that use the hook; a slot left empty by a
+// disable during the pass is skipped, and one added during it waits for the next frame.
 void World::RunUpdates() {
-    const std::size_t count = _behaviours.size();
+    const std::size_t count = _updateList.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = _behaviours[i];
-        if (behaviour->_live && behaviour->_started) {
+        if (Behaviour* behaviour = _updateList[i]) {
             behaviour->Update();
         }
     }
 }
 
 void World::RunLateUpdates() {
-    const std::size_t count = _behaviours.size();
+    const std::size_t count = _lateUpdateList.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = _behaviours[i];
-        if (behaviour->_live && behaviour->_started) {
+        if (Behaviour* behaviour = _lateUpdateList[i]) {
             behaviour->LateUpdate();
         }
     }
@@ -322,8 +390,7 @@ void World::DestroyNow(Component& component) {
     if (behaviour != nullptr) {
         _routines.StopAll(behaviour);
         if (behaviour->_live) {
-            behaviour->_live = false;
-            behaviour->OnDisable();
+            Disable(*behaviour);
         }
         if (behaviour->_awoken) {
             behaviour->_awoken = false;
@@ -346,6 +413,7 @@ void World::UnregisterTree(SceneObject& tree) {
 }
 
 void World::Unregister(Behaviour& behaviour) {
+    Unschedule(behaviour);
     if (behaviour._registered) {
         behaviour._registered = false;
         _behavioursDirty = true;
@@ -353,6 +421,7 @@ void World::Unregister(Behaviour& behaviour) {
 }
 
 void World::CompactBehaviours() {
+    CompactSchedules();
     if (_behavioursDirty) {
         std::erase_if(_behaviours, [](const Behaviour* behaviour) { return !behaviour->_registered; });
         _behavioursDirty = false;
@@ -361,8 +430,12 @@ void World::CompactBehaviours() {
     _graveyard.clear();
 }
 
-void Destroy(Object* object) { World::Current().Destroy(object); }
+void Destroy(Object* object) {
+    World::Current().Destroy(object);
+}
 
-void DontDestroyOnLoad(SceneObject& object) { World::Current().DontDestroyOnLoad(object); }
+void DontDestroyOnLoad(SceneObject& object) {
+    World::Current().DontDestroyOnLoad(object);
+}
 
 } // namespace platform

@@ -80,9 +80,16 @@ public:
     void OnComponentAdded(SceneObject& object, Component& component);
     void OnEnabledChanged(Behaviour& behaviour);
     void Register(SceneObject& tree);
+    /// Called once by a behaviour whose class has no Update (or LateUpdate) of its own.
+    void StopUpdating(Behaviour& behaviour);
+    void StopLateUpdating(Behaviour& behaviour);
 
 private:
     void Enable(Behaviour& behaviour);
+    void Disable(Behaviour& behaviour);
+    void Schedule(Behaviour& behaviour);
+    void Unschedule(Behaviour& behaviour);
+    void CompactSchedules();
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
     void RunDestroyHooks(SceneObject& object);
@@ -97,6 +104,9 @@ private:
     int _nextSceneHandle = 1;
     std::vector<Behaviour*> _behaviours;
     bool _behavioursDirty = false;
+    std::vector<Behaviour*> _updateList;
+    std::vector<Behaviour*> _lateUpdateList;
+    bool _schedulesDirty = false;
     std::vector<Ref<Behaviour>> _pendingStarts;
     std::vector<Ref<Object>> _pendingDestroys;
     std::vector<std::unique_ptr<Object>> _graveyard;

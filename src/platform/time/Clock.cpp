@@ -16,19 +16,37 @@ void Clock::Advance(float unscaledStep) {
     ++_frameCount;
 }
 
-void Clock::SetTimeScale(float scale) { _timeScale = std::max(scale, 0.0f); }
+void Clock::SetTimeScale(float scale) {
+    _timeScale = std::max(scale, 0.0f);
+}
 
 double Clock::realtimeSinceStartup() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
 }
 
-double Time::time() { return Engine::Current().clock().time(); }
-float Time::deltaTime() { return Engine::Current().clock().deltaTime(); }
-float Time::unscaledDeltaTime() { return Engine::Current().clock().unscaledDeltaTime(); }
-double Time::unscaledTime() { return Engine::Current().clock().unscaledTime(); }
-float Time::timeScale() { return Engine::Current().clock().timeScale(); }
-void Time::SetTimeScale(float scale) { Engine::Current().clock().SetTimeScale(scale); }
-std::int64_t Time::frameCount() { return Engine::Current().clock().frameCount(); }
-double Time::realtimeSinceStartup() { return Engine::Current().clock().realtimeSinceStartup(); }
+double Time::time() {
+    return Engine::Current().clock().time();
+}
+float Time::deltaTime() {
+    return Engine::Current().clock().deltaTime();
+}
+float Time::unscaledDeltaTime() {
+    return Engine::Current().clock().unscaledDeltaTime();
+}
+double Time::unscaledTime() {
+    return Engine::Current().clock().unscaledTime();
+}
+float Time::timeScale() {
+    return Engine::Current().clock().timeScale();
+}
+void Time::SetTimeScale(float scale) {
+    Engine::Current().clock().SetTimeScale(scale);
+}
+std::int64_t Time::frameCount() {
+    return Engine::Current().clock().frameCount();
+}
+double Time::realtimeSinceStartup() {
+    return Engine::Current().clock().realtimeSinceStartup();
+}
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/time/Random.h"
 
 #include <algorithm>
@@ -95,6 +96,7 @@ void Engine::Shutdown() {
     _world.RunApplicationQuit();
     _world.DestroyEverything();
     _routines.StopEverything();
+    Resources::UnloadAll();
 }
 
 } // namespace platform

@@ -41,6 +41,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.dataDir = value();
         } else if (argument == "--content" && hasValue) {
             line.contentDir = value();
+        } else if (argument == "--scene" && hasValue) {
+            line.scene = value();
         } else {
             line.error = "unknown or incomplete option: " + argument;
         }
@@ -55,6 +57,7 @@ std::string CommandLine::Usage() {
            "  --seed N          seed the random numbers, to replay a run\n"
            "  --data-dir DIR    keep saves, preferences and the log in DIR\n"
            "  --content DIR     read the built-in content from DIR\n"
+           "  --scene NAME      boot this scene of the build list (default: its first)\n"
            "  --version         print the version\n"
            "  --help            print this help\n";
 }

@@ -17,6 +17,8 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
+    /// The scene to boot; empty for the first of the build list.
+    std::string scene;
     /// Empty when the arguments were understood; otherwise what was wrong.
     std::string error;
 

@@ -50,6 +50,12 @@ int main(int argc, char** argv) {
     options.headless = line.headless;
     options.seed = line.seed;
     Engine engine(options);
+    const bool booting = line.scene.empty() ? engine.sceneManager().LoadSceneAsync(0) != nullptr
+                                            : engine.sceneManager().LoadSceneAsync(line.scene) != nullptr;
+    if (!booting && !line.scene.empty()) {
+        std::cerr << "gloomfen: no scene named " << line.scene << " in the build list\n";
+        return 2;
+    }
     int phasesTraced = 0;
     engine.SetPhaseListener([&phasesTraced](FramePhase phase) {
         if (phasesTraced < FramePhaseCount) {
@@ -68,7 +74,9 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16667));
         }
     }
+    const std::string activeScene = engine.world().activeScene().name();
     engine.Shutdown();
-    std::printf("ran %lld frames\n", static_cast<long long>(engine.clock().frameCount()));
+    std::printf("ran %lld frames in scene %s\n", static_cast<long long>(engine.clock().frameCount()),
+                activeScene.c_str());
     return 0;
 }

@@ -24,6 +24,12 @@ void Kitchen::Start() {
     HookLog().push_back("Start " + name());
 }
 
+void Kitchen::Update() {
+    if (updates++ == 0) {
+        HookLog().push_back("Update " + name());
+    }
+}
+
 void Kitchen::Vanish() {
     platform::Destroy(&sceneObject());
 }
@@ -68,6 +74,7 @@ const auto kitchenRegistration = RegisterClass<Kitchen, Behaviour>("Tests.Data.K
                                      .Field("recipe", &Kitchen::recipe)
                                      .Field("prefab", &Kitchen::prefab)
                                      .Field("listeners", &Kitchen::listeners)
+                                     .Field("onReady", &Kitchen::onReady)
                                      .Operation("Ring", &Kitchen::Ring)
                                      .Operation("Add", &Kitchen::Add)
                                      .Operation("SetLabel", &Kitchen::SetLabel)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/SceneEvent.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
@@ -65,11 +66,14 @@ public:
     platform::Ref<Recipe> recipe;
     platform::Ref<platform::SceneObject> prefab;
     std::vector<platform::Ref<platform::Behaviour>> listeners;
+    platform::SceneEvent onReady;
 
     std::vector<std::string> calls;
+    int updates = 0;
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    void Update() override;
 
     void Ring() { calls.push_back("Ring"); }
     void Add(int amount) { count += amount; }

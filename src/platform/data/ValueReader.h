@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/ReadContext.h"
+#include "platform/data/SceneEvent.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
@@ -118,6 +119,8 @@ template <class T> bool ReadValue(T& out, const Json& value, ReadContext& contex
         return ReadRect(out, value, context);
     } else if constexpr (std::is_same_v<T, AnimationCurve>) {
         return ReadCurve(out, value, context);
+    } else if constexpr (std::is_same_v<T, SceneEvent>) {
+        return ReadSceneEvent(out, value, context);
     } else if constexpr (detail::IsVector<T>::value) {
         using Element = typename T::value_type;
         // A bad element keeps its default, so the others keep their places.

@@ -15,10 +15,11 @@ Engine* current = nullptr;
 } // namespace
 
 Engine::Engine(EngineOptions options)
-    : _options(options), _routines(_clock), _world(_routines), _previous(current) {
+    : _options(options), _routines(_clock), _world(_routines), _sceneManager(_world), _previous(current) {
     if (_options.seed) {
         Random::InitState(*_options.seed);
     }
+    _sceneManager.SetWaitForParsing(_options.headless);
     current = this;
 }
 
@@ -55,9 +56,13 @@ void Engine::Enter(FramePhase phase) {
     }
 }
 
-// The frame, in its one place: updates; routines and frame jobs; late updates; drawing; end of
-// frame; then what was destroyed during the frame goes.
+// The frame, in its one place: scenes whose files are parsed are built (between frames, so their
+// objects wake before this frame's starts); updates; routines and frame jobs; late updates;
+// drawing; end of frame; then what was destroyed during the frame goes.
 void Engine::Tick(float unscaledStep) {
+    Enter(FramePhase::Scenes);
+    _sceneManager.BuildPendingScenes();
+
     Enter(FramePhase::Time);
     _clock.Advance(std::min(unscaledStep, _options.maximumTimeStep));
 

@@ -3,6 +3,7 @@
 #include "platform/engine/FramePhase.h"
 #include "platform/input/Input.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/time/Clock.h"
 
@@ -60,6 +61,7 @@ public:
     Input& input() { return _input; }
     RoutineScheduler& routines() { return _routines; }
     World& world() { return _world; }
+    SceneManager& sceneManager() { return _sceneManager; }
 
 private:
     void Enter(FramePhase phase);
@@ -69,6 +71,7 @@ private:
     Input _input;
     RoutineScheduler _routines;
     World _world;
+    SceneManager _sceneManager;
     FrameDrawer* _drawer = nullptr;
     std::function<void(FramePhase)> _phaseListener;
     std::optional<double> _lastTickRealtime;

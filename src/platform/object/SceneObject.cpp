@@ -202,7 +202,8 @@ void SceneObject::SetSiblingIndex(int index) {
 }
 
 namespace {
-const auto registration = RegisterClass<SceneObject, Object>("SceneObject");
+const auto registration =
+    RegisterClass<SceneObject, Object>("SceneObject").Operation("SetActive", &SceneObject::SetActive);
 } // namespace
 
 } // namespace platform

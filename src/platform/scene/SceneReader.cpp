@@ -66,7 +66,7 @@ private:
     void Register(const Json& node, Object& object);
     void ReadObjectProperty(const std::string& name, const Json& value, SceneObject& object);
     Component* CreateComponent(const Json& node, SceneObject& object);
-    void FillComponent(const Json& node, Component& component);
+    void FillComponent(const Json& node, Component& component, bool isOverride = false);
     void ApplyOverride(const Json& node, const Built& built);
 
     std::unordered_map<long long, Object*> _ids;
@@ -228,7 +228,7 @@ Component* FileReader::CreateComponent(const Json& node, SceneObject& object) {
     return component;
 }
 
-void FileReader::FillComponent(const Json& node, Component& component) {
+void FileReader::FillComponent(const Json& node, Component& component, bool isOverride) {
     const ClassInfo* info = ClassRegistry::Get().Of(component);
     for (const auto& [name, value] : node.items()) {
         ReadContext::Scope scope(*this, name);
@@ -244,7 +244,9 @@ void FileReader::FillComponent(const Json& node, Component& component) {
             } else {
                 Error(info->fullName + " is not a behaviour and has no enabled flag");
             }
-        } else if (name != "type" && name != "id") {
+        } else if (isOverride && name != "target") {
+            Error("unknown member '" + name + "' of a component override (target, enabled, fields)");
+        } else if (!isOverride && name != "type" && name != "id") {
             Error("unknown member '" + name + "' of a component (id, type, enabled, fields)");
         }
     }
@@ -333,7 +335,7 @@ void FileReader::ApplyOverride(const Json& node, const Built& built) {
               " is gone from this copy");
         return;
     }
-    FillComponent(node, *object->components()[index]);
+    FillComponent(node, *object->components()[index], true);
 }
 
 LocalIds FileReader::LocatorsOf(const SceneObject& root) const {

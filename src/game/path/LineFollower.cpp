@@ -145,7 +145,7 @@ float LineFollower::FindNewPositionOnLine(float progression, std::int32_t& segme
         const float remaining = (left > 0.0f ? 1.0f - place : place) * length;
         // |left| > 0, so a segment that holds it has a length above 0.
         if (std::abs(left) <= remaining) {
-            return place + left / length;
+            return std::clamp(place + left / length, 0.0f, 1.0f);
         }
         left = left >= 0.0f ? left - remaining : left + remaining;
         if (left > 0.0f) {

@@ -4,17 +4,20 @@
 #include "platform/time/Random.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace platform {
 namespace {
 
 Engine* current = nullptr;
+std::atomic<std::uint64_t> nextSerial{1};
 
 } // namespace
 
 Engine::Engine(EngineOptions options)
-    : _options(options), _routines(_clock), _world(_routines), _previous(current) {
+    : _options(options), _routines(_clock), _world(_routines), _previous(current),
+      _serial(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
     if (_options.seed) {
         Random::InitState(*_options.seed);
     }

@@ -39,6 +39,9 @@ public:
 
     static Engine& Current();
     static bool HasCurrent();
+    /// Unique to this engine within the process (1, 2, ...), so state kept across engines can tell
+    /// which one it belongs to even when a new engine reuses an old one's address.
+    std::uint64_t serial() const { return _serial; }
 
     /// One frame with the configured step (fixed when headless, measured otherwise).
     void Tick();
@@ -75,6 +78,7 @@ private:
     bool _quitRequested = false;
     bool _shutDown = false;
     Engine* _previous = nullptr;
+    std::uint64_t _serial;
 };
 
 } // namespace platform

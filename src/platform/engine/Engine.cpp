@@ -1,6 +1,8 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/files/Paths.h"
 #include "platform/log/Log.h"
+#include "platform/storage/Preferences.h"
 #include "platform/time/Random.h"
 
 #include <algorithm>
@@ -38,6 +40,13 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() {
     return current != nullptr;
+}
+
+Preferences& Engine::preferences() {
+    if (!_preferences) {
+        _preferences = std::make_unique<Preferences>(Paths::PersistentDataPath() / Preferences::FileName);
+    }
+    return *_preferences;
 }
 
 void Engine::Tick() {
@@ -98,6 +107,9 @@ void Engine::Shutdown() {
     _world.RunApplicationQuit();
     _world.DestroyEverything();
     _routines.StopEverything();
+    if (_preferences) {
+        _preferences->Save();
+    }
 }
 
 } // namespace platform

@@ -8,9 +8,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace platform {
+
+class Preferences;
 
 struct EngineOptions {
     /// Headless engines step a fixed time; windowed ones measure real time.
@@ -63,6 +66,8 @@ public:
     Input& input() { return _input; }
     RoutineScheduler& routines() { return _routines; }
     World& world() { return _world; }
+    /// Opened in the persistent data folder on first use; saved and closed with the engine.
+    Preferences& preferences();
 
 private:
     void Enter(FramePhase phase);
@@ -72,6 +77,7 @@ private:
     Input _input;
     RoutineScheduler _routines;
     World _world;
+    std::unique_ptr<Preferences> _preferences;
     FrameDrawer* _drawer = nullptr;
     std::function<void(FramePhase)> _phaseListener;
     std::optional<double> _lastTickRealtime;

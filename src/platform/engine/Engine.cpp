@@ -14,7 +14,7 @@ Engine* current = nullptr;
 } // namespace
 
 Engine::Engine(EngineOptions options)
-    : _options(options), _routines(_clock), _world(_routines), _previous(current) {
+    : _options(options), _routines(_clock), _audio(_options.headless), _world(_routines), _previous(current) {
     if (_options.seed) {
         Random::InitState(*_options.seed);
     }
@@ -54,8 +54,8 @@ void Engine::Enter(FramePhase phase) {
     }
 }
 
-// The frame, in its one place: updates; routines and frame jobs; late updates; drawing; end of
-// frame; then what was destroyed during the frame goes.
+// The frame, in its one place: updates; routines and frame jobs; late updates; drawing; the
+// sources handed to the audio device; end of frame; then what was destroyed during the frame goes.
 void Engine::Tick(float unscaledStep) {
     Enter(FramePhase::Time);
     _clock.Advance(std::min(unscaledStep, _options.maximumTimeStep));
@@ -79,6 +79,9 @@ void Engine::Tick(float unscaledStep) {
     if (_drawer != nullptr) {
         _drawer->Draw();
     }
+
+    Enter(FramePhase::Audio);
+    _audio.Update(_clock.deltaTime());
 
     Enter(FramePhase::EndOfFrame);
     _routines.RunEndOfFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/Audio.h"
 #include "platform/engine/FramePhase.h"
 #include "platform/input/Input.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -13,7 +14,8 @@
 namespace platform {
 
 struct EngineOptions {
-    /// Headless engines step a fixed time; windowed ones measure real time.
+    /// Headless engines step a fixed time and play sound silently; windowed ones measure real time
+    /// and play through the audio device.
     bool headless = true;
     float fixedTimeStep = 1.0f / 60.0f;
     /// The longest step a slow frame may take, so game time never leaps.
@@ -59,6 +61,7 @@ public:
     Clock& clock() { return _clock; }
     Input& input() { return _input; }
     RoutineScheduler& routines() { return _routines; }
+    Audio& audio() { return _audio; }
     World& world() { return _world; }
 
 private:
@@ -68,6 +71,8 @@ private:
     Clock _clock;
     Input _input;
     RoutineScheduler _routines;
+    // Before the world, so every source is gone before the device closes.
+    Audio _audio;
     World _world;
     FrameDrawer* _drawer = nullptr;
     std::function<void(FramePhase)> _phaseListener;

@@ -30,8 +30,8 @@ const auto probeRegistration = RegisterClass<EventProbe, Behaviour>("Tests.Event
                                    .Operation("Mark", &EventProbe::Mark)
                                    .Operation("Count", &EventProbe::Count);
 
-std::vector<Keyframe> Line(float t0, float v0, float t1, float v1) {
-    return {{t0, v0, 0, 0, KeyframeMode::Linear}, {t1, v1, 0, 0, KeyframeMode::Linear}};
+AnimationCurve Line(float t0, float v0, float t1, float v1) {
+    return AnimationCurve::Linear(t0, v0, t1, v1);
 }
 
 class AnimatorTest : public testing_support::EngineFixture {
@@ -71,28 +71,6 @@ protected:
     std::vector<std::unique_ptr<AnimationClip>> _clips;
     AnimatorController _controller;
 };
-
-TEST(KeyframeTest, EvaluatesEachModeAndHoldsTheEnds) {
-    const std::vector<Keyframe> linear = Line(1, 10, 3, 20);
-    const std::vector<Keyframe> constant = {{0, 5, 0, 0, KeyframeMode::Constant}, {1, 7, 0, 0}};
-    // Smooth with flat tangents is the smoothstep; with slope 1 at both ends it is the line itself.
-    const std::vector<Keyframe> flat = {{0, 0, 0, 0, KeyframeMode::Smooth}, {1, 1, 0, 0}};
-    const std::vector<Keyframe> sloped = {{0, 0, 1, 1, KeyframeMode::Smooth}, {2, 2, 1, 1}};
-    struct Case {
-        const std::vector<Keyframe>* keys;
-        float time;
-        float expected;
-    };
-    const Case cases[] = {
-        {&linear, 0.0f, 10.0f},   {&linear, 2.0f, 15.0f},  {&linear, 3.5f, 20.0f},
-        {&constant, 0.99f, 5.0f}, {&constant, 1.0f, 7.0f}, {&flat, 0.25f, 0.15625f},
-        {&flat, 0.5f, 0.5f},      {&sloped, 0.5f, 0.5f},   {&sloped, 1.5f, 1.5f},
-    };
-    for (const Case& c : cases) {
-        EXPECT_NEAR(EvaluateKeyframes(*c.keys, c.time), c.expected, 1e-5f) << "at " << c.time;
-    }
-    EXPECT_EQ(EvaluateKeyframes({}, 1.0f), 0.0f);
-}
 
 TEST_F(AnimatorTest, TriggerConditionExitTimeAndBlend) {
     SceneObject* ghost = CreateObject("Ghost");
@@ -164,14 +142,15 @@ TEST_F(AnimatorTest, EventsFireOnceWhateverTheStep) {
 
 TEST_F(AnimatorTest, CurvesDriveTransformActiveFieldsAndColours) {
     AnimationClip& clip = MakeClip("all", 1.0f, false);
-    clip.curves = {{"Body", "localPosition.x", Line(0, 0, 1, 4)},
-                   {"Body", "localEulerAngles.z", Line(0, 0, 1, 90)},
-                   {"Body", "localScale.y", Line(0, 1, 1, 3)},
-                   {"Body/Eyes", "active", {{0, 1, 0, 0, KeyframeMode::Constant}, {0.5f, 0, 0, 0}}},
-                   {"", "Tests.EventProbe.glow", Line(0, 0, 1, 1)},
-                   {"", "Tests.EventProbe.tint.a", Line(0, 1, 1, 0)},
-                   {"Nowhere", "localPosition.x", Line(0, 0, 1, 1)},
-                   {"", "Tests.EventProbe.missing", Line(0, 0, 1, 1)}};
+    clip.curves = {
+        {"Body", "localPosition.x", Line(0, 0, 1, 4)},
+        {"Body", "localEulerAngles.z", Line(0, 0, 1, 90)},
+        {"Body", "localScale.y", Line(0, 1, 1, 3)},
+        {"Body/Eyes", "active", AnimationCurve({{0, 1, 0, 0, TangentMode::Constant}, {0.5f, 0, 0, 0}})},
+        {"", "Tests.EventProbe.glow", Line(0, 0, 1, 1)},
+        {"", "Tests.EventProbe.tint.a", Line(0, 1, 1, 0)},
+        {"Nowhere", "localPosition.x", Line(0, 0, 1, 1)},
+        {"", "Tests.EventProbe.missing", Line(0, 0, 1, 1)}};
     SceneObject* root = CreateObject("Root");
     auto* probe = root->AddComponent<EventProbe>();
     SceneObject* body = CreateObject("Body");

@@ -14,10 +14,6 @@ const auto registration = RegisterClass<AnimationClip, DataAsset>("AnimationClip
 } // namespace
 
 void AnimationClip::Prepare() {
-    for (auto& curve : curves) {
-        std::stable_sort(curve.keys.begin(), curve.keys.end(),
-                         [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    }
     std::stable_sort(events.begin(), events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/animation/Keyframe.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/resources/DataAsset.h"
 
@@ -17,7 +17,7 @@ namespace platform {
 struct AnimationCurveBinding {
     std::string path;
     std::string property;
-    std::vector<Keyframe> keys;
+    AnimationCurve curve;
 };
 
 /// Calls the operation `function` on every component of the animated object that has one, with
@@ -36,7 +36,7 @@ public:
     std::vector<AnimationCurveBinding> curves;
     std::vector<AnimationEvent> events;
 
-    /// Sorts keys and events by time; call after filling the clip by hand.
+    /// Sorts the events by time; call after filling the clip by hand.
     void Prepare();
 };
 

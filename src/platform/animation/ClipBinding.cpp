@@ -82,7 +82,7 @@ ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root) : _clip(&
             target = &found->sceneObject();
         }
         Channel channel;
-        channel.keys = &curve.keys;
+        channel.curve = &curve.curve;
         const std::string& property = curve.property;
         const auto dot = property.rfind('.');
         const std::string head = dot == std::string::npos ? property : property.substr(0, dot);
@@ -134,7 +134,7 @@ void ClipBinding::Sample(float time, float weight) const {
         }
         bool eulerWritten = false;
         for (const Channel& channel : target.channels) {
-            const float value = EvaluateKeyframes(*channel.keys, time);
+            const float value = channel.curve->Evaluate(time);
             const auto blend = [&](float current) { return current + (value - current) * weight; };
             switch (channel.kind) {
             case Kind::Position:

@@ -25,7 +25,7 @@ public:
 private:
     enum class Kind { Position, Euler, Scale, Active, Float };
     struct Channel {
-        const std::vector<Keyframe>* keys = nullptr;
+        const AnimationCurve* curve = nullptr;
         Kind kind = Kind::Float;
         int axis = 0;
         Ref<Component> component;

@@ -1,21 +1,26 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/storage/Preferences.h"
 #include "platform/time/Random.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace platform {
 namespace {
 
 Engine* current = nullptr;
+std::atomic<std::uint64_t> nextSerial{1};
 
 } // namespace
 
 Engine::Engine(EngineOptions options)
-    : _options(options), _routines(_clock), _world(_routines), _sceneManager(_world), _previous(current) {
+    : _options(options), _routines(_clock), _audio(_options.headless), _world(_routines),
+      _sceneManager(_world), _previous(current), _serial(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
     if (_options.seed) {
         Random::InitState(*_options.seed);
     }
@@ -39,6 +44,13 @@ bool Engine::HasCurrent() {
     return current != nullptr;
 }
 
+Preferences& Engine::preferences() {
+    if (!_preferences) {
+        _preferences = std::make_unique<Preferences>(Paths::PersistentDataPath() / Preferences::FileName);
+    }
+    return *_preferences;
+}
+
 void Engine::Tick() {
     if (_options.headless) {
         Tick(_options.fixedTimeStep);
@@ -58,7 +70,8 @@ void Engine::Enter(FramePhase phase) {
 
 // The frame, in its one place: scenes whose files are parsed are built (between frames, so their
 // objects wake before this frame's starts); updates; routines and frame jobs; late updates;
-// drawing; end of frame; then what was destroyed during the frame goes.
+// drawing; the sources handed to the audio device; end of frame; then what was destroyed during
+// the frame goes.
 void Engine::Tick(float unscaledStep) {
     Enter(FramePhase::Scenes);
     _sceneManager.BuildPendingScenes();
@@ -86,6 +99,9 @@ void Engine::Tick(float unscaledStep) {
         _drawer->Draw();
     }
 
+    Enter(FramePhase::Audio);
+    _audio.Update(_clock.deltaTime());
+
     Enter(FramePhase::EndOfFrame);
     _routines.RunEndOfFrame();
 
@@ -101,6 +117,9 @@ void Engine::Shutdown() {
     _world.RunApplicationQuit();
     _world.DestroyEverything();
     _routines.StopEverything();
+    if (_preferences) {
+        _preferences->Save();
+    }
     Resources::UnloadAll();
 }
 

@@ -28,6 +28,9 @@ public:
     /// Logs the error at the current path; always false, so readers can return it.
     bool Error(std::string_view message);
     int errorCount() const { return _errors; }
+    /// Members a record has no field for are passed over instead of reported (texts from outside).
+    bool ignoresUnknownFields() const { return _ignoreUnknownFields; }
+    void SetIgnoreUnknownFields(bool ignore) { _ignoreUnknownFields = ignore; }
 
     /// An object or component of this file by its local id; null when there is none.
     virtual Object* FindLocal(long long id);
@@ -57,6 +60,7 @@ private:
     std::string _file;
     std::vector<Segment> _path;
     int _errors = 0;
+    bool _ignoreUnknownFields = false;
 };
 
 } // namespace platform

@@ -386,7 +386,9 @@ bool ReadRecord(std::type_index type, void* instance, const Json& value, ReadCon
         ReadContext::Scope scope(context, name);
         const FieldInfo* field = info->FindField(name);
         if (field == nullptr) {
-            ok = context.Error("unknown field '" + name + "' of " + info->fullName);
+            if (!context.ignoresUnknownFields()) {
+                ok = context.Error("unknown field '" + name + "' of " + info->fullName);
+            }
             continue;
         }
         if (field->read == nullptr) {

@@ -52,6 +52,12 @@ TEST_F(ResourcesTest, LoadAllTakesSubclassesAndSubfoldersInPathOrder) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Hot Chili", "Soup", "Pie"}));
     EXPECT_EQ(Resources::LoadAll<SpicyRecipe>("data").size(), 1u);
+    // Templates are found the same way, as detached trees.
+    const std::vector<SceneObject*> templates = Resources::LoadAll<SceneObject>("templates");
+    ASSERT_EQ(templates.size(), 1u);
+    EXPECT_EQ(templates[0]->name(), "Stove");
+    EXPECT_EQ(templates[0]->scene(), nullptr);
+    EXPECT_TRUE(Resources::LoadAll<Recipe>("templates").empty());
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 

@@ -186,12 +186,15 @@ TEST_F(SceneLoadTest, BrokenDataIsReportedByFileAndPathAndTheRestLoads) {
         "is "
         "not in the content folder",
         "scenes/Broken.json at /objects/3/colour: unknown member 'colour' of an object",
+        "scenes/Broken.json at /objects/4/overrides/0/target: dangling reference: the template has no local "
+        "id 42",
+        "scenes/Broken.json at /objects/4/overrides/1/fields/count: expected a whole number, got a string",
     };
     for (const char* message : messages) {
         EXPECT_TRUE(log().Contains(message)) << message;
     }
     // One error per fault, plus the store's own line for the missing template.
-    EXPECT_EQ(log().Count(LogLevel::Error), 9);
+    EXPECT_EQ(log().Count(LogLevel::Error), 11);
     SceneObject* survivor = Root(*scene, "Survivor");
     ASSERT_NE(survivor, nullptr);
     auto* kitchen = survivor->GetComponent<Kitchen>();
@@ -200,7 +203,10 @@ TEST_F(SceneLoadTest, BrokenDataIsReportedByFileAndPathAndTheRestLoads) {
     EXPECT_EQ(kitchen->speed, 1.5f);
     EXPECT_NE(Root(*scene, "Twin"), nullptr);
     EXPECT_NE(Root(*scene, "Odd"), nullptr);
-    EXPECT_EQ(scene->roots().size(), 3u);
+    ASSERT_EQ(scene->roots().size(), 4u);
+    auto* stove = Root(*scene, "Stove")->GetComponent<Kitchen>();
+    EXPECT_EQ(stove->label, "overridden");
+    EXPECT_EQ(stove->count, 1);
 }
 
 TEST_F(SceneLoadTest, AFileThatIsNotJsonLoadsAnEmptySceneWithAnError) {

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -84,9 +85,10 @@ template <class T> bool ReadValue(T& out, const Json& value, ReadContext& contex
         out = static_cast<T>(number);
         return true;
     } else if constexpr (std::is_integral_v<T>) {
-        constexpr long long largest = std::numeric_limits<T>::max() > std::numeric_limits<long long>::max()
-                                          ? std::numeric_limits<long long>::max()
-                                          : static_cast<long long>(std::numeric_limits<T>::max());
+        constexpr long long largest =
+            std::cmp_greater(std::numeric_limits<T>::max(), std::numeric_limits<long long>::max())
+                ? std::numeric_limits<long long>::max()
+                : static_cast<long long>(std::numeric_limits<T>::max());
         long long number = 0;
         if (!ReadInteger(number, static_cast<long long>(std::numeric_limits<T>::min()), largest, value,
                          context)) {

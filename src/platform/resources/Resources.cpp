@@ -209,6 +209,9 @@ Object* Resources::LoadObject(std::string_view path, std::type_index type,
     }
     if (candidates.empty()) {
         Log::Error("resource not found: '" + *normalised + "' in " + Paths::ContentPath().string());
+    } else if (other == nullptr && candidates.size() > 1) {
+        Log::Error("resource '" + *normalised + "': none of its " + std::to_string(candidates.size()) +
+                   " files could be loaded");
     } else if (other != nullptr) {
         const ClassInfo* wanted = ClassRegistry::Get().Find(type);
         const ClassInfo* found = ClassRegistry::Get().Of(*other);

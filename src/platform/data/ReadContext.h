@@ -34,6 +34,9 @@ public:
 
     /// An object or component of this file by its local id; null when there is none.
     virtual Object* FindLocal(long long id);
+    /// An object or component inside a template instance of this file: the instance's local id,
+    /// then the local id in the template's own file. Null when there is none.
+    virtual Object* FindInInstance(long long instance, long long inner);
     /// A resource by its path under the content folder (through the resource store).
     virtual Object* LoadResource(std::string_view path);
 

@@ -48,7 +48,8 @@ bool ReadArray(const Json& value, ReadContext& context, const std::function<void
 /// Calls `each` with every member of an object.
 bool ReadMembers(const Json& value, ReadContext& context,
                  const std::function<void(const std::string&, const Json&)>& each);
-/// A reference: null, {"ref": local id} or {"resource": "path"}. `fits` says whether a candidate
+/// A reference: null, {"ref": local id}, {"ref": [template instance's id, id in its template]} or
+/// {"resource": "path"}. `fits` says whether a candidate
 /// object is of the referenced type; an object that does not fit is searched for a component
 /// that does, and a component for its object. Null (with an error unless the value was null)
 /// when nothing fits.

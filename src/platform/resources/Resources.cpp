@@ -153,9 +153,9 @@ Object* LoadFile(const fs::path& file, bool quietWithoutLoader) {
         }
         if (typeName == "Template") {
             object = ReadTemplate(*parsed.value, resourcePath);
-        } else if (typeName == "Scene") {
+        } else if (typeName == "Scene" || typeName == "BuildList") {
             if (!quietWithoutLoader) {
-                Log::Error(resourcePath + " is a scene; scenes load through the scene manager");
+                Log::Error(resourcePath + " is a scene file; scenes load through the scene manager");
             }
             return nullptr;
         } else {

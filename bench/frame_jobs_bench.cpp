@@ -112,4 +112,42 @@ void StdFunctionVectorLimit(benchmark::State& state) {
 }
 BENCHMARK(StdFunctionVectorLimit)->Unit(benchmark::kMicrosecond);
 
+// The pass alone: the same jobs stay held and are called once per frame.
+void FrameJobsHeldAcrossFrames(benchmark::State& state) {
+    using Tamboro::Tools::CoroutineHolder;
+    using Tamboro::Tools::Poolable;
+    platform::Log::SetConsoleEnabled(false);
+    platform::Engine engine;
+    std::vector<Worker> workers(JobCount);
+    for (Worker& worker : workers) {
+        CoroutineHolder::HoldPoolable(Poolable::Of<&Worker::Step>(&worker));
+    }
+    engine.Tick();
+    for (auto _ : state) {
+        engine.Tick();
+    }
+    for (Worker& worker : workers) {
+        CoroutineHolder::ReleasePoolable(Poolable::Of<&Worker::Step>(&worker));
+    }
+    state.SetItemsProcessed(state.iterations() * JobCount);
+    benchmark::DoNotOptimize(workers.front().ticks);
+}
+BENCHMARK(FrameJobsHeldAcrossFrames)->Unit(benchmark::kMicrosecond);
+
+void StdFunctionCallsLimit(benchmark::State& state) {
+    std::vector<Worker> workers(JobCount);
+    std::vector<std::function<bool()>> jobs;
+    for (Worker& worker : workers) {
+        jobs.emplace_back([&worker] { return worker.Step(); });
+    }
+    for (auto _ : state) {
+        for (const auto& job : jobs) {
+            benchmark::DoNotOptimize(job());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * JobCount);
+    benchmark::DoNotOptimize(workers.front().ticks);
+}
+BENCHMARK(StdFunctionCallsLimit)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -89,7 +89,7 @@ SaveFile SaveManager::LoadSaveData(const std::filesystem::path& path) {
         }
     }
     platform::Log::Error(UnreadableLog);
-    platform::Log::Error("SaveManager : " + path.string() + ": " + error);
+    platform::Log::Message("SaveManager : " + path.string() + ": " + error);
     KeepAside(path, bytes);
     return SaveFile();
 }

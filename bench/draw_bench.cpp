@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
@@ -77,7 +78,13 @@ void RawGeometry(benchmark::State& state) {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     // The engine's view: 16 x 9 units over 1280 x 720 pixels, 80 pixels a unit; a sprite is 20.
+    // In the engine's drawing order: by order in layer (i % 7), then as enabled.
+    std::vector<int> order(SpriteCount);
     for (int i = 0; i < SpriteCount; ++i) {
+        order[static_cast<std::size_t>(i)] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [](int a, int b) { return a % 7 < b % 7; });
+    for (int i : order) {
         const glm::vec3 at = PlaceOf(i);
         const float x = Width * 0.5f + at.x * 80.0f;
         const float y = Height * 0.5f - at.y * 80.0f;

@@ -29,6 +29,7 @@ void WorldRenderer::DrawCamera(const Camera& camera) {
         _backend.Clear(camera.backgroundColor, viewport);
     }
     const glm::mat4 worldToCamera = camera.worldToCameraMatrix();
+    _projection = camera.projection();
     _items.clear();
     std::size_t sequence = 0;
     for (const Renderer* renderer : Renderer::enabledRenderers()) {
@@ -73,8 +74,8 @@ void WorldRenderer::Project(const Camera& camera, const glm::mat4& worldToCamera
     }
     const int first = static_cast<int>(_pendingVertices.size());
     for (std::size_t i = 0; i < _batch.vertices.size(); ++i) {
-        const glm::vec3 screen = camera.ViewportToScreenPoint(camera.CameraToViewport(_cameraSpace[i]));
-        _pendingVertices.push_back({glm::vec2(screen), _batch.vertices[i].color, _batch.vertices[i].uv});
+        _pendingVertices.push_back(
+            {_projection.ToScreen(_cameraSpace[i]), _batch.vertices[i].color, _batch.vertices[i].uv});
     }
     // Triangles reaching in front of the near plane or past the far one are left out whole.
     const std::size_t count = _batch.indices.size() / 3 * 3;

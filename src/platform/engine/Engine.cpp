@@ -1,20 +1,25 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/files/Paths.h"
 #include "platform/log/Log.h"
+#include "platform/storage/Preferences.h"
 #include "platform/time/Random.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace platform {
 namespace {
 
 Engine* current = nullptr;
+std::atomic<std::uint64_t> nextSerial{1};
 
 } // namespace
 
 Engine::Engine(EngineOptions options)
-    : _options(options), _routines(_clock), _world(_routines), _previous(current) {
+    : _options(options), _routines(_clock), _audio(_options.headless), _world(_routines), _previous(current),
+      _serial(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
     if (_options.seed) {
         Random::InitState(*_options.seed);
     }
@@ -37,6 +42,13 @@ bool Engine::HasCurrent() {
     return current != nullptr;
 }
 
+Preferences& Engine::preferences() {
+    if (!_preferences) {
+        _preferences = std::make_unique<Preferences>(Paths::PersistentDataPath() / Preferences::FileName);
+    }
+    return *_preferences;
+}
+
 void Engine::Tick() {
     if (_options.headless) {
         Tick(_options.fixedTimeStep);
@@ -54,8 +66,8 @@ void Engine::Enter(FramePhase phase) {
     }
 }
 
-// The frame, in its one place: updates; routines and frame jobs; late updates; drawing; end of
-// frame; then what was destroyed during the frame goes.
+// The frame, in its one place: updates; routines and frame jobs; late updates; drawing; the
+// sources handed to the audio device; end of frame; then what was destroyed during the frame goes.
 void Engine::Tick(float unscaledStep) {
     Enter(FramePhase::Time);
     _clock.Advance(std::min(unscaledStep, _options.maximumTimeStep));
@@ -80,6 +92,9 @@ void Engine::Tick(float unscaledStep) {
         _drawer->Draw();
     }
 
+    Enter(FramePhase::Audio);
+    _audio.Update(_clock.deltaTime());
+
     Enter(FramePhase::EndOfFrame);
     _routines.RunEndOfFrame();
 
@@ -95,6 +110,9 @@ void Engine::Shutdown() {
     _world.RunApplicationQuit();
     _world.DestroyEverything();
     _routines.StopEverything();
+    if (_preferences) {
+        _preferences->Save();
+    }
 }
 
 } // namespace platform

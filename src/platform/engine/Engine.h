@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/Audio.h"
 #include "platform/engine/FramePhase.h"
 #include "platform/input/Input.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -8,12 +9,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace platform {
 
+class Preferences;
+
 struct EngineOptions {
-    /// Headless engines step a fixed time; windowed ones measure real time.
+    /// Headless engines step a fixed time and play sound silently; windowed ones measure real time
+    /// and play through the audio device.
     bool headless = true;
     float fixedTimeStep = 1.0f / 60.0f;
     /// The longest step a slow frame may take, so game time never leaps.
@@ -39,6 +44,9 @@ public:
 
     static Engine& Current();
     static bool HasCurrent();
+    /// Unique to this engine within the process (1, 2, ...), so state kept across engines can tell
+    /// which one it belongs to even when a new engine reuses an old one's address.
+    std::uint64_t serial() const { return _serial; }
 
     /// One frame with the configured step (fixed when headless, measured otherwise).
     void Tick();
@@ -59,7 +67,10 @@ public:
     Clock& clock() { return _clock; }
     Input& input() { return _input; }
     RoutineScheduler& routines() { return _routines; }
+    Audio& audio() { return _audio; }
     World& world() { return _world; }
+    /// Opened in the persistent data folder on first use; saved and closed with the engine.
+    Preferences& preferences();
 
 private:
     void Enter(FramePhase phase);
@@ -68,13 +79,17 @@ private:
     Clock _clock;
     Input _input;
     RoutineScheduler _routines;
+    // Before the world, so every source is gone before the device closes.
+    Audio _audio;
     World _world;
+    std::unique_ptr<Preferences> _preferences;
     FrameDrawer* _drawer = nullptr;
     std::function<void(FramePhase)> _phaseListener;
     std::optional<double> _lastTickRealtime;
     bool _quitRequested = false;
     bool _shutDown = false;
     Engine* _previous = nullptr;
+    std::uint64_t _serial;
 };
 
 } // namespace platform

@@ -18,6 +18,8 @@ std::string_view FramePhaseName(FramePhase phase) {
         return "late update";
     case FramePhase::Draw:
         return "draw";
+    case FramePhase::Audio:
+        return "audio";
     case FramePhase::EndOfFrame:
         return "end of frame";
     case FramePhase::Destroy:

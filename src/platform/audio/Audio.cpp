@@ -1,0 +1,59 @@
+#include "platform/audio/Audio.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/headless/HeadlessAudioBackend.h"
+#include "platform/audio/openal/OpenAlAudioBackend.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+
+#include <algorithm>
+#include <string>
+
+namespace platform {
+
+Audio::Audio(bool headless) : _mixer(AudioMixer::CreateDefault()) {
+    if (!headless) {
+        std::string failure;
+        _backend = OpenAlAudioBackend::Open(failure);
+        if (_backend == nullptr) {
+            Log::Warning("sound is off: " + failure);
+            _silent = true;
+        }
+    }
+    if (_backend == nullptr) {
+        _backend = std::make_unique<HeadlessAudioBackend>();
+    }
+}
+
+Audio::~Audio() {
+    // Sources that outlive the engine (held by someone past shutdown) keep their voices but stop
+    // calling back.
+    for (AudioSource* source : _sources) {
+        source->_audio = nullptr;
+    }
+}
+
+Audio& Audio::Current() {
+    return Engine::Current().audio();
+}
+
+void Audio::Update(float deltaTime) {
+    for (AudioSource* source : _sources) {
+        source->Sync(deltaTime);
+    }
+}
+
+std::unique_ptr<AudioVoice> Audio::Register(AudioSource& source) {
+    _sources.push_back(&source);
+    return _backend->CreateVoice();
+}
+
+void Audio::Unregister(AudioSource& source) {
+    const auto found = std::find(_sources.begin(), _sources.end(), &source);
+    if (found != _sources.end()) {
+        *found = _sources.back();
+        _sources.pop_back();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#include "platform/audio/AudioClip.h"
+
+#include "platform/log/Log.h"
+#include "platform/reflection/ClassRegistry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sndfile.h>
+
+namespace platform {
+namespace {
+
+const auto registration = RegisterClass<AudioClip, DataAsset>("AudioClip");
+
+// Long enough for a music loop, short enough that a broken header cannot make us allocate wildly.
+constexpr sf_count_t MaximumFrames = 48000LL * 60 * 10;
+
+} // namespace
+
+AudioClip::AudioClip() : _samples(std::make_shared<AudioSamples>()) {}
+
+std::unique_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (file == nullptr) {
+        Log::Error("cannot read sound \"" + path.string() + "\": " + sf_strerror(nullptr));
+        return nullptr;
+    }
+    if (info.channels <= 0 || info.samplerate <= 0 || info.frames < 0 || info.frames > MaximumFrames) {
+        sf_close(file);
+        Log::Error("cannot read sound \"" + path.string() + "\": unsupported length or format");
+        return nullptr;
+    }
+    // Read as floats in [-1, 1] whatever the file holds: reading float files straight as shorts
+    // would either truncate them to silence or stretch them to the file's own peak.
+    std::vector<float> decoded(static_cast<std::size_t>(info.frames * info.channels));
+    const sf_count_t read = sf_readf_float(file, decoded.data(), info.frames);
+    sf_close(file);
+    decoded.resize(static_cast<std::size_t>(std::max<sf_count_t>(read, 0) * info.channels));
+    std::vector<std::int16_t> interleaved(decoded.size());
+    std::transform(decoded.begin(), decoded.end(), interleaved.begin(), [](float value) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
+    });
+    return Create(path.stem().string(), info.channels, info.samplerate, std::move(interleaved));
+}
+
+std::unique_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int frequency,
+                                             std::vector<std::int16_t> interleaved) {
+    auto clip = std::make_unique<AudioClip>();
+    clip->SetName(std::move(name));
+    auto samples = std::make_shared<AudioSamples>();
+    samples->channels = std::max(channels, 1);
+    samples->frequency = std::max(frequency, 1);
+    samples->interleaved = std::move(interleaved);
+    clip->_samples = std::move(samples);
+    return clip;
+}
+
+float AudioClip::length() const {
+    return static_cast<float>(static_cast<double>(samples()) / frequency());
+}
+
+} // namespace platform

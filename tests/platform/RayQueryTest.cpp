@@ -4,6 +4,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/PressLogger.h"
 #include "support/EngineFixture.h"
 
 #include <string>
@@ -215,6 +216,42 @@ TEST_F(CameraTest, ViewportRectangleAndTheMainCamera) {
     EXPECT_EQ(Camera::main(), camera);
     camera->sceneObject().SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class PressTest : public testing_support::EngineFixture {
+protected:
+    PressTest() {
+        Screen::SetSize(200, 100);
+        auto* cameraObject = CreateObject("Camera");
+        cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
+        cameraObject->AddComponent<Camera>();
+        auto* box = CreateObject("Box");
+        box->transform().SetPosition({2.0f, 1.0f, 0.0f});
+        box->AddComponent<BoxCollider2D>()->size = {2.0f, 2.0f};
+        box->AddComponent<PressLogger>()->message = "Box pressed";
+        auto* cover = CreateObject("Cover");
+        cover->transform().SetPosition({3.0f, 1.0f, -1.0f});
+        cover->AddComponent<BoxCollider2D>();
+    }
+    ~PressTest() override { Screen::SetSize(1280, 720); }
+};
+
+TEST_F(PressTest, APressOnTheBoxIsLoggedOnlyWhenItIsTheNearest) {
+    Click({110.0f, 60.0f});
+    StepFrames(2);
+    EXPECT_TRUE(log().Contains("Box pressed"));
+    log().Clear();
+    Click({128.0f, 60.0f});
+    TouchDown(0, {50.0f, 50.0f});
+    StepFrames(2);
+    EXPECT_FALSE(log().Contains("Box pressed"));
+    TouchDown(1, {112.0f, 55.0f});
+    StepFrames(1);
+    EXPECT_TRUE(log().Contains("Box pressed"));
 }
 
 } // namespace

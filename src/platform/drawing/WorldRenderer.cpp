@@ -13,7 +13,18 @@ namespace platform {
 void WorldRenderer::Draw() {
     const glm::ivec2 size = _backend.BeginFrame();
     Screen::SetSize(size.x, size.y);
-    for (const Camera* camera : Camera::allCameras()) {
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    // Where no camera clears, the screen shows black rather than what an older frame left.
+    const bool covered = std::any_of(cameras.begin(), cameras.end(), [](const Camera* camera) {
+        return camera->clearBackground && camera->rect.x <= 0.0f && camera->rect.y <= 0.0f &&
+               camera->rect.x + camera->rect.width >= 1.0f && camera->rect.y + camera->rect.height >= 1.0f;
+    });
+    if (!covered) {
+        const Rect whole{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
+        _backend.SetViewport(whole);
+        _backend.Clear(Color::black(), whole);
+    }
+    for (const Camera* camera : cameras) {
         DrawCamera(*camera);
     }
     _backend.EndFrame();

@@ -75,7 +75,7 @@ SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<Picture>& pictur
     }
     SDL_UpdateTexture(texture, nullptr, picture->pixels().data(), picture->width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     _textures.emplace(picture->id(), CachedTexture{picture, texture});
     return texture;
 }

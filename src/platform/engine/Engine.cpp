@@ -1,20 +1,25 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/files/Paths.h"
 #include "platform/log/Log.h"
+#include "platform/storage/Preferences.h"
 #include "platform/time/Random.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace platform {
 namespace {
 
 Engine* current = nullptr;
+std::atomic<std::uint64_t> nextSerial{1};
 
 } // namespace
 
 Engine::Engine(EngineOptions options)
-    : _options(options), _routines(_clock), _audio(_options.headless), _world(_routines), _previous(current) {
+    : _options(options), _routines(_clock), _audio(_options.headless), _world(_routines), _previous(current),
+      _serial(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
     if (_options.seed) {
         Random::InitState(*_options.seed);
     }
@@ -35,6 +40,13 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() {
     return current != nullptr;
+}
+
+Preferences& Engine::preferences() {
+    if (!_preferences) {
+        _preferences = std::make_unique<Preferences>(Paths::PersistentDataPath() / Preferences::FileName);
+    }
+    return *_preferences;
 }
 
 void Engine::Tick() {
@@ -98,6 +110,9 @@ void Engine::Shutdown() {
     _world.RunApplicationQuit();
     _world.DestroyEverything();
     _routines.StopEverything();
+    if (_preferences) {
+        _preferences->Save();
+    }
 }
 
 } // namespace platform

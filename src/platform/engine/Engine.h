@@ -9,9 +9,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace platform {
+
+class Preferences;
 
 struct EngineOptions {
     /// Headless engines step a fixed time and play sound silently; windowed ones measure real time
@@ -41,6 +44,9 @@ public:
 
     static Engine& Current();
     static bool HasCurrent();
+    /// Unique to this engine within the process (1, 2, ...), so state kept across engines can tell
+    /// which one it belongs to even when a new engine reuses an old one's address.
+    std::uint64_t serial() const { return _serial; }
 
     /// One frame with the configured step (fixed when headless, measured otherwise).
     void Tick();
@@ -63,6 +69,8 @@ public:
     RoutineScheduler& routines() { return _routines; }
     Audio& audio() { return _audio; }
     World& world() { return _world; }
+    /// Opened in the persistent data folder on first use; saved and closed with the engine.
+    Preferences& preferences();
 
 private:
     void Enter(FramePhase phase);
@@ -74,12 +82,14 @@ private:
     // Before the world, so every source is gone before the device closes.
     Audio _audio;
     World _world;
+    std::unique_ptr<Preferences> _preferences;
     FrameDrawer* _drawer = nullptr;
     std::function<void(FramePhase)> _phaseListener;
     std::optional<double> _lastTickRealtime;
     bool _quitRequested = false;
     bool _shutDown = false;
     Engine* _previous = nullptr;
+    std::uint64_t _serial;
 };
 
 } // namespace platform

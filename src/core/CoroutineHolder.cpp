@@ -1,0 +1,71 @@
+#include "core/CoroutineHolder.h"
+
+#include "platform/reflection/ClassRegistry.h"
+#include "platform/scene/World.h"
+
+namespace Tamboro::Tools {
+namespace {
+
+// The runner ends only with its holder: when the engine shuts down, or when the holder is closed
+// or destroyed. A later job then starts a new runner on a new holder; jobs of an engine that is
+// quitting go with it.
+struct RunnerEnd {
+    ~RunnerEnd() { ended(); }
+    void (*ended)();
+};
+
+} // namespace
+
+platform::RoutineHandle CoroutineHolder::HoldCoroutine(platform::Routine routine) {
+    CoroutineHolder* holder = Instance();
+    if (holder == nullptr) {
+        return {};
+    }
+    return holder->StartRoutine(std::move(routine));
+}
+
+void CoroutineHolder::HoldPoolable(const Poolable& job) {
+    if (!job) {
+        return;
+    }
+    if (!_running) {
+        HoldCoroutine(BaseCoroutine());
+        if (!_running) {
+            // Quitting: no runner will call it, and the owner may not outlive the engine.
+            return;
+        }
+    }
+    _enumerators.Hold(job);
+}
+
+bool CoroutineHolder::ReleasePoolable(const Poolable& job) {
+    return _enumerators.Release(job);
+}
+
+void CoroutineHolder::Init() {
+    platform::DontDestroyOnLoad(sceneObject());
+}
+
+platform::Routine CoroutineHolder::BaseCoroutine() {
+    if (_running) {
+        co_return;
+    }
+    _running = true;
+    const RunnerEnd end{[] {
+        _running = false;
+        if (quit()) {
+            _enumerators.Clear();
+        }
+    }};
+    for (;;) {
+        co_await platform::WaitForNextFrame{};
+        _enumerators.RunPass();
+    }
+}
+
+namespace {
+const auto registration =
+    platform::RegisterClass<CoroutineHolder, MonoSingletonBase>("Tamboro.Tools.CoroutineHolder");
+} // namespace
+
+} // namespace Tamboro::Tools

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/FrameJobList.h"
+#include "core/MonoSingleton.h"
+#include "core/Poolable.h"
+#include "platform/routine/Routine.h"
+
+namespace Tamboro::Tools {
+
+/// Keeps routines running across scene loads and runs the frame jobs: its runner, a routine on
+/// the holder's object, calls every held job once in each frame's routine phase until the job
+/// returns false. A job that throws is logged and dropped; the others go on in the same pass.
+class CoroutineHolder : public MonoSingleton<CoroutineHolder> {
+public:
+    /// Starts the routine on the holder (made on first use), so it outlives its caller's scene.
+    /// An empty handle once the application is quitting.
+    static platform::RoutineHandle HoldCoroutine(platform::Routine routine);
+    /// Adds a job unless an equal one is held; the runner starts with the first job. A null job
+    /// is ignored.
+    static void HoldPoolable(const Poolable& job);
+    /// Removes the held job equal to this one; false when none is held.
+    static bool ReleasePoolable(const Poolable& job);
+
+    static const FrameJobList& enumerators() { return _enumerators; }
+    static bool running() { return _running; }
+
+protected:
+    void Init() override;
+
+private:
+    static platform::Routine BaseCoroutine();
+
+    static inline FrameJobList _enumerators;
+    static inline bool _running = false;
+};
+
+} // namespace Tamboro::Tools

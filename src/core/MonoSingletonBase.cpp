@@ -1,0 +1,53 @@
+#include "core/MonoSingletonBase.h"
+
+#include "core/ManagedEnvironment.h"
+#include "platform/engine/Engine.h"
+#include "platform/reflection/ClassRegistry.h"
+#include "platform/scene/World.h"
+
+namespace Tamboro::Tools {
+
+std::uint64_t MonoSingletonBase::_quitEngine = 0;
+
+bool MonoSingletonBase::quit() {
+    return !platform::Engine::HasCurrent() || platform::Engine::Current().serial() == _quitEngine;
+}
+
+void MonoSingletonBase::SetQuit() {
+    if (platform::Engine::HasCurrent()) {
+        _quitEngine = platform::Engine::Current().serial();
+    }
+}
+
+void MonoSingletonBase::OnClose() {
+    platform::Destroy(this);
+}
+
+void MonoSingletonBase::Start() {
+    auto& registry = ManagedEnvironment::Instance();
+    const std::type_index type(typeid(*this));
+    IEnvironmentObject* registered = registry.Get(type);
+    if (registered == nullptr) {
+        registry.Set(type, this);
+        managedItem = true;
+        Init();
+    } else if (registered != this) {
+        Deinit();
+    }
+}
+
+void MonoSingletonBase::OnDestroy() {
+    Deinit();
+}
+
+void MonoSingletonBase::OnApplicationQuit() {
+    SetQuit();
+}
+
+namespace {
+const auto registration =
+    platform::RegisterClass<MonoSingletonBase, platform::Behaviour>("Tamboro.Tools.MonoSingletonBase")
+        .Field("managedItem", &MonoSingletonBase::managedItem);
+} // namespace
+
+} // namespace Tamboro::Tools

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/IEnvironmentObject.h"
+#include "platform/object/Behaviour.h"
+
+#include <cstdint>
+#include <typeindex>
+
+namespace Tamboro::Tools {
+
+/// The base of singletons that are components on scene objects (see MonoSingleton). Subclasses
+/// that override Start, OnDestroy or OnApplicationQuit call these versions.
+class MonoSingletonBase : public platform::Behaviour, public IEnvironmentObject {
+public:
+    MonoSingletonBase() = default;
+    /// A copy has not been registered, whatever its original was.
+    MonoSingletonBase(const MonoSingletonBase& other) : Behaviour(other) {}
+
+    /// True once this component has been registered as the instance of its type.
+    bool managedItem = false;
+
+    /// Set when the running engine starts quitting: from then on no singleton component is
+    /// searched for or created. A later engine in the same process starts with it clear.
+    static bool quit();
+    static void SetQuit();
+
+    /// Destroys this component (not its object).
+    void OnClose() override;
+    /// Registers this component under its own class unless another one already is; a duplicate
+    /// is deinitialised.
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+protected:
+    template <class T> friend class MonoSingleton;
+
+    /// Runs once, when the component becomes the registered instance.
+    virtual void Init() {}
+    /// Runs when a duplicate starts and when the component is destroyed; subclasses that can
+    /// meet duplicates destroy themselves here.
+    virtual void Deinit() {}
+
+private:
+    static std::uint64_t _quitEngine;
+};
+
+} // namespace Tamboro::Tools

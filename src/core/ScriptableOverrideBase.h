@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/resources/DataAsset.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace Tamboro::Tools {
+
+/// A data asset of a family that exists in several instances, one of which is the default (see
+/// ScriptableOverride). The family's assets are loaded once from the built-in resources, from the
+/// folder named after the family's short class name, and each is initialised once.
+class ScriptableOverrideBase : public platform::DataAsset {
+public:
+    /// Gives every data asset under a resource folder (subclasses of any family included).
+    using Source = std::function<std::vector<platform::DataAsset*>(const std::string& folder)>;
+
+    ScriptableOverrideBase() = default;
+    ScriptableOverrideBase(const ScriptableOverrideBase& other) = default;
+
+    /// This instance is the default of its family.
+    bool IsDefault = false;
+    std::string id;
+
+    virtual void Init() = 0;
+
+    const std::string& GUID() const { return _guid; }
+    /// Gives the asset a new random identifier when it has none.
+    void InitGUID();
+
+    /// Replaces where families are loaded from and forgets what was loaded.
+    static void SetSource(Source source);
+    /// Forgets the loaded families, so the next request loads them again.
+    static void ClearCache();
+
+protected:
+    /// Every asset of the family (the type or derived from it, as the filter tells), loaded and
+    /// initialised on the first request, cached after.
+    static const std::vector<ScriptableOverrideBase*>&
+    Scriptables(std::type_index family, const std::function<bool(const platform::DataAsset&)>& isOfFamily);
+
+    /// Changes whenever the loaded families are forgotten (never 0).
+    static std::uint64_t cacheGeneration() { return _generation; }
+
+private:
+    std::string _guid;
+
+    static inline std::uint64_t _generation = 1;
+    static std::unordered_map<std::type_index, std::vector<ScriptableOverrideBase*>> _scriptables;
+};
+
+} // namespace Tamboro::Tools

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/math/AnimationCurve.h"
+#include "platform/reflection/Reflection.h"
+#include "platform/resources/DataAsset.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// One animated property of an object at a path below the animated object ("" is the object
+/// itself, "Body/Eyes" a grandchild). Properties: "localPosition.x|y|z", "localEulerAngles.x|y|z",
+/// "localScale.x|y|z", "active" (on when the value is at least 0.5), and "Class.field" for a
+/// registered float field of a component of that class, or "Class.field.r|g|b|a" for a channel of
+/// a colour field (a sprite's colour and alpha).
+struct AnimationCurveBinding {
+    std::string path;
+    std::string property;
+    AnimationCurve curve;
+};
+
+/// Calls the operation `function` on every component of the animated object that has one, with
+/// the argument its kind names (none, int, float or string).
+struct AnimationEvent {
+    float time = 0.0f;
+    std::string function;
+    OperationArgument argument;
+};
+
+/// A clip: a length in seconds, whether it loops, its curves and its events (sorted by time).
+class AnimationClip : public DataAsset {
+public:
+    float length = 1.0f;
+    bool loop = false;
+    std::vector<AnimationCurveBinding> curves;
+    std::vector<AnimationEvent> events;
+
+    /// Sorts the events by time; call after filling the clip by hand.
+    void Prepare();
+};
+
+} // namespace platform

@@ -1,0 +1,186 @@
+#include "core/CoroutineHolder.h"
+
+#include "support/EngineFixture.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Tamboro::Tools::CoroutineHolder;
+using Tamboro::Tools::Poolable;
+
+struct Recorder {
+    std::vector<std::string>* calls;
+    std::string name;
+    int framesLeft = 1000;
+    bool Step() {
+        calls->push_back(name);
+        return --framesLeft > 0;
+    }
+    bool Other() {
+        calls->push_back(name + ".Other");
+        return true;
+    }
+    bool Throw() {
+        calls->push_back(name + " throws");
+        throw std::runtime_error("broken job");
+    }
+};
+
+class CoroutineHolderTest : public testing_support::EngineFixture {
+protected:
+    std::vector<std::string> calls;
+    Recorder a{&calls, "a"};
+    Recorder b{&calls, "b"};
+    Recorder c{&calls, "c"};
+
+    ~CoroutineHolderTest() override {
+        for (Recorder* recorder : {&a, &b, &c}) {
+            CoroutineHolder::ReleasePoolable(Poolable::Of<&Recorder::Step>(recorder));
+            CoroutineHolder::ReleasePoolable(Poolable::Of<&Recorder::Other>(recorder));
+            CoroutineHolder::ReleasePoolable(Poolable::Of<&Recorder::Throw>(recorder));
+        }
+    }
+
+    std::vector<std::string> Frame() {
+        calls.clear();
+        StepFrames(1);
+        return calls;
+    }
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(CoroutineHolderTest, RunnerStartsWithTheFirstJobOnAHolderKeptAcrossLoads) {
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(&a));
+    ASSERT_TRUE(CoroutineHolder::running());
+    CoroutineHolder* holder = CoroutineHolder::Instance();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->sceneObject().name(), "[SINGLETON]CoroutineHolder");
+    EXPECT_EQ(holder->sceneObject().scene(), &world().dontDestroyOnLoadScene());
+    EXPECT_TRUE(calls.empty()) << "the first pass comes one frame later";
+    EXPECT_EQ(Frame(), Calls{"a"});
+    EXPECT_EQ(Frame(), Calls{"a"});
+}
+
+TEST_F(CoroutineHolderTest, EqualJobsAreHeldOnceAndAFreshEqualJobReleases) {
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(&a));
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(&a));
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Other>(&a));
+    EXPECT_EQ(CoroutineHolder::enumerators().count(), 2u);
+    EXPECT_EQ(Frame(), (Calls{"a", "a.Other"}));
+    EXPECT_TRUE(CoroutineHolder::ReleasePoolable(Poolable::Of<&Recorder::Step>(&a)));
+    EXPECT_FALSE(CoroutineHolder::ReleasePoolable(Poolable::Of<&Recorder::Step>(&a)));
+    EXPECT_FALSE(CoroutineHolder::ReleasePoolable(Poolable::Of<&Recorder::Step>(&b)));
+    EXPECT_EQ(Frame(), Calls{"a.Other"});
+}
+
+TEST_F(CoroutineHolderTest, DoneJobIsCalledOnceAndThrowingJobIsLoggedAndDropped) {
+    a.framesLeft = 1;
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(&a));
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Throw>(&b));
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(&c));
+    EXPECT_EQ(Frame(), (Calls{"a", "b throws", "c"}));
+    EXPECT_EQ(log().Count(platform::LogLevel::Error, "Coroutine Catcher :\nbroken job"), 1);
+    EXPECT_EQ(Frame(), Calls{"c"});
+    EXPECT_EQ(CoroutineHolder::enumerators().count(), 1u);
+}
+
+// A job that releases the one after it, the one before it, itself, and adds new ones.
+struct Meddler {
+    std::vector<std::string>* calls;
+    Recorder* before;
+    Recorder* after;
+    Recorder* added;
+    bool Step() {
+        calls->push_back("meddler");
+        CoroutineHolder::ReleasePoolable(Poolable::Of<&Recorder::Step>(before));
+        CoroutineHolder::ReleasePoolable(Poolable::Of<&Recorder::Step>(after));
+        CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(added));
+        CoroutineHolder::ReleasePoolable(Poolable::Of<&Meddler::Step>(this));
+        return true;
+    }
+};
+
+TEST_F(CoroutineHolderTest, ChangesDuringAPassApplyInThatPass) {
+    Meddler meddler{&calls, &a, &b, &c};
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(&a));
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Meddler::Step>(&meddler));
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(&b));
+    EXPECT_EQ(Frame(), (Calls{"a", "meddler", "c"}));
+    EXPECT_EQ(Frame(), Calls{"c"});
+}
+
+TEST_F(CoroutineHolderTest, NullJobChangesNothing) {
+    CoroutineHolder::HoldPoolable(Poolable{});
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(static_cast<Recorder*>(nullptr)));
+    CoroutineHolder::HoldPoolable(Poolable::From(nullptr));
+    EXPECT_FALSE(CoroutineHolder::running());
+    EXPECT_EQ(world().FindObjectsOfType<CoroutineHolder>().size(), 0u);
+}
+
+class Ticker : public platform::Behaviour {
+public:
+    int* ticks = nullptr;
+    bool Tick() {
+        ++*ticks;
+        return true;
+    }
+};
+
+TEST_F(CoroutineHolderTest, JobOfADestroyedComponentIsDropped) {
+    int ticks = 0;
+    auto* ticker = CreateObject("Ticker")->AddComponent<Ticker>();
+    ticker->ticks = &ticks;
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Ticker::Tick>(ticker));
+    StepFrames(1);
+    EXPECT_EQ(ticks, 1);
+    platform::Destroy(&ticker->sceneObject());
+    StepFrames(3);
+    EXPECT_EQ(ticks, 2) << "called until the end of the frame that frees it";
+    EXPECT_EQ(CoroutineHolder::enumerators().count(), 0u);
+}
+
+TEST_F(CoroutineHolderTest, CallableJobsAreEqualOnlyToTheirOwnCopies) {
+    int ticks = 0;
+    const Poolable job = Poolable::From([&ticks] { return ++ticks < 3; });
+    CoroutineHolder::HoldPoolable(job);
+    CoroutineHolder::HoldPoolable(job);
+    CoroutineHolder::HoldPoolable(Poolable::From([&ticks] { return ++ticks < 3; }));
+    EXPECT_EQ(CoroutineHolder::enumerators().count(), 2u);
+    EXPECT_TRUE(CoroutineHolder::ReleasePoolable(job));
+    StepFrames(5);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(CoroutineHolderTest, HeldRoutineOutlivesItsCallersScene) {
+    int resumed = 0;
+    auto counting = [](int& count) -> platform::Routine {
+        for (;;) {
+            ++count;
+            co_await platform::WaitForNextFrame{};
+        }
+    };
+    auto handle = CoroutineHolder::HoldCoroutine(counting(resumed));
+    EXPECT_TRUE(handle.IsRunning());
+    EXPECT_EQ(resumed, 1) << "the first step runs inside the call";
+    platform::Scene& level = world().CreateScene("Level");
+    world().SetActiveScene(level);
+    world().UnloadScene(world().scenes().front()->name() == "Untitled" ? *world().scenes().front() : level);
+    StepFrames(2);
+    EXPECT_EQ(resumed, 3);
+}
+
+TEST_F(CoroutineHolderTest, RunnerRestartsInANewEngineWithoutTheOldJobs) {
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(&a));
+    StepFrames(1);
+    RestartEngine();
+    EXPECT_FALSE(CoroutineHolder::running());
+    EXPECT_EQ(CoroutineHolder::enumerators().count(), 0u);
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(&b));
+    EXPECT_EQ(Frame(), Calls{"b"});
+}
+
+} // namespace

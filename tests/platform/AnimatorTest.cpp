@@ -1,0 +1,205 @@
+#include "platform/animation/Animator.h"
+
+#include "platform/animation/ClipPlayer.h"
+#include "platform/math/Color.h"
+#include "platform/reflection/ClassRegistry.h"
+#include "support/EngineFixture.h"
+
+#include <memory>
+
+using namespace platform;
+
+namespace {
+
+/// Counts the animation events it receives.
+class EventProbe : public Behaviour {
+public:
+    int ends = 0;
+    std::vector<std::string> seen;
+    float glow = 0.0f;
+    Color tint;
+    void OnAnimationEnd() { ++ends; }
+    void Mark(const std::string& text) { seen.push_back(text); }
+    void Count(int value) { seen.push_back(std::to_string(value)); }
+};
+
+const auto probeRegistration = RegisterClass<EventProbe, Behaviour>("Tests.EventProbe")
+                                   .Field("glow", &EventProbe::glow)
+                                   .Field("tint", &EventProbe::tint)
+                                   .Operation("OnAnimationEnd", &EventProbe::OnAnimationEnd)
+                                   .Operation("Mark", &EventProbe::Mark)
+                                   .Operation("Count", &EventProbe::Count);
+
+AnimationCurve Line(float t0, float v0, float t1, float v1) {
+    return AnimationCurve::Linear(t0, v0, t1, v1);
+}
+
+class AnimatorTest : public testing_support::EngineFixture {
+protected:
+    AnimationClip& MakeClip(std::string name, float length, bool loop) {
+        auto clip = std::make_unique<AnimationClip>();
+        clip->SetName(std::move(name));
+        clip->length = length;
+        clip->loop = loop;
+        _clips.push_back(std::move(clip));
+        return *_clips.back();
+    }
+
+    /// hidden --reveal (trigger)--> reveal --exit time 1--> idle; idle --shown false--> hidden.
+    AnimatorController& GhostController() {
+        AnimationClip& hidden = MakeClip("hidden", 1.0f, true);
+        AnimationClip& reveal = MakeClip("reveal", 0.5f, false);
+        reveal.curves.push_back({"", "localPosition.y", Line(0, 0, 0.5f, 2)});
+        reveal.events.push_back({0.5f, "OnAnimationEnd", {}});
+        AnimationClip& idle = MakeClip("idle", 2.0f, true);
+        _controller.SetName("ghost");
+        _controller.parameters = {{"Reveal", AnimatorControllerParameterType::Trigger},
+                                  {"Shown", AnimatorControllerParameterType::Bool, 0, 0, true},
+                                  {"Mood", AnimatorControllerParameterType::Int}};
+        AnimatorControllerLayer layer;
+        layer.defaultState = "hidden";
+        layer.states.push_back(
+            {"hidden", &hidden, 1.0f, {{"reveal", {{AnimatorConditionMode::If, "Reveal"}}}}});
+        layer.states.push_back({"reveal", &reveal, 1.0f, {{"idle", {}, true, 1.0f, 0.25f}}});
+        layer.states.push_back(
+            {"idle", &idle, 1.0f, {{"hidden", {{AnimatorConditionMode::IfNot, "Shown"}}}}});
+        layer.anyStateTransitions.push_back({"idle", {{AnimatorConditionMode::Equals, "Mood", 3}}});
+        _controller.layers.push_back(std::move(layer));
+        return _controller;
+    }
+
+    std::vector<std::unique_ptr<AnimationClip>> _clips;
+    AnimatorController _controller;
+};
+
+TEST_F(AnimatorTest, TriggerConditionExitTimeAndBlend) {
+    SceneObject* ghost = CreateObject("Ghost");
+    auto* probe = ghost->AddComponent<EventProbe>();
+    auto* animator = ghost->AddComponent<Animator>();
+    animator->controller = &GhostController();
+    StepFrames(3);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("hidden"));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.hidden"));
+
+    animator->SetTrigger("Reveal");
+    StepFrames(1);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("reveal"));
+    EXPECT_FALSE(animator->GetBool("Reveal")) << "the transition consumes its trigger";
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 0.5f);
+
+    StepSeconds(0.51f);
+    EXPECT_EQ(probe->ends, 1);
+    ASSERT_TRUE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("idle"));
+    EXPECT_FLOAT_EQ(animator->GetAnimatorTransitionInfo(0).duration, 0.25f);
+    EXPECT_NEAR(ghost->transform().localPosition().y, 2.0f, 1e-4f);
+
+    StepSeconds(0.3f);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+    EXPECT_EQ(probe->ends, 1);
+
+    animator->SetBool("Shown", false);
+    StepFrames(1);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("hidden"));
+    animator->SetInteger("Mood", 3);
+    StepFrames(1);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle")) << "any-state transition";
+}
+
+TEST_F(AnimatorTest, EventsFireOnceWhateverTheStep) {
+    AnimationClip& once = MakeClip("once", 1.0f, false);
+    once.events = {{0.0f, "Mark", std::string("start")}, {0.5f, "Count", 5}, {1.0f, "OnAnimationEnd", {}}};
+    AnimationClip& looping = MakeClip("loop", 1.0f, true);
+    looping.events = {{0.25f, "OnAnimationEnd", {}}};
+    for (const float step : {0.001f, 1.0f / 60.0f, 0.3f, 0.5f, 1.0f, 1.5f, 3.0f}) {
+        for (AnimationClip* clip : {&once, &looping}) {
+            AnimatorController controller;
+            AnimatorControllerLayer layer;
+            layer.states.push_back({"only", clip, 1.0f, {}});
+            controller.layers.push_back(layer);
+            SceneObject* object = CreateObject("Player");
+            auto* probe = object->AddComponent<EventProbe>();
+            auto* animator = object->AddComponent<Animator>();
+            animator->SetEnabled(false);
+            animator->controller = &controller;
+            for (int i = 0; i < static_cast<int>(std::lround(3.0f / step)); ++i) {
+                animator->Step(step);
+                animator->Step(0.0f);
+            }
+            if (clip == &once) {
+                EXPECT_EQ(probe->seen, (std::vector<std::string>{"start", "5"})) << "step " << step;
+                EXPECT_EQ(probe->ends, 1) << "step " << step;
+            } else {
+                // Passes reach 0.25, 1.25 and 2.25 within three seconds.
+                EXPECT_EQ(probe->ends, 3) << "step " << step;
+            }
+            world().Destroy(object);
+            StepFrames(1);
+        }
+    }
+}
+
+TEST_F(AnimatorTest, CurvesDriveTransformActiveFieldsAndColours) {
+    AnimationClip& clip = MakeClip("all", 1.0f, false);
+    clip.curves = {
+        {"Body", "localPosition.x", Line(0, 0, 1, 4)},
+        {"Body", "localEulerAngles.z", Line(0, 0, 1, 90)},
+        {"Body", "localScale.y", Line(0, 1, 1, 3)},
+        {"Body/Eyes", "active", AnimationCurve({{0, 1, 0, 0, TangentMode::Constant}, {0.5f, 0, 0, 0}})},
+        {"", "Tests.EventProbe.glow", Line(0, 0, 1, 1)},
+        {"", "Tests.EventProbe.tint.a", Line(0, 1, 1, 0)},
+        {"Nowhere", "localPosition.x", Line(0, 0, 1, 1)},
+        {"", "Tests.EventProbe.missing", Line(0, 0, 1, 1)}};
+    SceneObject* root = CreateObject("Root");
+    auto* probe = root->AddComponent<EventProbe>();
+    SceneObject* body = CreateObject("Body");
+    body->SetParentObject(root);
+    SceneObject* eyes = CreateObject("Eyes");
+    eyes->SetParentObject(body);
+    auto* player = root->AddComponent<ClipPlayer>();
+    player->clip = &clip;
+    StepSeconds(0.75f);
+    EXPECT_NEAR(player->time(), 0.75f, 1e-3f);
+    EXPECT_NEAR(body->transform().localPosition().x, 3.0f, 0.01f);
+    EXPECT_NEAR(body->transform().localEulerAngles().z, 67.5f, 0.1f);
+    EXPECT_NEAR(body->transform().localScale().y, 2.5f, 0.01f);
+    EXPECT_FALSE(eyes->activeSelf());
+    EXPECT_NEAR(probe->glow, 0.75f, 0.01f);
+    EXPECT_NEAR(probe->tint.a, 0.25f, 0.01f);
+    EXPECT_TRUE(log().Contains("no object at path 'Nowhere'"));
+    EXPECT_TRUE(log().Contains("no float property 'Tests.EventProbe.missing'"));
+
+    player->SetTime(0.25f);
+    StepFrames(1);
+    EXPECT_NEAR(body->transform().localPosition().x, 1.0f + 4.0f * Step, 0.01f);
+    EXPECT_TRUE(eyes->activeSelf());
+}
+
+TEST_F(AnimatorTest, DisabledStandsStillAndPlayJumps) {
+    SceneObject* ghost = CreateObject("Ghost");
+    ghost->AddComponent<EventProbe>();
+    auto* animator = ghost->AddComponent<Animator>();
+    animator->controller = &GhostController();
+    animator->Play("idle", -1, 0.5f);
+    StepFrames(1);
+    const float before = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    EXPECT_NEAR(before, 0.5f + Step / 2.0f, 1e-4f);
+    animator->SetEnabled(false);
+    StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+    animator->SetEnabled(true);
+    StepFrames(1);
+    EXPECT_GT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+
+    animator->SetFloat("Mood", 1.0f);
+    EXPECT_TRUE(log().Contains("parameter 'Mood' is of type int, not float"));
+    animator->SetTrigger("reveal");
+    EXPECT_TRUE(log().Contains("parameter 'reveal' does not exist"));
+    animator->Play("nothing");
+    EXPECT_TRUE(log().Contains("no state with hash"));
+    ASSERT_EQ(animator->parameterCount(), 3);
+    EXPECT_EQ(animator->parameters()[2].name, "Mood");
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "core/GameActions.h"
 
 #include "platform/time/Clock.h"
+#include "platform/time/Random.h"
 
 #include <cmath>
 
@@ -61,6 +62,31 @@ int GameActions::RoundHalfToEven(float value) {
         return static_cast<int>(2.0f * std::round(value / 2.0f));
     }
     return static_cast<int>(rounded);
+}
+
+void GameActions::PlaySound(platform::AudioSource* source, platform::AudioClip* clip) {
+    if (source == nullptr || clip == nullptr) {
+        return;
+    }
+    source->clip = clip;
+    source->Play();
+}
+
+void GameActions::PlaySound(platform::AudioSource* source,
+                            const std::vector<platform::Ref<platform::AudioClip>>* clips, bool random) {
+    if (clips == nullptr) {
+        return;
+    }
+    if (random) {
+        if (!clips->empty()) {
+            const int chosen = platform::Random::Range(0, static_cast<int>(clips->size()));
+            PlaySound(source, (*clips)[static_cast<std::size_t>(chosen)].get());
+        }
+        return;
+    }
+    for (const auto& clip : *clips) {
+        PlaySound(source, clip.get());
+    }
 }
 
 void GameActions::PlayAnimations(platform::Animator* an, const std::string& trigger) {

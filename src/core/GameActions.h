@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/object/SceneObject.h"
 #include "platform/routine/Routine.h"
 
@@ -60,6 +61,14 @@ public:
     /// to even, 4 bool to `value` != 0, 9 trigger; any other type sets nothing.
     static void PlayAnimations(platform::SceneObject* gm, platform::Animator* an, const std::string& trigger,
                                bool forceEnabled, int type, float value);
+
+    /// Sets the clip on the source and starts it; nothing when either is missing.
+    static void PlaySound(platform::AudioSource* source, platform::AudioClip* clip);
+    /// With `random`, one clip of a non-empty list drawn uniformly; otherwise each clip in list
+    /// order (on one source each start replaces the last, so the last is heard). A missing list
+    /// does nothing.
+    static void PlaySound(platform::AudioSource* source,
+                          const std::vector<platform::Ref<platform::AudioClip>>* clips, bool random = false);
 
     /// True when the object is missing (a destroyed one reads as missing through its Ref).
     static bool IsNull(const platform::Object* obj) { return obj == nullptr; }

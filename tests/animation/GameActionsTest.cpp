@@ -1,7 +1,10 @@
 #include "core/GameActions.h"
 
 #include "TriggerFixture.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/time/Clock.h"
+
+#include <set>
 
 using namespace Tamboro::Tools;
 using animation_tests::Runner;
@@ -62,6 +65,33 @@ TEST_F(GameActionsTest, FrameWaits) {
     condition = true;
     StepFrames(1);
     EXPECT_EQ(order.back(), "until");
+}
+
+TEST_F(GameActionsTest, SoundShortcuts) {
+    auto* source = CreateObject("Speaker")->AddComponent<platform::AudioSource>();
+    std::vector<std::unique_ptr<platform::AudioClip>> owned;
+    std::vector<platform::Ref<platform::AudioClip>> clips;
+    for (int i = 0; i < 3; ++i) {
+        owned.push_back(platform::AudioClip::Create("c" + std::to_string(i), 1, 8000,
+                                                    std::vector<std::int16_t>(8000, 100)));
+        clips.emplace_back(owned.back().get());
+    }
+    GameActions::PlaySound(source, static_cast<platform::AudioClip*>(nullptr));
+    GameActions::PlaySound(nullptr, owned[0].get());
+    GameActions::PlaySound(source, static_cast<std::vector<platform::Ref<platform::AudioClip>>*>(nullptr),
+                           true);
+    EXPECT_FALSE(source->isPlaying());
+
+    GameActions::PlaySound(source, &clips);
+    EXPECT_EQ(source->clip.get(), owned[2].get()) << "in list order, so the last is heard";
+    EXPECT_TRUE(source->isPlaying());
+
+    std::set<platform::AudioClip*> drawn;
+    for (int i = 0; i < 60; ++i) {
+        GameActions::PlaySound(source, &clips, true);
+        drawn.insert(source->clip.get());
+    }
+    EXPECT_EQ(drawn.size(), 3u);
 }
 
 class Tag : public platform::Behaviour {

@@ -30,6 +30,17 @@ const auto probeRegistration = RegisterClass<EventProbe, Behaviour>("Tests.Event
                                    .Operation("Mark", &EventProbe::Mark)
                                    .Operation("Count", &EventProbe::Count);
 
+AnimationEvent Event(float time, std::string function, AnimationEventParameter parameter = {}, int number = 0,
+                     std::string text = {}) {
+    AnimationEvent event;
+    event.time = time;
+    event.function = std::move(function);
+    event.parameter = parameter;
+    event.intParameter = number;
+    event.stringParameter = std::move(text);
+    return event;
+}
+
 AnimationCurve Line(float t0, float v0, float t1, float v1) {
     return AnimationCurve::Linear(t0, v0, t1, v1);
 }
@@ -50,7 +61,7 @@ protected:
         AnimationClip& hidden = MakeClip("hidden", 1.0f, true);
         AnimationClip& reveal = MakeClip("reveal", 0.5f, false);
         reveal.curves.push_back({"", "localPosition.y", Line(0, 0, 0.5f, 2)});
-        reveal.events.push_back({0.5f, "OnAnimationEnd", {}});
+        reveal.events.push_back(Event(0.5f, "OnAnimationEnd"));
         AnimationClip& idle = MakeClip("idle", 2.0f, true);
         _controller.SetName("ghost");
         _controller.parameters = {{"Reveal", AnimatorControllerParameterType::Trigger},
@@ -109,9 +120,10 @@ TEST_F(AnimatorTest, TriggerConditionExitTimeAndBlend) {
 
 TEST_F(AnimatorTest, EventsFireOnceWhateverTheStep) {
     AnimationClip& once = MakeClip("once", 1.0f, false);
-    once.events = {{0.0f, "Mark", std::string("start")}, {0.5f, "Count", 5}, {1.0f, "OnAnimationEnd", {}}};
+    once.events = {Event(1.0f, "OnAnimationEnd"), Event(0.5f, "Count", AnimationEventParameter::Int, 5),
+                   Event(0.0f, "Mark", AnimationEventParameter::String, 0, "start")};
     AnimationClip& looping = MakeClip("loop", 1.0f, true);
-    looping.events = {{0.25f, "OnAnimationEnd", {}}};
+    looping.events = {Event(0.25f, "OnAnimationEnd")};
     for (const float step : {0.001f, 1.0f / 60.0f, 0.3f, 0.5f, 1.0f, 1.5f, 3.0f}) {
         for (AnimationClip* clip : {&once, &looping}) {
             AnimatorController controller;

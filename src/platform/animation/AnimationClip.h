@@ -20,24 +20,28 @@ struct AnimationCurveBinding {
     AnimationCurve curve;
 };
 
+enum class AnimationEventParameter { None, Int, Float, String };
+
 /// Calls the operation `function` on every component of the animated object that has one, with
-/// the argument its kind names (none, int, float or string).
+/// the argument `parameter` names (none, or the int, float or string field).
 struct AnimationEvent {
     float time = 0.0f;
     std::string function;
-    OperationArgument argument;
+    AnimationEventParameter parameter = AnimationEventParameter::None;
+    int intParameter = 0;
+    float floatParameter = 0.0f;
+    std::string stringParameter;
+
+    OperationArgument argument() const;
 };
 
-/// A clip: a length in seconds, whether it loops, its curves and its events (sorted by time).
+/// A clip: a length in seconds, whether it loops, its curves and its events (in any order).
 class AnimationClip : public DataAsset {
 public:
     float length = 1.0f;
     bool loop = false;
     std::vector<AnimationCurveBinding> curves;
     std::vector<AnimationEvent> events;
-
-    /// Sorts the events by time; call after filling the clip by hand.
-    void Prepare();
 };
 
 } // namespace platform

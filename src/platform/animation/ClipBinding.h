@@ -45,7 +45,8 @@ private:
 /// The events of a clip reached when its play time moves from `from` to `to` (seconds, unbounded:
 /// a looping clip's second pass is length + t), in the order they are reached. The interval is
 /// (from, to], or [from, to] when `includeStart` (the first step of a state); a clip that does not
-/// loop is clamped to [0, length], so each of its events is reached at most once.
+/// loop is clamped to [0, length], so each of its events is reached at most once. The clip's events
+/// may be in any order.
 void CollectClipEvents(const AnimationClip& clip, double from, double to, bool includeStart,
                        std::vector<const AnimationEvent*>& reached);
 

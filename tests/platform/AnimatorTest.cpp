@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include "platform/animation/ClipPlayer.h"
+#include "platform/drawing/SpriteRenderer.h"
 #include "platform/math/Color.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "support/EngineFixture.h"
@@ -161,12 +162,17 @@ TEST_F(AnimatorTest, CurvesDriveTransformActiveFieldsAndColours) {
         {"Body/Eyes", "active", AnimationCurve({{0, 1, 0, 0, TangentMode::Constant}, {0.5f, 0, 0, 0}})},
         {"", "Tests.EventProbe.glow", Line(0, 0, 1, 1)},
         {"", "Tests.EventProbe.tint.a", Line(0, 1, 1, 0)},
+        {"Body", "SpriteRenderer.color.g", Line(0, 1, 1, 0)},
         {"Nowhere", "localPosition.x", Line(0, 0, 1, 1)},
         {"", "Tests.EventProbe.missing", Line(0, 0, 1, 1)}};
+    Sprite open;
+    Sprite closed;
+    clip.spriteCurves = {{"Body", {{0.6f, &closed}, {0.0f, &open}}}, {"Body/Eyes", {{0.0f, &open}}}};
     SceneObject* root = CreateObject("Root");
     auto* probe = root->AddComponent<EventProbe>();
     SceneObject* body = CreateObject("Body");
     body->SetParentObject(root);
+    auto* renderer = body->AddComponent<SpriteRenderer>();
     SceneObject* eyes = CreateObject("Eyes");
     eyes->SetParentObject(body);
     auto* player = root->AddComponent<ClipPlayer>();
@@ -179,6 +185,9 @@ TEST_F(AnimatorTest, CurvesDriveTransformActiveFieldsAndColours) {
     EXPECT_FALSE(eyes->activeSelf());
     EXPECT_NEAR(probe->glow, 0.75f, 0.01f);
     EXPECT_NEAR(probe->tint.a, 0.25f, 0.01f);
+    EXPECT_NEAR(renderer->color.g, 0.25f, 0.01f);
+    EXPECT_EQ(renderer->sprite.get(), &closed);
+    EXPECT_TRUE(log().Contains("no sprite renderer at path 'Body/Eyes'"));
     EXPECT_TRUE(log().Contains("no object at path 'Nowhere'"));
     EXPECT_TRUE(log().Contains("no float property 'Tests.EventProbe.missing'"));
 
@@ -186,6 +195,7 @@ TEST_F(AnimatorTest, CurvesDriveTransformActiveFieldsAndColours) {
     StepFrames(1);
     EXPECT_NEAR(body->transform().localPosition().x, 1.0f + 4.0f * Step, 0.01f);
     EXPECT_TRUE(eyes->activeSelf());
+    EXPECT_EQ(renderer->sprite.get(), &open);
 }
 
 TEST_F(AnimatorTest, DisabledStandsStillAndPlayJumps) {

@@ -21,10 +21,17 @@ const auto curveRegistration = RegisterRecord<AnimationCurveBinding>("AnimationC
                                    .Field("path", &AnimationCurveBinding::path)
                                    .Field("property", &AnimationCurveBinding::property)
                                    .Field("curve", &AnimationCurveBinding::curve);
+const auto spriteKeyRegistration = RegisterRecord<SpriteKeyframe>("SpriteKeyframe")
+                                       .Field("time", &SpriteKeyframe::time)
+                                       .Field("sprite", &SpriteKeyframe::sprite);
+const auto spriteCurveRegistration = RegisterRecord<SpriteCurveBinding>("SpriteCurveBinding")
+                                         .Field("path", &SpriteCurveBinding::path)
+                                         .Field("keys", &SpriteCurveBinding::keys);
 const auto registration = RegisterClass<AnimationClip, DataAsset>("AnimationClip")
                               .Field("length", &AnimationClip::length)
                               .Field("loop", &AnimationClip::loop)
                               .Field("curves", &AnimationClip::curves)
+                              .Field("spriteCurves", &AnimationClip::spriteCurves)
                               .Field("events", &AnimationClip::events);
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/drawing/Sprite.h"
 #include "platform/math/AnimationCurve.h"
+#include "platform/object/Ref.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/resources/DataAsset.h"
 
@@ -18,6 +20,19 @@ struct AnimationCurveBinding {
     std::string path;
     std::string property;
     AnimationCurve curve;
+};
+
+/// From `time` on, the sprite shown.
+struct SpriteKeyframe {
+    float time = 0.0f;
+    Ref<Sprite> sprite;
+};
+
+/// The sprite a sprite renderer of the object at `path` shows: the key at or before the time (the
+/// first key before it).
+struct SpriteCurveBinding {
+    std::string path;
+    std::vector<SpriteKeyframe> keys;
 };
 
 enum class AnimationEventParameter { None, Int, Float, String };
@@ -41,6 +56,7 @@ public:
     float length = 1.0f;
     bool loop = false;
     std::vector<AnimationCurveBinding> curves;
+    std::vector<SpriteCurveBinding> spriteCurves;
     std::vector<AnimationEvent> events;
 };
 

@@ -70,6 +70,17 @@ float* ResolveField(SceneObject& target, const std::string& property, const Anim
 } // namespace
 
 ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root) : _clip(&clip) {
+    for (const auto& curve : clip.spriteCurves) {
+        Transform* found = curve.path.empty() ? &root.transform() : root.transform().Find(curve.path);
+        SpriteRenderer* renderer =
+            found != nullptr ? found->sceneObject().GetComponent<SpriteRenderer>() : nullptr;
+        if (renderer == nullptr) {
+            Log::Error("Animation clip '" + clip.name() + "': no sprite renderer at path '" + curve.path +
+                       "' below '" + root.name() + "'");
+            continue;
+        }
+        _sprites.push_back(SpriteChannel{Ref<SpriteRenderer>(renderer), &curve.keys});
+    }
     for (const auto& curve : clip.curves) {
         SceneObject* target = &root;
         if (!curve.path.empty()) {
@@ -118,6 +129,25 @@ ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root) : _clip(&
 }
 
 void ClipBinding::Sample(float time, float weight) const {
+    if (weight >= 0.5f) {
+        for (const SpriteChannel& channel : _sprites) {
+            SpriteRenderer* renderer = channel.renderer.get();
+            if (renderer == nullptr || channel.keys->empty()) {
+                continue;
+            }
+            const SpriteKeyframe* shown = nullptr;
+            const SpriteKeyframe* earliest = nullptr;
+            for (const SpriteKeyframe& key : *channel.keys) {
+                if (key.time <= time && (shown == nullptr || key.time >= shown->time)) {
+                    shown = &key;
+                }
+                if (earliest == nullptr || key.time < earliest->time) {
+                    earliest = &key;
+                }
+            }
+            renderer->sprite = (shown != nullptr ? shown : earliest)->sprite;
+        }
+    }
     for (const Target& target : _targets) {
         SceneObject* object = target.object.get();
         if (object == nullptr) {

@@ -41,6 +41,22 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.dataDir = value();
         } else if (argument == "--content" && hasValue) {
             line.contentDir = value();
+        } else if (argument == "--screenshot" && hasValue) {
+            line.screenshot = value();
+        } else if (argument == "--screenshot-frame" && hasValue) {
+            std::int64_t frame = 0;
+            if (!ParseNumber(value(), frame) || frame < 1) {
+                line.error = "--screenshot-frame takes a frame number from 1";
+            }
+            line.screenshotFrame = frame;
+        } else if (argument == "--size" && hasValue) {
+            const std::string& size = value();
+            const auto cross = size.find('x');
+            if (cross == std::string::npos || !ParseNumber(size.substr(0, cross), line.width) ||
+                !ParseNumber(size.substr(cross + 1), line.height) || line.width < 1 || line.height < 1 ||
+                line.width > 16384 || line.height > 16384) {
+                line.error = "--size takes WIDTHxHEIGHT, such as 1280x720";
+            }
         } else {
             line.error = "unknown or incomplete option: " + argument;
         }
@@ -55,6 +71,9 @@ std::string CommandLine::Usage() {
            "  --seed N          seed the random numbers, to replay a run\n"
            "  --data-dir DIR    keep saves, preferences and the log in DIR\n"
            "  --content DIR     read the built-in content from DIR\n"
+           "  --size WxH        the window's (or the offscreen picture's) size\n"
+           "  --screenshot FILE write a PNG of a frame (the last of --frames)\n"
+           "  --screenshot-frame N  the frame to take it at, from 1\n"
            "  --version         print the version\n"
            "  --help            print this help\n";
 }

@@ -1,4 +1,6 @@
+#include "app/AppWindow.h"
 #include "app/CommandLine.h"
+#include "platform/drawing/WorldRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Paths.h"
 #include "platform/log/FileLogSink.h"
@@ -46,10 +48,20 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
 
+    std::unique_ptr<Window> window = OpenWindow(line);
+    if (window == nullptr) {
+        std::cerr << "gloomfen: cannot open a window (try --headless)\n";
+        return 1;
+    }
+
     EngineOptions options;
     options.headless = line.headless;
     options.seed = line.seed;
     Engine engine(options);
+    WorldRenderer renderer(window->backend());
+    engine.SetDrawer(&renderer);
+    const std::int64_t screenshotFrame = line.screenshotFrame.value_or(line.frames.value_or(1));
+    bool screenshotFailed = false;
     int phasesTraced = 0;
     engine.SetPhaseListener([&phasesTraced](FramePhase phase) {
         if (phasesTraced < FramePhaseCount) {
@@ -63,12 +75,32 @@ int main(int argc, char** argv) {
             break;
         }
         const auto frameStart = std::chrono::steady_clock::now();
+        if (!window->PumpEvents(engine.input())) {
+            break;
+        }
+        const bool takeScreenshot = !line.screenshot.empty() && frame + 1 == screenshotFrame;
+        if (takeScreenshot) {
+            window->CaptureNextFrame();
+        }
         engine.Tick();
+        if (takeScreenshot) {
+            const auto picture = window->TakeCapture();
+            screenshotFailed = picture == nullptr || !picture->Save(line.screenshot);
+            if (!screenshotFailed) {
+                Log::Message("Screenshot of frame " + std::to_string(frame + 1) + " written to " +
+                             line.screenshot.string());
+            }
+        }
         if (!line.headless) {
             std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16667));
         }
     }
     engine.Shutdown();
+    engine.SetDrawer(nullptr);
     std::printf("ran %lld frames\n", static_cast<long long>(engine.clock().frameCount()));
+    if (screenshotFailed) {
+        std::cerr << "gloomfen: the screenshot could not be written\n";
+        return 1;
+    }
     return 0;
 }

@@ -105,6 +105,17 @@ TEST_F(LifecycleTest, ComponentDisablingItselfInAwakeGetsNeitherOnEnableNorStart
     EXPECT_EQ(Take(), (Lines{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, AComponentNotYetOnAnObjectKeepsItsFlagsUntilAdded) {
+    auto loose = std::make_unique<Recorder>();
+    loose->SetEnabled(false);
+    EXPECT_FALSE(loose->StartRoutine(Routine{}).IsRunning());
+    SceneObject* object = CreateObject("a");
+    auto* added = static_cast<Recorder*>(object->AddComponent(std::move(loose)));
+    EXPECT_EQ(Take(), (Lines{"a.Awake"}));
+    added->SetEnabled(true);
+    EXPECT_EQ(Take(), (Lines{"a.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndTakesChildren) {
     class Destroyer final : public Behaviour {
     public:

@@ -13,6 +13,9 @@ void Behaviour::SetEnabled(bool enabled) {
         return;
     }
     _enabled = enabled;
+    if (!attached()) {
+        return;
+    }
     if (World* owner = sceneObject().world()) {
         owner->OnEnabledChanged(*this);
     }
@@ -31,7 +34,7 @@ void Behaviour::LateUpdate() {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    World* owner = sceneObject().world();
+    World* owner = attached() ? sceneObject().world() : nullptr;
     if (owner == nullptr || !sceneObject().activeInHierarchy() || destroyRequested()) {
         Log::Error("routine couldn't be started because the object '" + name() + "' is inactive");
         return {};
@@ -40,13 +43,13 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
 }
 
 void Behaviour::StopRoutine(const RoutineHandle& handle) {
-    if (World* owner = sceneObject().world()) {
+    if (World* owner = attached() ? sceneObject().world() : nullptr) {
         owner->routines().Stop(handle);
     }
 }
 
 void Behaviour::StopAllRoutines() {
-    if (World* owner = sceneObject().world()) {
+    if (World* owner = attached() ? sceneObject().world() : nullptr) {
         owner->routines().StopAll(this);
     }
 }

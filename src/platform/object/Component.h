@@ -23,6 +23,8 @@ public:
     }
 
     SceneObject& sceneObject() const { return *_sceneObject; }
+    /// False for a component made but not yet added to an object.
+    bool attached() const { return _sceneObject != nullptr; }
     Transform& transform() const;
     const std::string& name() const override;
     void SetName(std::string name) override;

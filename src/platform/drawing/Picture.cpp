@@ -1,0 +1,152 @@
+#include "platform/drawing/Picture.h"
+
+#include "platform/drawing/sdl/SdlPictures.h"
+#include "platform/files/WholeFile.h"
+#include "platform/log/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+std::uint64_t NextPictureId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+bool LooksLikeSvg(std::string_view bytes) {
+    const std::string_view head = bytes.substr(0, 512);
+    return head.find("<svg") != std::string_view::npos;
+}
+
+int WriteToString(SDL_RWops* context, const void* data, std::size_t size, std::size_t count) {
+    auto* out = static_cast<std::string*>(context->hidden.unknown.data1);
+    out->append(static_cast<const char*>(data), size * count);
+    return static_cast<int>(count);
+}
+
+// Collects what SDL_image writes, so the file can be written whole by the engine.
+SDL_RWops* StringWriter(std::string& out) {
+    SDL_RWops* context = SDL_AllocRW();
+    context->hidden.unknown.data1 = &out;
+    context->write = [](SDL_RWops* rw, const void* data, std::size_t size, std::size_t count) {
+        return static_cast<std::size_t>(WriteToString(rw, data, size, count));
+    };
+    context->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    context->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    context->close = [](SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    return context;
+}
+
+} // namespace
+
+Picture::Picture(int width, int height)
+    : _width(std::max(0, width)), _height(std::max(0, height)), _id(NextPictureId()),
+      _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4, 0) {}
+
+Picture::Picture(int width, int height, std::vector<std::uint8_t> rgba)
+    : _width(std::max(0, width)), _height(std::max(0, height)), _id(NextPictureId()),
+      _pixels(std::move(rgba)) {
+    _pixels.resize(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4, 0);
+}
+
+std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_view nameForLog, int width,
+                                         int height) {
+    sdl::EnsurePictureCodecs();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = nullptr;
+    if (LooksLikeSvg(bytes) && width > 0 && height > 0) {
+        surface = IMG_LoadSizedSVG_RW(source, width, height);
+        SDL_RWclose(source);
+    } else {
+        surface = IMG_Load_RW(source, 1);
+    }
+    if (surface == nullptr) {
+        Log::Error("Cannot decode the picture " + std::string(nameForLog) + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto picture = sdl::PictureFromSurface(*surface);
+    SDL_FreeSurface(surface);
+    if (picture == nullptr) {
+        Log::Error("Cannot convert the picture " + std::string(nameForLog) + ": " + SDL_GetError());
+    }
+    return picture;
+}
+
+std::shared_ptr<Picture> Picture::Load(const std::filesystem::path& path) {
+    const auto bytes = ReadFileWhole(path);
+    if (!bytes) {
+        Log::Error("Cannot read the picture " + path.string());
+        return nullptr;
+    }
+    return Decode(*bytes, path.string());
+}
+
+Color Picture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        return Color::clear();
+    }
+    const std::size_t at = (static_cast<std::size_t>(_height - 1 - y) * _width + x) * 4;
+    return {_pixels[at] / 255.0f, _pixels[at + 1] / 255.0f, _pixels[at + 2] / 255.0f,
+            _pixels[at + 3] / 255.0f};
+}
+
+void Picture::SetPixel(int x, int y, const Color& color) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        return;
+    }
+    const std::size_t at = (static_cast<std::size_t>(_height - 1 - y) * _width + x) * 4;
+    _pixels[at] = ToByte(color.r);
+    _pixels[at + 1] = ToByte(color.g);
+    _pixels[at + 2] = ToByte(color.b);
+    _pixels[at + 3] = ToByte(color.a);
+}
+
+std::optional<std::string> Picture::EncodePng() const {
+    sdl::EnsurePictureCodecs();
+    SDL_Surface* surface = sdl::SurfaceView(*this);
+    std::string out;
+    const int result = surface != nullptr ? IMG_SavePNG_RW(surface, StringWriter(out), 1) : -1;
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        Log::Error(std::string("Cannot encode a PNG picture: ") + IMG_GetError());
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<std::string> Picture::EncodeJpeg(int quality) const {
+    sdl::EnsurePictureCodecs();
+    SDL_Surface* surface = sdl::SurfaceView(*this);
+    std::string out;
+    const int result =
+        surface != nullptr ? IMG_SaveJPG_RW(surface, StringWriter(out), 1, std::clamp(quality, 1, 100)) : -1;
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        Log::Error(std::string("Cannot encode a JPEG picture: ") + IMG_GetError());
+        return std::nullopt;
+    }
+    return out;
+}
+
+bool Picture::Save(const std::filesystem::path& path) const {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool jpeg = extension == ".jpg" || extension == ".jpeg";
+    const auto bytes = jpeg ? EncodeJpeg() : EncodePng();
+    return bytes && WriteFileWhole(path, *bytes);
+}
+
+} // namespace platform

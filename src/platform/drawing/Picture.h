@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/math/Color.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// Decoded pixels: 8-bit red, green, blue and alpha, rows from the top. Each picture has an id of
+/// its own, so drawing backends can keep one texture per picture.
+class Picture {
+public:
+    Picture(int width, int height);
+    Picture(int width, int height, std::vector<std::uint8_t> rgba);
+
+    /// PNG, JPEG or SVG bytes; an SVG is rasterised at its own size unless a size is given.
+    /// Null, with the reason logged, when the bytes are not a picture.
+    static std::shared_ptr<Picture> Decode(std::string_view bytes, std::string_view nameForLog, int width = 0,
+                                           int height = 0);
+    static std::shared_ptr<Picture> Load(const std::filesystem::path& path);
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    std::uint64_t id() const { return _id; }
+    const std::vector<std::uint8_t>& pixels() const { return _pixels; }
+    std::vector<std::uint8_t>& pixels() { return _pixels; }
+
+    /// Pixel coordinates with the origin at the bottom left, as screen points are.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const Color& color);
+
+    /// Empty, with the reason logged, when encoding fails.
+    std::optional<std::string> EncodePng() const;
+    std::optional<std::string> EncodeJpeg(int quality = 90) const;
+    /// Written whole; PNG or JPEG by the file's extension.
+    bool Save(const std::filesystem::path& path) const;
+
+private:
+    int _width;
+    int _height;
+    std::uint64_t _id;
+    std::vector<std::uint8_t> _pixels;
+};
+
+} // namespace platform

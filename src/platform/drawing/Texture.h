@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/drawing/Picture.h"
+#include "platform/resources/DataAsset.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+/// A picture to draw with. Raster pictures are drawn as decoded; a vector picture (SVG) is
+/// rasterised at the size it is drawn, in steps of 32 pixels, and each size is kept once made.
+class Texture : public DataAsset {
+public:
+    Texture() = default;
+    Texture(const Texture& other) = default;
+    explicit Texture(std::shared_ptr<Picture> picture);
+
+    /// A picture file of the content folder (or an absolute path), shared by every caller;
+    /// null, with the reason logged once, when it cannot be read or decoded.
+    static Texture* Load(const std::string& path);
+
+    /// Its natural size in pixels (an SVG's declared size).
+    int width() const { return _picture ? _picture->width() : 0; }
+    int height() const { return _picture ? _picture->height() : 0; }
+    bool isVector() const { return _source != nullptr; }
+
+    /// The pixels to draw at about this size on screen.
+    std::shared_ptr<Picture> PictureFor(int drawnWidth, int drawnHeight) const;
+    /// The natural-size pixels.
+    const std::shared_ptr<Picture>& picture() const { return _picture; }
+
+private:
+    struct VectorSource {
+        std::string bytes;
+        std::string name;
+        std::map<std::pair<int, int>, std::shared_ptr<Picture>> sizes;
+    };
+
+    std::shared_ptr<Picture> _picture;
+    std::shared_ptr<VectorSource> _source;
+};
+
+} // namespace platform

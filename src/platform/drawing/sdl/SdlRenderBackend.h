@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/drawing/RenderBackend.h"
+
+#include <SDL.h>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::sdl {
+
+/// Draws through an SDL renderer (the window's, or a software one over a surface) with
+/// SDL_RenderGeometry, keeping one texture per picture while the picture lives.
+class SdlRenderBackend final : public RenderBackend {
+public:
+    /// The renderer stays the caller's.
+    explicit SdlRenderBackend(SDL_Renderer* renderer) : _renderer(renderer) {}
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    glm::ivec2 BeginFrame() override;
+    void SetViewport(const Rect& pixels) override;
+    void Clear(const Color& color, const Rect& pixels) override;
+    void DrawTriangles(const std::shared_ptr<Picture>& picture, std::span<const ScreenVertex> vertices,
+                       std::span<const int> indices) override;
+    void EndFrame() override;
+
+    /// Whether EndFrame shows the frame (a window) or leaves it for reading (a surface).
+    void SetPresents(bool presents) { _presents = presents; }
+    /// Reads the next frame back at its end, before it is shown.
+    void CaptureNextFrame() { _captureRequested = true; }
+    /// The captured frame, once drawn; null until then.
+    std::shared_ptr<Picture> TakeCapture() { return std::move(_capture); }
+
+private:
+    struct CachedTexture {
+        std::weak_ptr<Picture> picture;
+        SDL_Texture* texture = nullptr;
+    };
+
+    SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture);
+    SDL_Rect ToSdl(const Rect& pixels) const;
+
+    SDL_Renderer* _renderer;
+    bool _presents = true;
+    bool _captureRequested = false;
+    std::shared_ptr<Picture> _capture;
+    glm::ivec2 _size{1, 1};
+    std::unordered_map<std::uint64_t, CachedTexture> _textures;
+    std::vector<SDL_Vertex> _vertices;
+};
+
+} // namespace platform::sdl

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/drawing/Picture.h"
+#include "platform/drawing/RenderBackend.h"
+#include "platform/input/Input.h"
+
+#include <glm/glm.hpp>
+#include <memory>
+
+namespace platform {
+
+/// Where the game is shown and where its input comes from: an SDL window, or an offscreen
+/// surface for headless runs. Both draw the same pixels.
+class Window {
+public:
+    virtual ~Window() = default;
+
+    /// Moves what happened since the last call into the input queue; false once the person has
+    /// asked to close the window.
+    virtual bool PumpEvents(Input& input) = 0;
+    virtual RenderBackend& backend() = 0;
+    /// The size drawn into, in pixels (larger than the window's size on high-density screens).
+    virtual glm::ivec2 drawableSize() const = 0;
+    virtual bool fullscreen() const { return false; }
+    virtual void SetFullscreen(bool) {}
+    /// Keeps a copy of the next frame drawn, read back before it is shown.
+    virtual void CaptureNextFrame() = 0;
+    /// The captured frame once drawn; null until then.
+    virtual std::shared_ptr<Picture> TakeCapture() = 0;
+};
+
+} // namespace platform

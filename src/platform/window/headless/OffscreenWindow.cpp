@@ -1,0 +1,13 @@
+#include "platform/window/headless/OffscreenWindow.h"
+
+namespace platform {
+
+std::shared_ptr<Picture> OffscreenWindow::TakeCapture() {
+    if (!_capture) {
+        return nullptr;
+    }
+    _capture = false;
+    return _surface.ReadPixels();
+}
+
+} // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/window/sdl/SdlWindow.h"
+
+#include "platform/log/Log.h"
+
+namespace platform::sdl {
+
+SdlWindow::SdlWindow(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("Cannot start the video: ") + SDL_GetError());
+        return;
+    }
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (_window == nullptr) {
+        Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+        return;
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (_renderer == nullptr) {
+        // Machines without a GPU driver still get a picture.
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (_renderer == nullptr) {
+        Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
+        return;
+    }
+    _backend = std::make_unique<SdlRenderBackend>(_renderer);
+    UpdateSizes();
+}
+
+SdlWindow::~SdlWindow() {
+    _backend.reset();
+    if (_renderer != nullptr) {
+        SDL_DestroyRenderer(_renderer);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::ivec2 SdlWindow::drawableSize() const {
+    int width = 1;
+    int height = 1;
+    if (_renderer != nullptr) {
+        SDL_GetRendererOutputSize(_renderer, &width, &height);
+    }
+    return {width, height};
+}
+
+void SdlWindow::UpdateSizes() {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(_window, &width, &height);
+    _translator.SetSizes({width, height}, drawableSize());
+}
+
+bool SdlWindow::fullscreen() const {
+    return _window != nullptr && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+    if (_window != nullptr &&
+        SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Error(std::string("Cannot change to or from fullscreen: ") + SDL_GetError());
+    }
+    UpdateSizes();
+}
+
+bool SdlWindow::PumpEvents(Input& input) {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            open = false;
+            continue;
+        }
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                              event.window.event == SDL_WINDOWEVENT_RESIZED)) {
+            UpdateSizes();
+            continue;
+        }
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11) {
+            SetFullscreen(!fullscreen());
+        }
+        for (const InputEvent& translated : _translator.Translate(event)) {
+            input.Push(translated);
+        }
+    }
+    return open;
+}
+
+} // namespace platform::sdl

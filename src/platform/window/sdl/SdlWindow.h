@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/drawing/sdl/SdlRenderBackend.h"
+#include "platform/window/Window.h"
+#include "platform/window/sdl/SdlEventTranslator.h"
+
+#include <SDL.h>
+#include <memory>
+#include <string>
+
+namespace platform::sdl {
+
+/// The game's window: resizable, high-density aware, shown with vsync; F11 toggles fullscreen.
+class SdlWindow final : public Window {
+public:
+    SdlWindow(const std::string& title, int width, int height);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    /// False (with the reason logged) when no window could be opened.
+    bool ok() const { return _backend != nullptr; }
+
+    bool PumpEvents(Input& input) override;
+    RenderBackend& backend() override { return *_backend; }
+    glm::ivec2 drawableSize() const override;
+    bool fullscreen() const override;
+    void SetFullscreen(bool fullscreen) override;
+    void CaptureNextFrame() override { _backend->CaptureNextFrame(); }
+    std::shared_ptr<Picture> TakeCapture() override { return _backend->TakeCapture(); }
+
+private:
+    void UpdateSizes();
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SdlRenderBackend> _backend;
+    SdlEventTranslator _translator;
+};
+
+} // namespace platform::sdl

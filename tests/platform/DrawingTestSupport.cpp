@@ -1,0 +1,50 @@
+#include "DrawingTestSupport.h"
+
+#include <cmath>
+
+using namespace platform;
+
+namespace testing_support {
+
+Texture* DrawingKit::SolidTexture(int width, int height, const Color& color) {
+    return SplitTexture(width, height, color, color);
+}
+
+Texture* DrawingKit::SplitTexture(int width, int height, const Color& left, const Color& right) {
+    auto picture = std::make_shared<Picture>(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture->SetPixel(x, y, x < width / 2 ? left : right);
+        }
+    }
+    _textures.push_back(std::make_unique<Texture>(picture));
+    return _textures.back().get();
+}
+
+Sprite* DrawingKit::SpriteOf(Texture* texture, float pixelsPerUnit) {
+    _sprites.push_back(Sprite::Create(texture, {0.5f, 0.5f}, pixelsPerUnit));
+    return _sprites.back().get();
+}
+
+Camera* DrawingKit::AddCamera(SceneObject& object, float orthographicSize, const Color& background) {
+    object.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = object.AddComponent<Camera>();
+    camera->orthographicSize = orthographicSize;
+    camera->backgroundColor = background;
+    return camera;
+}
+
+SpriteRenderer* DrawingKit::AddSprite(SceneObject& object, Sprite* sprite, glm::vec3 position, int order) {
+    object.transform().SetPosition(position);
+    auto* renderer = object.AddComponent<SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+bool SameColor(const Color& a, const Color& b, float tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+}
+
+} // namespace testing_support

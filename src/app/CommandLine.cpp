@@ -41,8 +41,6 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.dataDir = value();
         } else if (argument == "--content" && hasValue) {
             line.contentDir = value();
-        } else if (argument == "--scene" && hasValue) {
-            line.scene = value();
         } else if (argument == "--screenshot" && hasValue) {
             line.screenshot = value();
         } else if (argument == "--screenshot-frame" && hasValue) {
@@ -59,6 +57,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 line.width > 16384 || line.height > 16384) {
                 line.error = "--size takes WIDTHxHEIGHT, such as 1280x720";
             }
+        } else if (argument == "--scene" && hasValue) {
+            line.scene = value();
         } else {
             line.error = "unknown or incomplete option: " + argument;
         }
@@ -73,10 +73,10 @@ std::string CommandLine::Usage() {
            "  --seed N          seed the random numbers, to replay a run\n"
            "  --data-dir DIR    keep saves, preferences and the log in DIR\n"
            "  --content DIR     read the built-in content from DIR\n"
-           "  --scene NAME      boot this scene of the build list (default: its first)\n"
            "  --size WxH        the window's (or the offscreen picture's) size\n"
            "  --screenshot FILE write a PNG of a frame (the last of --frames)\n"
            "  --screenshot-frame N  the frame to take it at, from 1\n"
+           "  --scene NAME      boot this scene of the build list (default: its first)\n"
            "  --version         print the version\n"
            "  --help            print this help\n";
 }

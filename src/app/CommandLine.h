@@ -17,14 +17,14 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
-    /// The scene to boot; empty for the first of the build list.
-    std::string scene;
     /// Where to write a PNG of one frame, and which frame (from 1; the last of --frames by default).
     std::filesystem::path screenshot;
     std::optional<std::int64_t> screenshotFrame;
     /// The window's size in points, or the offscreen surface's in pixels.
     int width = 1280;
     int height = 720;
+    /// The scene to boot; empty for the first of the build list.
+    std::string scene;
     /// Empty when the arguments were understood; otherwise what was wrong.
     std::string error;
 

@@ -58,16 +58,16 @@ int main(int argc, char** argv) {
     options.headless = line.headless;
     options.seed = line.seed;
     Engine engine(options);
+    WorldRenderer renderer(window->backend());
+    engine.SetDrawer(&renderer);
+    const std::int64_t screenshotFrame = line.screenshotFrame.value_or(line.frames.value_or(1));
+    bool screenshotFailed = false;
     const bool booting = line.scene.empty() ? engine.sceneManager().LoadSceneAsync(0) != nullptr
                                             : engine.sceneManager().LoadSceneAsync(line.scene) != nullptr;
     if (!booting && !line.scene.empty()) {
         std::cerr << "gloomfen: no scene named " << line.scene << " in the build list\n";
         return 2;
     }
-    WorldRenderer renderer(window->backend());
-    engine.SetDrawer(&renderer);
-    const std::int64_t screenshotFrame = line.screenshotFrame.value_or(line.frames.value_or(1));
-    bool screenshotFailed = false;
     int phasesTraced = 0;
     engine.SetPhaseListener([&phasesTraced](FramePhase phase) {
         if (phasesTraced < FramePhaseCount) {

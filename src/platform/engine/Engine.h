@@ -70,9 +70,9 @@ public:
     RoutineScheduler& routines() { return _routines; }
     Audio& audio() { return _audio; }
     World& world() { return _world; }
-    SceneManager& sceneManager() { return _sceneManager; }
     /// Opened in the persistent data folder on first use; saved and closed with the engine.
     Preferences& preferences();
+    SceneManager& sceneManager() { return _sceneManager; }
 
 private:
     void Enter(FramePhase phase);
@@ -84,8 +84,8 @@ private:
     // Before the world, so every source is gone before the device closes.
     Audio _audio;
     World _world;
-    SceneManager _sceneManager;
     std::unique_ptr<Preferences> _preferences;
+    SceneManager _sceneManager;
     FrameDrawer* _drawer = nullptr;
     std::function<void(FramePhase)> _phaseListener;
     std::optional<double> _lastTickRealtime;

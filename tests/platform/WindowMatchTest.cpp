@@ -67,8 +67,8 @@ TEST_F(WindowMatchTest, WindowAndHeadlessSurfaceShowTheSamePixels) {
             different += matched ? 0 : 1;
         }
     }
-    // Edges of rotated pictures may still fall either way.
-    EXPECT_LE(different, fromWindow->width() * fromWindow->height() / 1000);
+    // Edges of rotated pictures, and pictures placed between pixels, may still fall either way.
+    EXPECT_LE(different, fromWindow->width() * fromWindow->height() / 200);
 }
 
 } // namespace

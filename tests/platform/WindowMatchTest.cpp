@@ -5,8 +5,6 @@
 #include "platform/window/sdl/SdlWindow.h"
 #include "support/EngineFixture.h"
 
-#include <cstdlib>
-
 using namespace platform;
 using testing_support::DrawingKit;
 
@@ -26,7 +24,7 @@ std::shared_ptr<Picture> DrawOnce(Engine& engine, Window& window) {
 // A window without a display (SDL's offscreen video driver) and the headless surface draw the
 // same frame to the same pixels.
 TEST_F(WindowMatchTest, WindowAndHeadlessSurfaceShowTheSamePixels) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    testing_support::UseWindowWithoutDisplay();
     DrawingKit kit;
     DrawingKit::AddCamera(*CreateObject("Camera"), 5.0f, {0.1f, 0.1f, 0.3f, 1.0f});
     DrawingKit::AddSprite(*CreateObject("a"),

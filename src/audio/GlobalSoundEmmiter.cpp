@@ -11,7 +11,7 @@ namespace Tamboro::Tools {
 namespace {
 
 const auto registration =
-    platform::RegisterClass<GlobalSoundEmmiter, platform::Behaviour>("Tamboro.Tools.GlobalSoundEmmiter");
+    platform::RegisterClass<GlobalSoundEmmiter, MonoSingletonBase>("Tamboro.Tools.GlobalSoundEmmiter");
 
 // The resource store names folders without the surrounding slashes.
 std::string FolderPath(std::string folder) {

@@ -3,9 +3,13 @@
 #include "audio/PlayAudio.h"
 #include "audio/RemoteSoundEmmiter.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/files/Paths.h"
 #include "platform/resources/Resources.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 
@@ -339,6 +343,83 @@ TEST_F(GameSoundsTest, TheGamesBanksLoadWithTheirSoundsAndRouteMusicToItsGroup) 
     StepSeconds(background.audioClips[0]->length() + 0.5f);
     EXPECT_TRUE(source.isPlaying()) << "the music loops";
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+} // namespace
+
+namespace {
+
+class SoundTemplatesTest : public GlobalSoundEmmiterTest {
+protected:
+    /// A content folder of its own, holding these files.
+    void Content(const std::vector<std::pair<std::string, std::string>>& files) {
+        for (const auto& [path, text] : files) {
+            std::filesystem::create_directories((_content.path() / path).parent_path());
+            std::ofstream(_content.path() / path) << text;
+        }
+        Paths::SetContentPath(_content.path());
+    }
+    static std::string Template(const std::string& name) {
+        return R"({"type": "Template", "root": {"name": ")" + name +
+               R"(", "components": [{"type": "AudioSource"}]}})";
+    }
+
+    testing_support::TempFolder _content;
+};
+
+TEST_F(SoundTemplatesTest, DuplicateTemplateNamesAreLoggedAndTheSecondIsLeftOut) {
+    Content({{"AudioPool.json", Template("AudioPool")},
+             {"AudioPools/A.json", Template("Chime")},
+             {"AudioPools/B.json", Template("Chime")},
+             {"AudioPools/C.json", Template("AudioPool")}});
+    EXPECT_EQ(Idle("AudioPool"), 1u);
+    EXPECT_EQ(Idle("Chime"), 1u);
+    EXPECT_EQ(Sources(), 2u);
+    EXPECT_EQ(log().Count(LogLevel::Error, "two sound templates are named"), 2);
+}
+
+TEST_F(SoundTemplatesTest, WithoutADefaultTemplateSoundsStillPlayOnAPlainSource) {
+    Content({{"AudioPools/A.json", Template("Chime")}});
+    auto container = Request(0).Play(glm::vec3(0.0f), nullptr);
+    EXPECT_TRUE(SourceOf(container).isPlaying());
+    EXPECT_EQ(container->id, "AudioPool");
+    EXPECT_EQ(log().Count(LogLevel::Error, "no sound template"), 1);
+}
+
+TEST_F(GlobalSoundEmmiterTest, AGivenClipPlaysAtTheOriginOrOnTheObjectItself) {
+    SceneObject* ghost = CreateObject("Ghost");
+    ghost->transform().SetPosition(glm::vec3(2, 0, 0));
+    PlayAudio request = Request(0);
+    request.PlayAudioClip(_long.get(), glm::vec3(9, 9, 9), ghost);
+    request.attachToObject = true;
+    request.PlayAudioClip(_long.get(), glm::vec3(9, 9, 9), ghost);
+    std::vector<AudioSource*> playing;
+    for (AudioSource* source : world().FindObjectsOfType<AudioSource>()) {
+        if (source->isPlaying()) {
+            playing.push_back(source);
+            EXPECT_EQ(source->clip.get(), _long.get());
+        }
+    }
+    ASSERT_EQ(playing.size(), 2u);
+    auto* attached = ghost->GetComponentInChildren<AudioSource>();
+    ASSERT_NE(attached, nullptr);
+    EXPECT_EQ(attached->transform().localPosition(), glm::vec3(0.0f));
+    for (AudioSource* source : playing) {
+        if (source != attached) {
+            EXPECT_EQ(source->transform().position(), glm::vec3(0.0f));
+        }
+    }
+}
+
+TEST_F(GlobalSoundEmmiterTest, TheAudioSourceBankSelectionIsNamedByItsTemplate) {
+    AudioSourceBank bank;
+    bank.audioSources = {_bell.get()};
+    DataEnum_AudioSourceBank with;
+    with.item = &bank;
+    with.trigger = "Stale name";
+    EXPECT_EQ(with.Trigger(), "Bell");
+    with.index = 1;
+    EXPECT_EQ(with.Trigger(), "");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/TriggerInteraction.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/resources/Resources.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ std::vector<InteractablePrefab*> LoadFolder() {
     if (CurrentSource()) {
         return CurrentSource()();
     }
-    return {};
+    return platform::Resources::LoadAll<InteractablePrefab>("InteractablePrefab");
 }
 
 } // namespace
@@ -27,7 +28,8 @@ InteractablePrefab* InteractablePrefab::GetDatas() {
     if (!datas) {
         const std::vector<InteractablePrefab*> loaded = LoadFolder();
         if (loaded.empty() || loaded.front() == nullptr) {
-            platform::Log::Error("InteractablePrefab: no asset in the resource folder \"InteractablePrefab\"");
+            platform::Log::Error(
+                "InteractablePrefab: no asset in the resource folder \"InteractablePrefab\"");
             return nullptr;
         }
         datas = loaded.front();
@@ -104,9 +106,9 @@ std::shared_ptr<InteractionList> InteractablePrefab::GetTriggerInteraction(const
 }
 
 namespace {
-const auto registration =
-    platform::RegisterClass<InteractablePrefab, platform::DataAsset>("Tamboro.ZibboGloomfen.InteractablePrefab")
-        .Field("prefabs", &InteractablePrefab::prefabs);
+const auto registration = platform::RegisterClass<InteractablePrefab, platform::DataAsset>(
+                              "Tamboro.ZibboGloomfen.InteractablePrefab")
+                              .Field("prefabs", &InteractablePrefab::prefabs);
 } // namespace
 
 } // namespace Tamboro::ZibboGloomfen

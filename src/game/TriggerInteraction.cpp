@@ -26,6 +26,7 @@ void TriggerInteraction::FireEvent(const std::string& idToFire) {
                 selection.FireEvents();
             }
         }
+        interactions[i].events.Invoke();
     }
 }
 
@@ -52,11 +53,12 @@ namespace {
 const auto tupleRegistration =
     platform::RegisterRecord<TriggerInteraction::Tuple>("Tamboro.ZibboGloomfen.TriggerInteraction.Tuple")
         .Field("idTriggerType", &TriggerInteraction::Tuple::idTriggerType)
-        .Field("selections", &TriggerInteraction::Tuple::selections);
-const auto registration =
-    platform::RegisterClass<TriggerInteraction, platform::Behaviour>("Tamboro.ZibboGloomfen.TriggerInteraction")
-        .Field("interactions", &TriggerInteraction::interactions)
-        .Operation("FireEvent", &TriggerInteraction::FireEvent);
+        .Field("selections", &TriggerInteraction::Tuple::selections)
+        .Field("events", &TriggerInteraction::Tuple::events);
+const auto registration = platform::RegisterClass<TriggerInteraction, platform::Behaviour>(
+                              "Tamboro.ZibboGloomfen.TriggerInteraction")
+                              .Field("interactions", &TriggerInteraction::interactions)
+                              .Operation("FireEvent", &TriggerInteraction::FireEvent);
 } // namespace
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/TriggerSelection.h"
+#include "platform/data/SceneEvent.h"
 #include "platform/object/Behaviour.h"
 
 #include <string>
@@ -16,6 +17,8 @@ public:
     struct Tuple {
         std::string idTriggerType;
         std::vector<TriggerSelection> selections;
+        /// Calls set up in the scene; an empty list when absent.
+        platform::SceneEvent events;
     };
 
     TriggerInteraction() = default;

@@ -22,7 +22,15 @@ std::vector<std::string> notes;
 class Recorder : public platform::Behaviour {
 public:
     std::string label;
-    void Note(const std::string& text) { notes.push_back(label + " " + text); }
+    /// When set, each note tells whether this object is active then.
+    platform::Ref<platform::SceneObject> watched;
+    void Note(const std::string& text) {
+        std::string note = label + " " + text;
+        if (watched) {
+            note += watched->activeSelf() ? " lit" : " dark";
+        }
+        notes.push_back(note);
+    }
 };
 
 const auto recorderRegistration =
@@ -39,6 +47,13 @@ TriggerSelection Selection(TriggerInteraction* from, std::vector<std::string> id
     selection.min = min;
     selection.max = max;
     return selection;
+}
+
+Tamboro::Tools::AnimationTrigger Switch(platform::SceneObject* target, const std::string& word) {
+    Tamboro::Tools::AnimationTrigger trigger;
+    trigger.item = target;
+    trigger.trigger = word;
+    return trigger;
 }
 
 /// An interaction with a recorder beside it; each reaction notes its id through its event list.
@@ -179,13 +194,17 @@ TEST_F(TriggerSelectionTest, AChainWithoutDelayEndsBeforeTheNextIdStarts) {
     Target x = Make("X");
     Target y = Make("Y");
     Target z = Make("Z");
-    x.Answer("one", {Selection(y.interaction, {"deep"})});
-    x.Answer("two");
-    x.Answer("one");
+    platform::SceneObject* lamp = CreateObject("Lamp");
+    x.recorder->watched = lamp;
+    // Animation triggers first, then the further records, then the scene events.
+    x.Answer("one", {Selection(y.interaction, {"deep"})}).triggers.push_back(Switch(lamp, "disable"));
+    x.Answer("two").triggers.push_back(Switch(lamp, "enable"));
+    x.Answer("one").triggers.emplace_back();
     y.Answer("deep", {Selection(z.interaction, {"deeper"})});
     z.Answer("deeper");
     Selection(x.interaction, {"one", "two"}).FireEvents();
-    EXPECT_EQ(notes, (std::vector<std::string>{"Z deeper", "Y deep", "X one", "X one", "X two"}));
+    EXPECT_EQ(notes,
+              (std::vector<std::string>{"Z deeper", "Y deep", "X one dark", "X one dark", "X two lit"}));
 }
 
 TEST_F(TriggerSelectionTest, ASelfReferenceIsSkippedWhileATwoStepCycleRecurses) {

@@ -15,6 +15,9 @@ InteractablePrefab::Source& CurrentSource() {
     return source;
 }
 
+// Every interaction asks on waking; a missing asset is reported once until one is found.
+bool missingReported = false;
+
 std::vector<InteractablePrefab*> LoadFolder() {
     if (CurrentSource()) {
         return CurrentSource()();
@@ -28,10 +31,14 @@ InteractablePrefab* InteractablePrefab::GetDatas() {
     if (!datas) {
         const std::vector<InteractablePrefab*> loaded = LoadFolder();
         if (loaded.empty() || loaded.front() == nullptr) {
-            platform::Log::Error(
-                "InteractablePrefab: no asset in the resource folder \"InteractablePrefab\"");
+            if (!missingReported) {
+                missingReported = true;
+                platform::Log::Error(
+                    "InteractablePrefab: no asset in the resource folder \"InteractablePrefab\"");
+            }
             return nullptr;
         }
+        missingReported = false;
         datas = loaded.front();
         datas->Init();
     }
@@ -41,6 +48,7 @@ InteractablePrefab* InteractablePrefab::GetDatas() {
 void InteractablePrefab::SetSource(Source source) {
     CurrentSource() = std::move(source);
     datas = nullptr;
+    missingReported = false;
 }
 
 void InteractablePrefab::Init() {

@@ -277,3 +277,22 @@ TEST_F(TriggerSelectionTest, DeactivatingATargetCancelsOnlyItsPendingFiring) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TriggerSelectionTest, WithoutTheRegistryAssetOnlyGlobalRecordsStayQuiet) {
+    InteractablePrefab::SetSource([] { return std::vector<InteractablePrefab*>{}; });
+    Target x = Make("X");
+    Target lantern = Make("Lantern");
+    x.Answer("go");
+    lantern.Answer("light");
+    EXPECT_EQ(log().Count(platform::LogLevel::Error, "no asset in the resource folder"), 1);
+
+    TriggerSelection global = Selection(lantern.interaction, {"light"});
+    global.useGlobal = true;
+    global.FireEvents();
+    Selection(x.interaction, {"go"}).FireEvents();
+    EXPECT_EQ(notes, (std::vector<std::string>{"X go"}));
+}
+
+} // namespace

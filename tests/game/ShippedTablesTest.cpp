@@ -5,6 +5,7 @@
 #include "game/MainStates.h"
 #include "game/TriggerData.h"
 #include "game/TriggerInteraction.h"
+#include "platform/data/SceneEvent.h"
 #include "platform/drawing/SpriteRenderer.h"
 #include "platform/object/Instantiate.h"
 #include "support/EngineFixture.h"
@@ -65,6 +66,22 @@ TEST_F(ShippedTablesTest, TheStateCarriesOverWhenTheEngineBootsAgain) {
     ASSERT_NE(GameStates::Instance()->gameStateData(), nullptr);
     EXPECT_EQ(GameStates::Instance()->currentState, "menu");
     EXPECT_NE(GameStates::Instance()->gameStateData()->GetStatesOf("Tamboro.ZibboGloomfen.OnTouch"), nullptr);
+}
+
+TEST_F(ShippedTablesTest, ScenesSwitchTheStateByNumberOrSpelling) {
+    GameStatesData* table = GameStatesData::GetDefaultData();
+    ASSERT_NE(table, nullptr);
+    platform::EventArgument cinematic;
+    cinematic.kind = platform::EventArgument::Kind::String;
+    cinematic.stringValue = "Cinematic";
+    ASSERT_TRUE(platform::InvokeOperation(*table, "SetState", cinematic));
+    EXPECT_EQ(GameStates::Instance()->currentState, "cinematic");
+
+    platform::EventArgument menu;
+    menu.kind = platform::EventArgument::Kind::Int;
+    menu.intValue = 1;
+    ASSERT_TRUE(platform::InvokeOperation(*table, "SetState", menu));
+    EXPECT_EQ(GameStates::Instance()->currentState, "menu");
 }
 
 TEST_F(ShippedTablesTest, EveryGhostKindHasAPictureAndTheTriggerTableTheScenesIds) {

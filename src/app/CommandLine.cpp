@@ -57,6 +57,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 line.width > 16384 || line.height > 16384) {
                 line.error = "--size takes WIDTHxHEIGHT, such as 1280x720";
             }
+        } else if (argument == "--scene" && hasValue) {
+            line.scene = value();
         } else {
             line.error = "unknown or incomplete option: " + argument;
         }
@@ -74,6 +76,7 @@ std::string CommandLine::Usage() {
            "  --size WxH        the window's (or the offscreen picture's) size\n"
            "  --screenshot FILE write a PNG of a frame (the last of --frames)\n"
            "  --screenshot-frame N  the frame to take it at, from 1\n"
+           "  --scene NAME      boot this scene of the build list (default: its first)\n"
            "  --version         print the version\n"
            "  --help            print this help\n";
 }

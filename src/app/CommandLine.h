@@ -23,6 +23,8 @@ struct CommandLine {
     /// The window's size in points, or the offscreen surface's in pixels.
     int width = 1280;
     int height = 720;
+    /// The scene to boot; empty for the first of the build list.
+    std::string scene;
     /// Empty when the arguments were understood; otherwise what was wrong.
     std::string error;
 

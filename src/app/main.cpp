@@ -62,6 +62,12 @@ int main(int argc, char** argv) {
     engine.SetDrawer(&renderer);
     const std::int64_t screenshotFrame = line.screenshotFrame.value_or(line.frames.value_or(1));
     bool screenshotFailed = false;
+    const bool booting = line.scene.empty() ? engine.sceneManager().LoadSceneAsync(0) != nullptr
+                                            : engine.sceneManager().LoadSceneAsync(line.scene) != nullptr;
+    if (!booting && !line.scene.empty()) {
+        std::cerr << "gloomfen: no scene named " << line.scene << " in the build list\n";
+        return 2;
+    }
     int phasesTraced = 0;
     engine.SetPhaseListener([&phasesTraced](FramePhase phase) {
         if (phasesTraced < FramePhaseCount) {
@@ -95,9 +101,11 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16667));
         }
     }
+    const std::string activeScene = engine.world().activeScene().name();
     engine.Shutdown();
     engine.SetDrawer(nullptr);
-    std::printf("ran %lld frames\n", static_cast<long long>(engine.clock().frameCount()));
+    std::printf("ran %lld frames in scene %s\n", static_cast<long long>(engine.clock().frameCount()),
+                activeScene.c_str());
     if (screenshotFailed) {
         std::cerr << "gloomfen: the screenshot could not be written\n";
         return 1;

@@ -7,9 +7,9 @@
 
 namespace Tamboro::Tools {
 
-std::size_t FrameJobList::Probe(const void* owner, const void* operation) const {
+std::size_t FrameJobList::Probe(const void* owner, std::uint32_t operation) const {
     auto hash = reinterpret_cast<std::uintptr_t>(owner) * 0x9E3779B97F4A7C15ull;
-    hash ^= reinterpret_cast<std::uintptr_t>(operation) + (hash >> 29);
+    hash ^= operation + (hash >> 29);
     hash *= 0xBF58476D1CE4E5B9ull;
     return static_cast<std::size_t>(hash ^ (hash >> 32)) & (_slots.size() - 1);
 }
@@ -19,12 +19,12 @@ const FrameJobList::Slot* FrameJobList::FindSlot(const Poolable& job) const {
         return nullptr;
     }
     const std::size_t mask = _slots.size() - 1;
-    for (std::size_t at = Probe(job.owner(), job.operation());; at = (at + 1) & mask) {
+    for (std::size_t at = Probe(job.owner(), Tag(job.operation()));; at = (at + 1) & mask) {
         const Slot& slot = _slots[at];
         if (slot.owner == nullptr) {
             return nullptr;
         }
-        if (slot.owner == job.owner() && slot.operation == job.operation()) {
+        if (Matches(slot, job)) {
             return &slot;
         }
     }
@@ -48,19 +48,6 @@ void FrameJobList::Grow() {
         }
         _slots[at] = slot;
     }
-}
-
-void FrameJobList::InsertSlot(const Poolable& job, std::uint32_t position) {
-    if ((_used + 1) * 2 > _slots.size()) {
-        Grow();
-    }
-    const std::size_t mask = _slots.size() - 1;
-    std::size_t at = Probe(job.owner(), job.operation());
-    while (_slots[at].owner != nullptr) {
-        at = (at + 1) & mask;
-    }
-    _slots[at] = Slot{job.owner(), job.operation(), position};
-    ++_used;
 }
 
 // Linear probing with backward shift, so no tombstones build up in the index.
@@ -87,15 +74,25 @@ bool FrameJobList::Hold(const Poolable& job) {
     if (!job) {
         return false;
     }
-    if (Slot* slot = FindSlot(job)) {
-        // An owner freed while its job was held may have left its address to a new one.
-        if (!_entries[slot->position].job.ownerGone()) {
-            return false;
-        }
-        RemoveAt(slot->position);
+    // Kept at most five eighths full: short probes, mostly within one cache line.
+    if ((_used + 1) * 8 > _slots.size() * 5) {
+        Grow();
     }
-    InsertSlot(job, static_cast<std::uint32_t>(_entries.size()));
-    _entries.push_back(Entry{job, true});
+    const std::size_t mask = _slots.size() - 1;
+    std::size_t at = Probe(job.owner(), Tag(job.operation()));
+    for (; _slots[at].owner != nullptr; at = (at + 1) & mask) {
+        if (Matches(_slots[at], job)) {
+            // An owner freed while its job was held may have left its address to a new one.
+            if (!_jobs[_slots[at].position].ownerGone()) {
+                return false;
+            }
+            RemoveAt(_slots[at].position, _slots[at]);
+            return Hold(job);
+        }
+    }
+    _slots[at] = Slot{job.owner(), static_cast<std::uint32_t>(_jobs.size()), Tag(job.operation())};
+    ++_used;
+    _jobs.push_back(job);
     ++_live;
     return true;
 }
@@ -105,19 +102,26 @@ bool FrameJobList::Release(const Poolable& job) {
     if (slot == nullptr) {
         return false;
     }
-    RemoveAt(slot->position);
+    RemoveAt(slot->position, *slot);
     return true;
 }
 
 void FrameJobList::RemoveAt(std::size_t position) {
-    Entry& entry = _entries[position];
-    if (!entry.held) {
+    if (!Held(_jobs[position])) {
         return;
     }
-    if (Slot* slot = FindSlot(entry.job)) {
-        EraseSlot(*slot);
+    if (Slot* slot = FindSlot(_jobs[position])) {
+        RemoveAt(position, *slot);
     }
-    entry.held = false;
+}
+
+void FrameJobList::RemoveAt(std::size_t position, Slot& slot) {
+    Poolable& job = _jobs[position];
+    if (!Held(job)) {
+        return;
+    }
+    EraseSlot(slot);
+    job._call = nullptr;
     --_live;
     ++_empty;
     if (_passing) {
@@ -125,26 +129,26 @@ void FrameJobList::RemoveAt(std::size_t position) {
         return;
     }
     if (_live == 0) {
-        _entries.clear();
+        _jobs.clear();
         _empty = 0;
         return;
     }
-    while (!_entries.empty() && !_entries.back().held) {
-        _entries.pop_back();
+    while (!_jobs.empty() && !Held(_jobs.back())) {
+        _jobs.pop_back();
         --_empty;
     }
 }
 
 void FrameJobList::RunPass() {
     _passing = true;
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        if (!_entries[i].held) {
+    for (std::size_t i = 0; i < _jobs.size(); ++i) {
+        if (!Held(_jobs[i])) {
             continue;
         }
         bool again = false;
-        if (!_entries[i].job.ownerGone()) {
+        if (!_jobs[i].ownerGone()) {
             try {
-                again = _entries[i].job();
+                again = _jobs[i]();
             } catch (const std::exception& error) {
                 platform::Log::Error(std::string("Coroutine Catcher :\n") + error.what());
             } catch (...) {
@@ -164,27 +168,28 @@ void FrameJobList::Compact() {
         return;
     }
     if (_live == 0) {
-        _entries.clear();
+        _jobs.clear();
         _empty = 0;
         return;
     }
     std::size_t write = 0;
-    for (std::size_t read = 0; read < _entries.size(); ++read) {
-        if (!_entries[read].held) {
+    for (std::size_t read = 0; read < _jobs.size(); ++read) {
+        if (!Held(_jobs[read])) {
             continue;
         }
         if (write != read) {
-            _entries[write] = std::move(_entries[read]);
-            FindSlot(_entries[write].job)->position = static_cast<std::uint32_t>(write);
+            Slot* slot = FindSlot(_jobs[read]);
+            _jobs[write] = std::move(_jobs[read]);
+            slot->position = static_cast<std::uint32_t>(write);
         }
         ++write;
     }
-    _entries.resize(write);
+    _jobs.resize(write);
     _empty = 0;
 }
 
 void FrameJobList::Clear() {
-    _entries.clear();
+    _jobs.clear();
     _slots.clear();
     _used = 0;
     _live = 0;

@@ -26,27 +26,34 @@ public:
     std::size_t count() const { return _live; }
 
 private:
-    struct Entry {
-        Poolable job;
-        bool held = false;
-    };
+    /// One place of the index: 16 bytes, so that 10,000 jobs keep the index within a core's cache.
+    /// The operation is kept as its low 32 bits and confirmed on the job itself.
     struct Slot {
         const void* owner = nullptr;
-        const void* operation = nullptr;
         std::uint32_t position = 0;
+        std::uint32_t operation = 0;
     };
+    static std::uint32_t Tag(const void* operation) {
+        return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(operation));
+    }
+    static bool Held(const Poolable& job) { return job._call != nullptr; }
+    bool Matches(const Slot& slot, const Poolable& job) const {
+        return slot.owner == job.owner() && slot.operation == Tag(job.operation()) &&
+               _jobs[slot.position].operation() == job.operation();
+    }
 
     void RemoveAt(std::size_t position);
+    void RemoveAt(std::size_t position, Slot& slot);
     void Compact();
 
-    std::size_t Probe(const void* owner, const void* operation) const;
+    std::size_t Probe(const void* owner, std::uint32_t operation) const;
     Slot* FindSlot(const Poolable& job);
     const Slot* FindSlot(const Poolable& job) const;
-    void InsertSlot(const Poolable& job, std::uint32_t position);
     void EraseSlot(Slot& slot);
     void Grow();
 
-    std::vector<Entry> _entries;
+    /// Released jobs keep their place, with no call, until the list closes up.
+    std::vector<Poolable> _jobs;
     std::size_t _live = 0;
     std::size_t _empty = 0;
     bool _passing = false;

@@ -40,7 +40,8 @@ public:
             return std::invoke(Operation, *static_cast<Owner*>(self._target));
         };
         if constexpr (std::is_base_of_v<platform::Object, Owner>) {
-            job._ownerHandle = owner->handle();
+            job._keep = owner->handle();
+            job._tracksOwner = true;
         }
         return job;
     }
@@ -57,15 +58,20 @@ public:
     const void* owner() const { return _owner; }
     const void* operation() const { return _operation; }
     /// The owner was an engine object that has since been freed.
-    bool ownerGone() const { return _ownerHandle != nullptr && _ownerHandle->target == nullptr; }
+    bool ownerGone() const {
+        return _tracksOwner && static_cast<const platform::ObjectHandle*>(_keep.get())->target == nullptr;
+    }
 
 private:
+    friend class FrameJobList;
+
     void* _target = nullptr;
     const void* _owner = nullptr;
     const void* _operation = nullptr;
     bool (*_call)(const Poolable&) = nullptr;
-    std::shared_ptr<platform::ObjectHandle> _ownerHandle;
-    std::shared_ptr<std::function<bool()>> _callable;
+    /// The owner's handle when it is an engine object, or the callable of a free job.
+    std::shared_ptr<void> _keep;
+    bool _tracksOwner = false;
 };
 
 } // namespace Tamboro::Tools

@@ -1,19 +1,11 @@
 #include "core/ScriptableOverrideBase.h"
 
+#include "core/AssetSource.h"
 #include "core/ClassName.h"
 #include "core/GUIDGenerator.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
-namespace {
-
-ScriptableOverrideBase::Source& CurrentSource() {
-    static ScriptableOverrideBase::Source source;
-    return source;
-}
-
-} // namespace
-
 std::unordered_map<std::type_index, std::vector<ScriptableOverrideBase*>>
     ScriptableOverrideBase::_scriptables;
 
@@ -21,11 +13,6 @@ void ScriptableOverrideBase::InitGUID() {
     if (_guid.empty()) {
         _guid = NewGUID();
     }
-}
-
-void ScriptableOverrideBase::SetSource(Source source) {
-    CurrentSource() = std::move(source);
-    ClearCache();
 }
 
 void ScriptableOverrideBase::ClearCache() {
@@ -40,12 +27,10 @@ ScriptableOverrideBase::Scriptables(std::type_index family,
         return found->second;
     }
     std::vector<ScriptableOverrideBase*> loaded;
-    if (CurrentSource()) {
-        for (platform::DataAsset* asset : CurrentSource()(ShortClassName(family))) {
-            auto* scriptable = dynamic_cast<ScriptableOverrideBase*>(asset);
-            if (scriptable != nullptr && isOfFamily(*asset)) {
-                loaded.push_back(scriptable);
-            }
+    for (platform::DataAsset* asset : AssetSource::LoadAllIn(ShortClassName(family))) {
+        auto* scriptable = dynamic_cast<ScriptableOverrideBase*>(asset);
+        if (scriptable != nullptr && isOfFamily(*asset)) {
+            loaded.push_back(scriptable);
         }
     }
     auto& cached = _scriptables[family] = std::move(loaded);

@@ -16,9 +16,6 @@ namespace Tamboro::Tools {
 /// folder named after the family's short class name, and each is initialised once.
 class ScriptableOverrideBase : public platform::DataAsset {
 public:
-    /// Gives every data asset under a resource folder (subclasses of any family included).
-    using Source = std::function<std::vector<platform::DataAsset*>(const std::string& folder)>;
-
     ScriptableOverrideBase() = default;
     ScriptableOverrideBase(const ScriptableOverrideBase& other) = default;
 
@@ -32,8 +29,6 @@ public:
     /// Gives the asset a new random identifier when it has none.
     void InitGUID();
 
-    /// Replaces where families are loaded from and forgets what was loaded.
-    static void SetSource(Source source);
     /// Forgets the loaded families, so the next request loads them again.
     static void ClearCache();
 

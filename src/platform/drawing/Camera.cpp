@@ -64,25 +64,30 @@ glm::mat4 Camera::worldToCameraMatrix() const {
     return glm::inverse(cameraToWorldMatrix());
 }
 
-glm::vec3 Camera::CameraToViewport(const glm::vec3& camera) const {
-    float halfHeight = orthographicSize;
-    if (!orthographic) {
-        halfHeight = camera.z * std::tan(glm::radians(fieldOfView) * 0.5f);
-    }
-    const float halfWidth = halfHeight * aspect();
-    if (halfHeight == 0.0f) {
+glm::vec3 ScreenProjection::ToViewport(const glm::vec3& camera) const {
+    const float height = orthographic ? halfHeight : halfHeight * camera.z;
+    if (height == 0.0f) {
         return {0.5f, 0.5f, camera.z};
     }
-    return {(camera.x / halfWidth + 1.0f) * 0.5f, (camera.y / halfHeight + 1.0f) * 0.5f, camera.z};
+    return {(camera.x / (height * aspect) + 1.0f) * 0.5f, (camera.y / height + 1.0f) * 0.5f, camera.z};
+}
+
+glm::vec3 ScreenProjection::FromViewport(const glm::vec3& viewport) const {
+    const float height = orthographic ? halfHeight : halfHeight * viewport.z;
+    return {(viewport.x * 2.0f - 1.0f) * height * aspect, (viewport.y * 2.0f - 1.0f) * height, viewport.z};
+}
+
+ScreenProjection Camera::projection() const {
+    const float halfHeight = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f);
+    return {orthographic, halfHeight, aspect(), pixelRect()};
+}
+
+glm::vec3 Camera::CameraToViewport(const glm::vec3& camera) const {
+    return projection().ToViewport(camera);
 }
 
 glm::vec3 Camera::ViewportToCamera(const glm::vec3& viewport) const {
-    float halfHeight = orthographicSize;
-    if (!orthographic) {
-        halfHeight = viewport.z * std::tan(glm::radians(fieldOfView) * 0.5f);
-    }
-    const float halfWidth = halfHeight * aspect();
-    return {(viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight, viewport.z};
+    return projection().FromViewport(viewport);
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {

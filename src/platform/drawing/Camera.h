@@ -10,6 +10,22 @@
 
 namespace platform {
 
+/// Camera space to screen pixels for one camera as it is now; computed once per frame for drawing.
+struct ScreenProjection {
+    bool orthographic = true;
+    /// Half the view's height: in world units (orthographic), or per unit of distance (perspective).
+    float halfHeight = 1.0f;
+    float aspect = 1.0f;
+    Rect pixels;
+
+    glm::vec3 ToViewport(const glm::vec3& camera) const;
+    glm::vec3 FromViewport(const glm::vec3& viewport) const;
+    glm::vec2 ToScreen(const glm::vec3& camera) const {
+        const glm::vec3 viewport = ToViewport(camera);
+        return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height};
+    }
+};
+
 /// Looks along its object's forward axis (+z) and draws what it sees into its viewport, after the
 /// cameras of lower depth. Screen points are pixels with the origin at the bottom left and, for the
 /// third coordinate, the distance in front of the camera along its forward axis.
@@ -40,6 +56,7 @@ public:
     Rect pixelRect() const;
     float aspect() const;
 
+    ScreenProjection projection() const;
     /// World to camera space: x right, y up, z the distance ahead; the object's scale is ignored.
     glm::mat4 worldToCameraMatrix() const;
     glm::mat4 cameraToWorldMatrix() const;

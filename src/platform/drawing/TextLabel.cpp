@@ -1,22 +1,26 @@
 #include "platform/drawing/TextLabel.h"
 
+#include "platform/drawing/Camera.h"
 #include "platform/drawing/Font.h"
 #include "platform/object/Transform.h"
 #include "platform/reflection/ClassRegistry.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
-const std::shared_ptr<Picture>& TextLabel::Rendered() const {
-    if (text != _renderedText || fontSize != _renderedSize) {
-        _rendered = Font::Render(text, fontSize);
-        _renderedText = text;
-        _renderedSize = fontSize;
+const std::shared_ptr<Picture>& TextLabel::Rendered(Rendering& rendering, int pixelSize) const {
+    if (text != rendering.text || pixelSize != rendering.pixelSize) {
+        rendering.picture = Font::Render(text, pixelSize);
+        rendering.text = text;
+        rendering.pixelSize = pixelSize;
     }
-    return _rendered;
+    return rendering.picture;
 }
 
 glm::vec2 TextLabel::size() const {
-    const auto& picture = Rendered();
+    const auto& picture = Rendered(_layout, fontSize);
     if (picture == nullptr || pixelsPerUnit <= 0.0f) {
         return glm::vec2(0.0f);
     }
@@ -24,7 +28,7 @@ glm::vec2 TextLabel::size() const {
            pixelsPerUnit;
 }
 
-void TextLabel::Emit(DrawBatch& batch, const Camera&) const {
+void TextLabel::Emit(DrawBatch& batch, const Camera& camera) const {
     const glm::vec2 extent = size();
     if (extent.x <= 0.0f || extent.y <= 0.0f) {
         return;
@@ -35,9 +39,16 @@ void TextLabel::Emit(DrawBatch& batch, const Camera&) const {
     auto corner = [&](float x, float y, float u, float v) {
         return WorldVertex{glm::vec3(toWorld * glm::vec4(x, y, 0.0f, 1.0f)), color, {u, v}};
     };
-    batch.picture = Rendered();
-    batch.AddQuad(corner(left, bottom, 0, 1), corner(left + extent.x, bottom, 1, 1),
-                  corner(left + extent.x, bottom + extent.y, 1, 0), corner(left, bottom + extent.y, 0, 0));
+    const WorldVertex a = corner(left, bottom, 0, 1);
+    const WorldVertex d = corner(left, bottom + extent.y, 0, 0);
+    const float drawnHeight =
+        glm::length(glm::vec2(camera.WorldToScreenPoint(d.position) - camera.WorldToScreenPoint(a.position)));
+    const float scale = drawnHeight / (extent.y * pixelsPerUnit);
+    const int drawnSize =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)), 1, 512);
+    batch.picture = Rendered(_drawn, drawnSize);
+    batch.AddQuad(a, corner(left + extent.x, bottom, 1, 1), corner(left + extent.x, bottom + extent.y, 1, 0),
+                  d);
 }
 
 const auto registration = RegisterClass<TextLabel, Renderer>("TextLabel")

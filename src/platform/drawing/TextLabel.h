@@ -12,6 +12,7 @@ namespace platform {
 
 /// A line (or lines) of text in the world, in the game's font: fontSize pixels high when
 /// pixelsPerUnit pixels make a unit, placed by its pivot like a sprite, tinted by its colour.
+/// The letters are drawn at the size they take on screen, so they stay sharp at any zoom.
 class TextLabel : public Renderer {
 public:
     std::string text;
@@ -30,11 +31,16 @@ public:
     glm::vec2 size() const;
 
 private:
-    const std::shared_ptr<Picture>& Rendered() const;
+    struct Rendering {
+        std::shared_ptr<Picture> picture;
+        std::string text;
+        int pixelSize = 0;
+    };
+    const std::shared_ptr<Picture>& Rendered(Rendering& rendering, int pixelSize) const;
 
-    mutable std::shared_ptr<Picture> _rendered;
-    mutable std::string _renderedText;
-    mutable int _renderedSize = 0;
+    // The layout at fontSize (for the size in world units) and the letters as last drawn.
+    mutable Rendering _layout;
+    mutable Rendering _drawn;
 };
 
 } // namespace platform

@@ -13,7 +13,18 @@ namespace platform {
 void WorldRenderer::Draw() {
     const glm::ivec2 size = _backend.BeginFrame();
     Screen::SetSize(size.x, size.y);
-    for (const Camera* camera : Camera::allCameras()) {
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    // Where no camera clears, the screen shows black rather than what an older frame left.
+    const bool covered = std::any_of(cameras.begin(), cameras.end(), [](const Camera* camera) {
+        return camera->clearBackground && camera->rect.x <= 0.0f && camera->rect.y <= 0.0f &&
+               camera->rect.x + camera->rect.width >= 1.0f && camera->rect.y + camera->rect.height >= 1.0f;
+    });
+    if (!covered) {
+        const Rect whole{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
+        _backend.SetViewport(whole);
+        _backend.Clear(Color::black(), whole);
+    }
+    for (const Camera* camera : cameras) {
         DrawCamera(*camera);
     }
     _backend.EndFrame();
@@ -29,6 +40,7 @@ void WorldRenderer::DrawCamera(const Camera& camera) {
         _backend.Clear(camera.backgroundColor, viewport);
     }
     const glm::mat4 worldToCamera = camera.worldToCameraMatrix();
+    _projection = camera.projection();
     _items.clear();
     std::size_t sequence = 0;
     for (const Renderer* renderer : Renderer::enabledRenderers()) {
@@ -73,8 +85,8 @@ void WorldRenderer::Project(const Camera& camera, const glm::mat4& worldToCamera
     }
     const int first = static_cast<int>(_pendingVertices.size());
     for (std::size_t i = 0; i < _batch.vertices.size(); ++i) {
-        const glm::vec3 screen = camera.ViewportToScreenPoint(camera.CameraToViewport(_cameraSpace[i]));
-        _pendingVertices.push_back({glm::vec2(screen), _batch.vertices[i].color, _batch.vertices[i].uv});
+        _pendingVertices.push_back(
+            {_projection.ToScreen(_cameraSpace[i]), _batch.vertices[i].color, _batch.vertices[i].uv});
     }
     // Triangles reaching in front of the near plane or past the far one are left out whole.
     const std::size_t count = _batch.indices.size() / 3 * 3;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/drawing/Camera.h"
 #include "platform/drawing/DrawBatch.h"
 #include "platform/drawing/RenderBackend.h"
 #include "platform/engine/Engine.h"
@@ -8,7 +9,6 @@
 
 namespace platform {
 
-class Camera;
 class Renderer;
 
 /// The engine's draw phase: every enabled camera by depth clears its viewport and draws the
@@ -35,6 +35,7 @@ private:
     void Flush();
 
     RenderBackend& _backend;
+    ScreenProjection _projection;
     std::vector<Item> _items;
     DrawBatch _batch;
     std::shared_ptr<Picture> _pendingPicture;

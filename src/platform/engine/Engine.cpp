@@ -3,6 +3,7 @@
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Preferences.h"
+#include "platform/resources/Resources.h"
 #include "platform/time/Random.h"
 
 #include <algorithm>
@@ -18,11 +19,12 @@ std::atomic<std::uint64_t> nextSerial{1};
 } // namespace
 
 Engine::Engine(EngineOptions options)
-    : _options(options), _routines(_clock), _audio(_options.headless), _world(_routines), _previous(current),
-      _serial(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
+    : _options(options), _routines(_clock), _audio(_options.headless), _world(_routines), _sceneManager(_world),
+      _previous(current), _serial(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
     if (_options.seed) {
         Random::InitState(*_options.seed);
     }
+    _sceneManager.SetWaitForParsing(_options.headless);
     current = this;
 }
 
@@ -66,9 +68,14 @@ void Engine::Enter(FramePhase phase) {
     }
 }
 
-// The frame, in its one place: updates; routines and frame jobs; late updates; drawing; the
-// sources handed to the audio device; end of frame; then what was destroyed during the frame goes.
+// The frame, in its one place: scenes whose files are parsed are built (between frames, so their
+// objects wake before this frame's starts); updates; routines and frame jobs; late updates;
+// drawing; the sources handed to the audio device; end of frame; then what was destroyed during
+// the frame goes.
 void Engine::Tick(float unscaledStep) {
+    Enter(FramePhase::Scenes);
+    _sceneManager.BuildPendingScenes();
+
     Enter(FramePhase::Time);
     _clock.Advance(std::min(unscaledStep, _options.maximumTimeStep));
 
@@ -113,6 +120,7 @@ void Engine::Shutdown() {
     if (_preferences) {
         _preferences->Save();
     }
+    Resources::UnloadAll();
 }
 
 } // namespace platform

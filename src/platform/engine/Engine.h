@@ -4,6 +4,7 @@
 #include "platform/engine/FramePhase.h"
 #include "platform/input/Input.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/time/Clock.h"
 
@@ -71,6 +72,7 @@ public:
     World& world() { return _world; }
     /// Opened in the persistent data folder on first use; saved and closed with the engine.
     Preferences& preferences();
+    SceneManager& sceneManager() { return _sceneManager; }
 
 private:
     void Enter(FramePhase phase);
@@ -83,6 +85,7 @@ private:
     Audio _audio;
     World _world;
     std::unique_ptr<Preferences> _preferences;
+    SceneManager _sceneManager;
     FrameDrawer* _drawer = nullptr;
     std::function<void(FramePhase)> _phaseListener;
     std::optional<double> _lastTickRealtime;

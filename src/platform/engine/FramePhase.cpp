@@ -4,6 +4,8 @@ namespace platform {
 
 std::string_view FramePhaseName(FramePhase phase) {
     switch (phase) {
+    case FramePhase::Scenes:
+        return "scenes";
     case FramePhase::Time:
         return "time";
     case FramePhase::Input:

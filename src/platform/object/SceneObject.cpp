@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
 
 #include <algorithm>
@@ -199,5 +200,10 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + target, std::move(moved));
 }
+
+namespace {
+const auto registration =
+    RegisterClass<SceneObject, Object>("SceneObject").Operation("SetActive", &SceneObject::SetActive);
+} // namespace
 
 } // namespace platform

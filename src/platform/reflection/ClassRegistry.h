@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/ValueReader.h"
 #include "platform/object/Object.h"
 #include "platform/reflection/Reflection.h"
 
@@ -151,10 +152,12 @@ public:
     /// A stored field, spelled as data spells it. The member may be declared on a base class.
     template <class M, class C> ClassBuilder& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        _info.fields.push_back(
-            FieldInfo{std::move(name), std::type_index(typeid(M)), [member](void* instance) -> void* {
-                          return &(static_cast<C&>(*detail::InstanceOf<T>(instance)).*member);
-                      }});
+        _info.fields.push_back(FieldInfo{std::move(name), std::type_index(typeid(M)),
+                                         [member](void* instance) -> void* {
+                                             return &(static_cast<C&>(*detail::InstanceOf<T>(instance)).*
+                                                      member);
+                                         },
+                                         &ReadField<M>});
         return *this;
     }
 

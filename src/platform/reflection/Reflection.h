@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/ReadContext.h"
 #include "platform/object/Ref.h"
 
 #include <functional>
@@ -16,6 +17,8 @@ struct FieldInfo {
     std::string name;
     std::type_index type;
     std::function<void*(void* instance)> address;
+    /// Reads a JSON value into the field at an address, by the member's own type.
+    bool (*read)(void* field, const Json& value, ReadContext& context) = nullptr;
 };
 
 /// The argument kinds an operation callable from data may take: none, or one int, float, bool,

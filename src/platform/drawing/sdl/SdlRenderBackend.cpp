@@ -48,7 +48,9 @@ SDL_Rect SdlRenderBackend::ToSdl(const Rect& pixels) const {
 
 void SdlRenderBackend::SetViewport(const Rect& pixels) {
     const SDL_Rect clip = ToSdl(pixels);
-    SDL_RenderSetClipRect(_renderer, &clip);
+    // A clip rectangle slows the software rasteriser; a whole-screen viewport needs none.
+    const bool whole = clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= _size.x && clip.y + clip.h >= _size.y;
+    SDL_RenderSetClipRect(_renderer, whole ? nullptr : &clip);
 }
 
 void SdlRenderBackend::Clear(const Color& color, const Rect& pixels) {
@@ -73,7 +75,7 @@ SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<Picture>& pictur
     }
     SDL_UpdateTexture(texture, nullptr, picture->pixels().data(), picture->width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     _textures.emplace(picture->id(), CachedTexture{picture, texture});
     return texture;
 }

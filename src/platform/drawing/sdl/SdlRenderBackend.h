@@ -11,7 +11,10 @@
 namespace platform::sdl {
 
 /// Draws through an SDL renderer (the window's, or a software one over a surface) with
-/// SDL_RenderGeometry, keeping one texture per picture while the picture lives.
+/// SDL_RenderGeometry, keeping one texture per picture while the picture lives. Pictures are
+/// sampled at the nearest pixel, as the software rasteriser always does, so the window and the
+/// headless surface show the same frame; vector pictures and text are made at the size they are
+/// drawn, so little is scaled.
 class SdlRenderBackend final : public RenderBackend {
 public:
     /// The renderer stays the caller's.

@@ -57,6 +57,7 @@ protected:
     TouchScene();
     ~TouchScene() override;
 
+public:
     /// Where a world point is on the screen.
     glm::vec2 ScreenOf(glm::vec3 world) const;
     /// An object with a 1 × 1 flat box collider at the position.

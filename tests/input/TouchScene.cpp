@@ -44,6 +44,9 @@ TouchScene::TouchScene() {
 }
 
 TouchScene::~TouchScene() {
+    // Targets still holding a press get the cancel of the dispatcher's shutdown while the lines
+    // they write into are alive.
+    engine().Shutdown();
     platform::Physics::queriesHitBackfaces = false;
 }
 

@@ -35,6 +35,10 @@ namespace Tamboro::Tools {
 ///   hit drops), so their HitNormal is zero.
 /// - Handlers of a freed target are dropped, and the cancel of ReleaseAll goes through the same
 ///   guarded call as the dispatch: a throwing handler is logged and removed, never fatal.
+/// - An abort is honoured after every wait of the routine, paused or not: an aborted manager (a
+///   duplicate singleton, one being torn down) never samples or dispatches again, and a later
+///   Launch is never locked out by a routine waiting on a pause.
+/// - No interface controls exist yet, so no press is kept out of the scene by one.
 class TouchEventManager : public MonoSingleton<TouchEventManager> {
 public:
     using TypeEvent = PointerData::TypeEvent;

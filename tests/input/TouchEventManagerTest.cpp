@@ -335,6 +335,15 @@ TEST_F(TouchEventManagerTest, AnAbortedRoutineEndsAndALaterLaunchStartsAFreshOne
     manager->Launch();
     TapCentre();
     EXPECT_EQ(Take(), Lines{"spot Press 0"});
+    TouchUp(0);
+    StepFrames(1);
+    Take();
+
+    manager->Pause();
+    manager->Abort();
+    StepFrames(1);
+    EXPECT_FALSE(manager->started) << "an abort ends a paused routine too";
+    EXPECT_FALSE(manager->paused);
 }
 
 TEST_F(TouchEventManagerTest, PositionsComeFromTheFingerOrTheMouse) {
@@ -366,6 +375,17 @@ TEST_F(TouchEventManagerTest, GizmoLinesShowThePressRayAndItsHitsForTwoSeconds) 
     EXPECT_FLOAT_EQ(shown[1].to.z, 0.0f);
     EXPECT_EQ(shown[2].color, platform::Color(0.0f, 0.0f, 1.0f, 1.0f));
     EXPECT_FLOAT_EQ(shown[2].to.z, 4.5f);
+    platform::DrawBatch batch;
+    gizmo->Emit(batch, *camera);
+    ASSERT_EQ(batch.vertices.size(), 12u) << "a quad per line";
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const glm::vec2 corner = ScreenOf(batch.vertices[i].position);
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    EXPECT_NEAR(high.x - low.x, 2.0f, 1e-2f) << "the ray seen end on is a two-pixel square";
+    EXPECT_NEAR(high.y - low.y, 2.0f, 1e-2f);
     StepSeconds(2.1f);
     EXPECT_TRUE(gizmo->lines().empty());
 }

@@ -182,9 +182,11 @@ TEST_F(TouchEventManagerTest, BubblingClimbsToAParentWithATarget) {
         if (c.parentTarget) {
             AddTarget(parent);
         }
-        auto* child = flat ? Flat(kind + "child", {0.0f, 0.0f, 0.0f}, parent)
-                           : Solid(kind + "child", {0.0f, 0.0f, 0.0f}, parent);
-        (void)child;
+        if (flat) {
+            Flat(kind + "child", {0.0f, 0.0f, 0.0f}, parent);
+        } else {
+            Solid(kind + "child", {0.0f, 0.0f, 0.0f}, parent);
+        }
         AddTarget(flat ? Flat(kind + "far", {0.0f, 0.0f, 5.0f}) : Solid(kind + "far", {0.0f, 0.0f, 5.0f}));
         TapCentre();
         EXPECT_EQ(Take(), c.pressed);

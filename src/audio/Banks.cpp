@@ -43,7 +43,7 @@ platform::AudioClip* ClipBank::ClipAt(int index) const {
 }
 
 std::string DataEnum_AudioSourceBank::Trigger() const {
-    const AudioSourceBank* bank = Item();
+    const AudioSourceBank* bank = Item().get();
     if (bank == nullptr || index < 0 || index >= static_cast<int>(bank->audioSources.size())) {
         return {};
     }

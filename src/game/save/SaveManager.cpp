@@ -135,10 +135,14 @@ void SaveManager::ResetAll() {
 
 void SaveManager::UnlockAll() {
     CreateNewOrErase();
+    // "Scenes/Levels" as the levels were laid out, or this project's lower-case scene folder.
+    auto folder = platform::Paths::ContentPath() / "Scenes" / "Levels";
+    if (!Exists(folder)) {
+        folder = platform::Paths::ContentPath() / "scenes" / "levels";
+    }
     std::vector<std::filesystem::path> levels;
     std::error_code error;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(platform::Paths::ContentPath() / "Scenes" / "Levels", error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (entry.is_regular_file(error)) {
             levels.push_back(entry.path());
         }

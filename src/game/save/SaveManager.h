@@ -55,8 +55,9 @@ public:
     /// Deletes the file; memory is not touched.
     static void DeleteSaveFile();
     static void ResetAll();
-    /// An empty save, then every level scene file under the content's "Scenes/Levels" folder
-    /// (its name without the last extension, in name order) set to `AVAILABLE`, written once.
+    /// An empty save, then every level scene file under the content's "Scenes/Levels" folder (or
+    /// "scenes/levels" when there is none) set to `AVAILABLE` by its name without the last
+    /// extension, in name order; written once.
     static void UnlockAll();
 
     bool CanDeleteSave() const override { return true; }

@@ -176,6 +176,12 @@ TEST_F(SaveManagerTest, UnlockAllOpensEveryLevelSceneOfTheContent) {
     EXPECT_EQ(written->datas, expected);
     SaveManager::ResetAll();
     EXPECT_EQ(saved(), testing_support::ReadAnnotatedBytes(Expected / "save-empty.txt"));
+
+    const auto lowerCase = dataFolder() / "lower";
+    ASSERT_TRUE(platform::WriteFileWhole(lowerCase / "scenes" / "levels" / "4_Mill.json", "{}"));
+    platform::Paths::SetContentPath(lowerCase);
+    SaveManager::UnlockAll();
+    EXPECT_EQ(SaveManager::saveData.Get("4_Mill"), Status::AVAILABLE);
 }
 
 TEST_F(SaveManagerTest, DeleteControlsFollowWhetherASaveCanBeDeleted) {

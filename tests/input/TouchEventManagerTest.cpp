@@ -1,6 +1,7 @@
 #include "TouchScene.h"
 #include "input/RayGizmo.h"
 #include "platform/object/SceneObject.h"
+#include "platform/reflection/ClassRegistry.h"
 
 #include <stdexcept>
 
@@ -390,6 +391,24 @@ TEST_F(TouchEventManagerTest, GizmoLinesShowThePressRayAndItsHitsForTwoSeconds) 
     EXPECT_NEAR(high.y - low.y, 2.0f, 1e-2f);
     StepSeconds(2.1f);
     EXPECT_TRUE(gizmo->lines().empty());
+}
+
+TEST_F(TouchEventManagerTest, ACopyTakesTheSettingsButNotTheRunningState) {
+    manager->multipleTouch = true;
+    manager->range = TouchRange::Both;
+    manager->deadZone = 5.0f;
+    AddTarget(Flat("spot", {0.0f, 0.0f, 0.0f}));
+    TapCentre();
+    const auto copy = platform::ClassRegistry::Get().Of(*manager)->clone(*manager);
+    const auto& made = dynamic_cast<const TouchEventManager&>(*copy);
+    EXPECT_TRUE(made.multipleTouch);
+    EXPECT_EQ(made.range, TouchRange::Both);
+    EXPECT_EQ(made.deadZone, 5.0f);
+    EXPECT_FALSE(made.started);
+    EXPECT_FALSE(made.managedItem);
+    EXPECT_TRUE(made.OnRelease.empty());
+    EXPECT_TRUE(made.numInput.empty());
+    EXPECT_TRUE(made.backupInput.empty());
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "core/AssetSource.h"
 
 #include "core/ScriptableOverrideBase.h"
+#include "platform/files/Paths.h"
+#include "platform/resources/Resources.h"
+
+#include <filesystem>
 
 namespace Tamboro::Tools {
 namespace {
@@ -15,14 +19,46 @@ AssetSource::LoadAll& CurrentLoadAll() {
     return load;
 }
 
-} // namespace
-
-platform::DataAsset* AssetSource::Load(const std::string& path) {
-    return CurrentLoadOne() ? CurrentLoadOne()(path) : nullptr;
+std::string ResourcePath(const std::string& name) {
+    return "data/" + name;
 }
 
-std::vector<platform::DataAsset*> AssetSource::LoadAllIn(const std::string& folder) {
-    return CurrentLoadAll() ? CurrentLoadAll()(folder) : std::vector<platform::DataAsset*>{};
+// Asked first, so that an asset the content does not have is no logged error.
+bool HasFile(const std::string& name) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(platform::Paths::ContentPath() / "data" / (name + ".json"),
+                                            error);
+}
+
+bool HasFolder(const std::string& name) {
+    std::error_code error;
+    return std::filesystem::is_directory(platform::Paths::ContentPath() / "data" / name, error);
+}
+
+} // namespace
+
+platform::DataAsset* AssetSource::Load(const std::string& name) {
+    if (CurrentLoadOne()) {
+        return CurrentLoadOne()(name);
+    }
+    return HasFile(name) ? platform::Resources::Load<platform::DataAsset>(ResourcePath(name)) : nullptr;
+}
+
+std::vector<platform::DataAsset*> AssetSource::LoadAllIn(const std::string& name) {
+    if (CurrentLoadAll()) {
+        return CurrentLoadAll()(name);
+    }
+    std::vector<platform::DataAsset*> assets;
+    if (platform::DataAsset* single = Load(name)) {
+        assets.push_back(single);
+    }
+    if (HasFolder(name)) {
+        for (platform::DataAsset* asset :
+             platform::Resources::LoadAll<platform::DataAsset>(ResourcePath(name))) {
+            assets.push_back(asset);
+        }
+    }
+    return assets;
 }
 
 void AssetSource::Set(LoadOne loadOne, LoadAll loadAll) {

@@ -7,31 +7,30 @@
 
 namespace Tamboro::Tools {
 
-std::size_t FrameJobList::Probe(const void* owner, std::uint32_t operation) const {
+std::uint32_t FrameJobList::Tag(const void* owner, const void* operation) {
     auto hash = reinterpret_cast<std::uintptr_t>(owner) * 0x9E3779B97F4A7C15ull;
-    hash ^= operation + (hash >> 29);
+    hash ^= reinterpret_cast<std::uintptr_t>(operation) + (hash >> 29);
     hash *= 0xBF58476D1CE4E5B9ull;
-    return static_cast<std::size_t>(hash ^ (hash >> 32)) & (_slots.size() - 1);
+    return static_cast<std::uint32_t>(hash >> 32);
 }
 
-const FrameJobList::Slot* FrameJobList::FindSlot(const Poolable& job) const {
+std::size_t FrameJobList::FindSlot(const void* owner, const void* operation, std::uint32_t tag) const {
     if (_slots.empty()) {
-        return nullptr;
+        return NotFound;
     }
     const std::size_t mask = _slots.size() - 1;
-    for (std::size_t at = Probe(job.owner(), Tag(job.operation()));; at = (at + 1) & mask) {
+    for (std::size_t at = tag & mask;; at = (at + 1) & mask) {
         const Slot& slot = _slots[at];
-        if (slot.owner == nullptr) {
-            return nullptr;
+        if (slot.position == 0) {
+            return NotFound;
         }
-        if (Matches(slot, job)) {
-            return &slot;
+        if (slot.tag == tag) {
+            const Job& job = _jobs[slot.position - 1];
+            if (job.target == owner && job.operation == operation) {
+                return at;
+            }
         }
     }
-}
-
-FrameJobList::Slot* FrameJobList::FindSlot(const Poolable& job) {
-    return const_cast<Slot*>(static_cast<const FrameJobList&>(*this).FindSlot(job));
 }
 
 void FrameJobList::Grow() {
@@ -39,11 +38,11 @@ void FrameJobList::Grow() {
     _slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
     const std::size_t mask = _slots.size() - 1;
     for (const Slot& slot : old) {
-        if (slot.owner == nullptr) {
+        if (slot.position == 0) {
             continue;
         }
-        std::size_t at = Probe(slot.owner, slot.operation);
-        while (_slots[at].owner != nullptr) {
+        std::size_t at = slot.tag & mask;
+        while (_slots[at].position != 0) {
             at = (at + 1) & mask;
         }
         _slots[at] = slot;
@@ -51,11 +50,10 @@ void FrameJobList::Grow() {
 }
 
 // Linear probing with backward shift, so no tombstones build up in the index.
-void FrameJobList::EraseSlot(Slot& slot) {
+void FrameJobList::EraseSlot(std::size_t hole) {
     const std::size_t mask = _slots.size() - 1;
-    std::size_t hole = static_cast<std::size_t>(&slot - _slots.data());
-    for (std::size_t at = (hole + 1) & mask; _slots[at].owner != nullptr; at = (at + 1) & mask) {
-        const std::size_t home = Probe(_slots[at].owner, _slots[at].operation);
+    for (std::size_t at = (hole + 1) & mask; _slots[at].position != 0; at = (at + 1) & mask) {
+        const std::size_t home = _slots[at].tag & mask;
         // Moves down when its home is not within (hole, at], cyclically.
         if (((at - home) & mask) >= ((at - hole) & mask)) {
             _slots[hole] = _slots[at];
@@ -67,7 +65,7 @@ void FrameJobList::EraseSlot(Slot& slot) {
 }
 
 bool FrameJobList::Contains(const Poolable& job) const {
-    return FindSlot(job) != nullptr;
+    return FindSlot(job._target, job._operation, Tag(job._target, job._operation)) != NotFound;
 }
 
 bool FrameJobList::Hold(const Poolable& job) {
@@ -78,63 +76,73 @@ bool FrameJobList::Hold(const Poolable& job) {
     if ((_used + 1) * 8 > _slots.size() * 5) {
         Grow();
     }
+    const std::uint32_t tag = Tag(job._target, job._operation);
     const std::size_t mask = _slots.size() - 1;
-    std::size_t at = Probe(job.owner(), Tag(job.operation()));
-    for (; _slots[at].owner != nullptr; at = (at + 1) & mask) {
-        if (Matches(_slots[at], job)) {
+    std::size_t at = tag & mask;
+    for (; _slots[at].position != 0; at = (at + 1) & mask) {
+        if (_slots[at].tag != tag) {
+            continue;
+        }
+        const std::size_t position = _slots[at].position - 1;
+        if (_jobs[position].target == job._target && _jobs[position].operation == job._operation) {
             // An owner freed while its job was held may have left its address to a new one.
-            if (!_jobs[_slots[at].position].ownerGone()) {
+            if (!_jobs[position].ownerGone()) {
                 return false;
             }
-            RemoveAt(_slots[at].position, _slots[at]);
+            RemoveAt(position, at);
             return Hold(job);
         }
     }
-    _slots[at] = Slot{job.owner(), static_cast<std::uint32_t>(_jobs.size()), Tag(job.operation())};
+    _slots[at] = Slot{static_cast<std::uint32_t>(_jobs.size() + 1), tag};
     ++_used;
-    _jobs.push_back(job);
+    _jobs.push_back(Job{job._target, job._operation, job._call, job._handle});
+    _keeps.push_back(job._keep);
     ++_live;
     return true;
 }
 
 bool FrameJobList::Release(const Poolable& job) {
-    Slot* slot = FindSlot(job);
-    if (slot == nullptr) {
+    const std::size_t at = FindSlot(job._target, job._operation, Tag(job._target, job._operation));
+    if (at == NotFound) {
         return false;
     }
-    RemoveAt(slot->position, *slot);
+    RemoveAt(_slots[at].position - 1, at);
     return true;
 }
 
 void FrameJobList::RemoveAt(std::size_t position) {
-    if (!Held(_jobs[position])) {
+    const Job& job = _jobs[position];
+    if (!job.held()) {
         return;
     }
-    if (Slot* slot = FindSlot(_jobs[position])) {
-        RemoveAt(position, *slot);
+    const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
+    if (at != NotFound) {
+        RemoveAt(position, at);
     }
 }
 
-void FrameJobList::RemoveAt(std::size_t position, Slot& slot) {
-    Poolable& job = _jobs[position];
-    if (!Held(job)) {
+void FrameJobList::RemoveAt(std::size_t position, std::size_t slot) {
+    Job& job = _jobs[position];
+    if (!job.held()) {
         return;
     }
     EraseSlot(slot);
-    job._call = nullptr;
+    job.call = nullptr;
     --_live;
     ++_empty;
     if (_passing) {
-        // The job may be the one running: its state goes when the pass closes the list up.
+        // The job may be the one running: what keeps it alive goes when the pass closes up.
         return;
     }
     if (_live == 0) {
         _jobs.clear();
+        _keeps.clear();
         _empty = 0;
         return;
     }
-    while (!_jobs.empty() && !Held(_jobs.back())) {
+    while (!_jobs.empty() && !_jobs.back().held()) {
         _jobs.pop_back();
+        _keeps.pop_back();
         --_empty;
     }
 }
@@ -142,13 +150,13 @@ void FrameJobList::RemoveAt(std::size_t position, Slot& slot) {
 void FrameJobList::RunPass() {
     _passing = true;
     for (std::size_t i = 0; i < _jobs.size(); ++i) {
-        if (!Held(_jobs[i])) {
+        if (!_jobs[i].held()) {
             continue;
         }
         bool again = false;
         if (!_jobs[i].ownerGone()) {
             try {
-                again = _jobs[i]();
+                again = _jobs[i].call(_jobs[i].target);
             } catch (const std::exception& error) {
                 platform::Log::Error(std::string("Coroutine Catcher :\n") + error.what());
             } catch (...) {
@@ -169,27 +177,32 @@ void FrameJobList::Compact() {
     }
     if (_live == 0) {
         _jobs.clear();
+        _keeps.clear();
         _empty = 0;
         return;
     }
     std::size_t write = 0;
     for (std::size_t read = 0; read < _jobs.size(); ++read) {
-        if (!Held(_jobs[read])) {
+        const Job& job = _jobs[read];
+        if (!job.held()) {
             continue;
         }
         if (write != read) {
-            Slot* slot = FindSlot(_jobs[read]);
-            _jobs[write] = std::move(_jobs[read]);
-            slot->position = static_cast<std::uint32_t>(write);
+            const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
+            _slots[at].position = static_cast<std::uint32_t>(write + 1);
+            _jobs[write] = job;
+            _keeps[write] = std::move(_keeps[read]);
         }
         ++write;
     }
     _jobs.resize(write);
+    _keeps.resize(write);
     _empty = 0;
 }
 
 void FrameJobList::Clear() {
     _jobs.clear();
+    _keeps.clear();
     _slots.clear();
     _used = 0;
     _live = 0;

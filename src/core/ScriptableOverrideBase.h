@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -45,7 +46,14 @@ private:
     std::string _guid;
 
     static inline std::uint64_t _generation = 1;
-    static std::unordered_map<std::type_index, std::vector<ScriptableOverrideBase*>> _scriptables;
+    struct Family {
+        std::vector<ScriptableOverrideBase*> assets;
+        /// The resources free what they loaded when the engine shuts down; a family with a freed
+        /// asset is loaded again.
+        std::vector<std::shared_ptr<platform::ObjectHandle>> handles;
+        bool Alive() const;
+    };
+    static std::unordered_map<std::type_index, Family> _scriptables;
 };
 
 } // namespace Tamboro::Tools

@@ -103,3 +103,33 @@ TEST(FrameJobListTest, JobsRunInTheOrderTheyWereFirstHeld) {
 }
 
 } // namespace
+
+namespace {
+
+struct Left {
+    virtual ~Left() = default;
+    int left = 0;
+};
+struct Ticking {
+    virtual ~Ticking() = default;
+    int ticks = 0;
+    bool Tick() {
+        ++ticks;
+        return true;
+    }
+};
+struct Both : Left, Ticking {};
+
+TEST(FrameJobListTest, OwnerIsOneAddressHoweverItIsPassed) {
+    Both both;
+    Ticking* asBase = &both;
+    FrameJobList list;
+    EXPECT_TRUE(list.Hold(Poolable::Of<&Ticking::Tick>(&both)));
+    EXPECT_FALSE(list.Hold(Poolable::Of<&Ticking::Tick>(asBase)));
+    EXPECT_TRUE(Poolable::Of<&Ticking::Tick>(&both) == Poolable::Of<&Ticking::Tick>(asBase));
+    list.RunPass();
+    EXPECT_EQ(both.ticks, 1);
+    EXPECT_TRUE(list.Release(Poolable::Of<&Ticking::Tick>(asBase)));
+}
+
+} // namespace

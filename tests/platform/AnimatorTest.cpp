@@ -225,3 +225,25 @@ TEST_F(AnimatorTest, DisabledStandsStillAndPlayJumps) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, FaultsInAControllerAreLoggedAndSkipped) {
+    AnimatorController controller;
+    controller.SetName("broken");
+    AnimatorControllerLayer layer;
+    layer.defaultState = "missing";
+    layer.states.push_back({"first", nullptr, 1.0f, {{"nowhere", {}}}});
+    layer.states.push_back({"second", nullptr, 1.0f, {}});
+    layer.anyStateTransitions.push_back({"second", {{AnimatorConditionMode::If, "Ghostly"}}});
+    controller.layers.push_back(layer);
+    auto* animator = CreateObject("Broken")->AddComponent<Animator>();
+    animator->controller = &controller;
+    StepFrames(3);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("first"));
+    EXPECT_TRUE(log().Contains("transition to unknown state 'nowhere'"));
+    EXPECT_TRUE(log().Contains("condition on unknown parameter 'Ghostly'"));
+    EXPECT_TRUE(log().Contains("unknown default state 'missing'"));
+}
+
+} // namespace

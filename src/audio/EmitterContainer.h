@@ -2,6 +2,7 @@
 
 #include "core/CoroutineHolder.h"
 #include "core/Poolable.h"
+#include "platform/log/Log.h"
 
 #include <functional>
 #include <memory>
@@ -52,10 +53,15 @@ public:
         Resuming();
         _pause = false;
     }
-    /// Starts the per-frame job; its first call comes at the runner's next pass.
+    /// Starts the per-frame job; its first call comes at the runner's next pass. The job keeps the
+    /// container alive, so containers are made with std::make_shared.
     virtual void Hold() {
-        CoroutineHolder::HoldPoolable(
-            Poolable::From([self = this->shared_from_this()] { return self->UpdateContainer(); }));
+        auto self = this->weak_from_this().lock();
+        if (self == nullptr) {
+            platform::Log::Error("a sound or effect container not made with make_shared cannot run");
+            return;
+        }
+        CoroutineHolder::HoldPoolable(Poolable::From([self] { return self->UpdateContainer(); }));
     }
 
     bool aborted() const { return _abort; }

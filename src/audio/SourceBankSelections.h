@@ -14,7 +14,6 @@ class DataEnum_SourceBank : public DataEnum<platform::Ref<SourceBank>> {};
 /// Its name is always the one of the template at `index`; the stored name is not used.
 class DataEnum_AudioSourceBank : public DataEnum<platform::Ref<AudioSourceBank>> {
 public:
-    using DataEnum<platform::Ref<AudioSourceBank>>::Trigger;
     std::string Trigger() const override;
 };
 

@@ -10,15 +10,28 @@ namespace Tamboro::ZibboGloomfen {
 
 void GameStates::Init() {
     GameStatesData* data = GameStatesData::GetDefaultData();
-    _gameStateData = data;
     if (data == nullptr) {
         platform::Log::Error("GameStates: no state table (GameStatesData) in the resources; states stay off");
         return;
     }
     currentState = data->defaultState;
-    for (const std::string& id : data->GetIds()) {
+    Adopt(*data);
+}
+
+void GameStates::Adopt(GameStatesData& data) {
+    _gameStateData = &data;
+    for (const std::string& id : data.GetIds()) {
         objects[id];
     }
+}
+
+GameStatesData* GameStates::gameStateData() {
+    if (!_gameStateData) {
+        if (GameStatesData* data = GameStatesData::GetDefaultData()) {
+            Adopt(*data);
+        }
+    }
+    return _gameStateData.get();
 }
 
 GameStates* GameStates::Existing() {

@@ -21,8 +21,10 @@ public:
     /// Per state id, the components registered for it, in registration order.
     std::unordered_map<std::string, std::vector<platform::Ref<StateAble>>> objects;
 
-    /// The state table in use; null when the game ships none.
-    GameStatesData* gameStateData() const { return _gameStateData.get(); }
+    /// The state table in use; null when the game ships none. When the resource store has freed
+    /// it (an engine shut down and another booted), the default table is taken again and the
+    /// state and registrations carry on.
+    GameStatesData* gameStateData();
 
     /// Disables the components of the current state, then enables those of the new one; entries
     /// found destroyed on the way are dropped. An id the table does not have is logged and
@@ -39,6 +41,7 @@ protected:
     void Init() override;
 
 private:
+    void Adopt(GameStatesData& data);
     template <class Hook> void Walk(const std::string& state, const Hook& hook);
 
     platform::Ref<GameStatesData> _gameStateData;

@@ -3,6 +3,7 @@
 #include "game/TriggerInteraction.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/resources/Resources.h"
 
 #include <algorithm>
 
@@ -14,11 +15,14 @@ InteractablePrefab::Source& CurrentSource() {
     return source;
 }
 
+// Every interaction asks on waking; a missing asset is reported once until one is found.
+bool missingReported = false;
+
 std::vector<InteractablePrefab*> LoadFolder() {
     if (CurrentSource()) {
         return CurrentSource()();
     }
-    return {};
+    return platform::Resources::LoadAll<InteractablePrefab>("InteractablePrefab");
 }
 
 } // namespace
@@ -27,9 +31,14 @@ InteractablePrefab* InteractablePrefab::GetDatas() {
     if (!datas) {
         const std::vector<InteractablePrefab*> loaded = LoadFolder();
         if (loaded.empty() || loaded.front() == nullptr) {
-            platform::Log::Error("InteractablePrefab: no asset in the resource folder \"InteractablePrefab\"");
+            if (!missingReported) {
+                missingReported = true;
+                platform::Log::Error(
+                    "InteractablePrefab: no asset in the resource folder \"InteractablePrefab\"");
+            }
             return nullptr;
         }
+        missingReported = false;
         datas = loaded.front();
         datas->Init();
     }
@@ -39,6 +48,7 @@ InteractablePrefab* InteractablePrefab::GetDatas() {
 void InteractablePrefab::SetSource(Source source) {
     CurrentSource() = std::move(source);
     datas = nullptr;
+    missingReported = false;
 }
 
 void InteractablePrefab::Init() {
@@ -104,9 +114,9 @@ std::shared_ptr<InteractionList> InteractablePrefab::GetTriggerInteraction(const
 }
 
 namespace {
-const auto registration =
-    platform::RegisterClass<InteractablePrefab, platform::DataAsset>("Tamboro.ZibboGloomfen.InteractablePrefab")
-        .Field("prefabs", &InteractablePrefab::prefabs);
+const auto registration = platform::RegisterClass<InteractablePrefab, platform::DataAsset>(
+                              "Tamboro.ZibboGloomfen.InteractablePrefab")
+                              .Field("prefabs", &InteractablePrefab::prefabs);
 } // namespace
 
 } // namespace Tamboro::ZibboGloomfen

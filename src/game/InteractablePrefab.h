@@ -29,8 +29,8 @@ public:
     /// The asset in use.
     static inline platform::Ref<InteractablePrefab> datas;
 
-    /// The asset in use; on first use, the first asset of the folder, initialised. Null (logged)
-    /// when the folder has none.
+    /// The asset in use; on first use, the first asset of the folder, initialised. Null when the
+    /// folder has none (logged once until an asset is found).
     static InteractablePrefab* GetDatas();
     /// Replaces where the asset comes from (empty: the built-in resources) and forgets the one
     /// in use.

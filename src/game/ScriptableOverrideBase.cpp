@@ -2,6 +2,7 @@
 
 #include "core/GUIDGenerator.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/resources/Resources.h"
 
 namespace Tamboro::ZibboGloomfen {
 namespace {
@@ -32,7 +33,9 @@ std::vector<platform::DataAsset*> ScriptableOverrideBase::LoadAssets() {
     if (CurrentSource()) {
         return CurrentSource()();
     }
-    return {};
+    // Every game table ships under data/; the rest of the store (pictures, sounds, templates) is
+    // not read for them.
+    return platform::Resources::LoadAll<platform::DataAsset>("data");
 }
 
 namespace {

@@ -27,7 +27,8 @@ public:
     /// Gives the asset a fresh random identifier when it has none.
     void InitGUID();
 
-    /// Replaces where the tables come from (an empty source: the built-in resources) and forgets
+    /// Replaces where the tables come from (an empty source: the data assets of the built-in
+    /// resources' "data" folder and the folders below it, in the store's order) and forgets
     /// every loaded kind.
     static void SetSource(Source source);
     /// Forgets every loaded kind, so the next request loads again.

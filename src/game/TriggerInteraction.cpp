@@ -1,5 +1,6 @@
 #include "game/TriggerInteraction.h"
 
+#include "animation/AnimationTrigger_Extensions.h"
 #include "game/InteractablePrefab.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -20,12 +21,14 @@ void TriggerInteraction::FireEvent(const std::string& idToFire) {
         if (interactions[i].idTriggerType != idToFire) {
             continue;
         }
+        Tools::AnimationTrigger_Extensions::Play(interactions[i].triggers);
         for (std::size_t j = 0; j < interactions[i].selections.size(); ++j) {
             TriggerSelection& selection = interactions[i].selections[j];
             if (selection.From() != this) {
                 selection.FireEvents();
             }
         }
+        interactions[i].events.Invoke();
     }
 }
 
@@ -52,11 +55,13 @@ namespace {
 const auto tupleRegistration =
     platform::RegisterRecord<TriggerInteraction::Tuple>("Tamboro.ZibboGloomfen.TriggerInteraction.Tuple")
         .Field("idTriggerType", &TriggerInteraction::Tuple::idTriggerType)
-        .Field("selections", &TriggerInteraction::Tuple::selections);
-const auto registration =
-    platform::RegisterClass<TriggerInteraction, platform::Behaviour>("Tamboro.ZibboGloomfen.TriggerInteraction")
-        .Field("interactions", &TriggerInteraction::interactions)
-        .Operation("FireEvent", &TriggerInteraction::FireEvent);
+        .Field("triggers", &TriggerInteraction::Tuple::triggers)
+        .Field("selections", &TriggerInteraction::Tuple::selections)
+        .Field("events", &TriggerInteraction::Tuple::events);
+const auto registration = platform::RegisterClass<TriggerInteraction, platform::Behaviour>(
+                              "Tamboro.ZibboGloomfen.TriggerInteraction")
+                              .Field("interactions", &TriggerInteraction::interactions)
+                              .Operation("FireEvent", &TriggerInteraction::FireEvent);
 } // namespace
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "animation/AnimationTrigger.h"
 #include "game/TriggerSelection.h"
+#include "platform/data/SceneEvent.h"
 #include "platform/object/Behaviour.h"
 
 #include <string>
@@ -15,7 +17,10 @@ class TriggerInteraction : public platform::Behaviour {
 public:
     struct Tuple {
         std::string idTriggerType;
+        std::vector<Tools::AnimationTrigger> triggers;
         std::vector<TriggerSelection> selections;
+        /// Calls set up in the scene; an empty list when absent.
+        platform::SceneEvent events;
     };
 
     TriggerInteraction() = default;

@@ -1,6 +1,7 @@
 #include "DrawingTestSupport.h"
 
 #include <cmath>
+#include <cstdlib>
 
 using namespace platform;
 
@@ -40,6 +41,20 @@ SpriteRenderer* DrawingKit::AddSprite(SceneObject& object, Sprite* sprite, glm::
     renderer->sprite = sprite;
     renderer->sortingOrder = order;
     return renderer;
+}
+
+void UseWindowWithoutDisplay() {
+#if defined(__SANITIZE_ADDRESS__)
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+#else
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+#endif
+#else
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+#endif
 }
 
 bool SameColor(const Color& a, const Color& b, float tolerance) {

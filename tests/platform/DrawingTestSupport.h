@@ -32,6 +32,11 @@ private:
     std::vector<std::unique_ptr<platform::Sprite>> _sprites;
 };
 
+/// A window without a display: SDL's "offscreen" video driver, drawing through GL; under the
+/// address sanitizer the "dummy" one with SDL's software renderer, as the GL driver leaks when
+/// unloaded.
+void UseWindowWithoutDisplay();
+
 /// Channels compared to within a step of 2/255.
 bool SameColor(const platform::Color& a, const platform::Color& b, float tolerance = 2.0f / 255.0f);
 

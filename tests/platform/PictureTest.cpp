@@ -50,6 +50,8 @@ TEST_F(PictureTest, BadBytesAreLoggedNotFatal) {
     EXPECT_TRUE(log().Contains("Cannot decode the picture junk.png"));
     EXPECT_EQ(Texture::Load((dataFolder() / "missing.png").string()), nullptr);
     EXPECT_TRUE(log().Contains("Cannot read the picture"));
+    EXPECT_EQ(Texture::Load("../secrets/picture.png"), nullptr);
+    EXPECT_TRUE(log().Contains("Refused the picture path ../secrets/picture.png"));
 }
 
 TEST_F(PictureTest, SvgIsRasterisedAtTheSizeItIsDrawn) {

@@ -1,8 +1,7 @@
+#include "DrawingTestSupport.h"
 #include "platform/window/sdl/SdlEventTranslator.h"
 #include "platform/window/sdl/SdlWindow.h"
 #include "support/EngineFixture.h"
-
-#include <cstdlib>
 
 using namespace platform;
 using Kind = InputEvent::Kind;
@@ -115,7 +114,7 @@ TEST_F(SdlInputTest, MouseButtonsScaledToPixelsAndKeys) {
 }
 
 TEST_F(SdlInputTest, WindowWithoutADisplayReportsCloseAndPassesInput) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    testing_support::UseWindowWithoutDisplay();
     sdl::SdlWindow window("Gloomfen test", 320, 200);
     ASSERT_TRUE(window.ok());
     EXPECT_EQ(window.drawableSize(), glm::ivec2(320, 200));

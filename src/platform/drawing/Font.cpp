@@ -35,24 +35,44 @@ std::filesystem::path Match(const char* family) {
 }
 
 std::filesystem::path FindFontFile() {
+    std::filesystem::path path;
     for (const char* family : {"Andika", "DejaVu Sans"}) {
-        std::filesystem::path path = Match(family);
+        path = Match(family);
         if (!path.empty()) {
-            return path;
+            break;
         }
     }
-    Log::Error("No font found: neither Andika nor DejaVu Sans is installed");
-    return {};
+    // The file is all the game needs of fontconfig; its caches go at once.
+    FcFini();
+    if (path.empty()) {
+        Log::Error("No font found: neither Andika nor DejaVu Sans is installed");
+    }
+    return path;
 }
 
 // Opened faces by size; the text engine lives as long as the program.
+struct Faces {
+    Faces() : started(TTF_Init() == 0) {}
+    ~Faces() {
+        for (auto& [size, face] : bySize) {
+            if (face != nullptr) {
+                TTF_CloseFont(face);
+            }
+        }
+        if (started) {
+            TTF_Quit();
+        }
+    }
+    bool started;
+    std::map<int, TTF_Font*> bySize;
+};
+
 TTF_Font* FaceOfSize(int pixelSize) {
-    static std::map<int, TTF_Font*> faces;
-    static bool started = TTF_Init() == 0;
-    if (!started || Font::file().empty()) {
+    static Faces faces;
+    if (!faces.started || Font::file().empty()) {
         return nullptr;
     }
-    auto& face = faces[pixelSize];
+    auto& face = faces.bySize[pixelSize];
     if (face == nullptr) {
         face = TTF_OpenFont(Font::file().c_str(), pixelSize);
         if (face == nullptr) {

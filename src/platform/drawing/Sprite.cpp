@@ -1,6 +1,7 @@
 #include "platform/drawing/Sprite.h"
 
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/resources/Resources.h"
 
 namespace platform {
 
@@ -36,4 +37,28 @@ const auto registration = RegisterClass<Sprite, DataAsset>("Sprite")
                               .Field("pivot", &Sprite::pivot)
                               .Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
 
+} // namespace platform
+
+namespace platform {
+namespace {
+
+// A picture file named as a resource ({"resource": "sprites/moon.svg"}) is a sprite of it with
+// the pivot at its centre and 100 pixels a unit; other pivots and scales are Sprite data assets.
+const bool pictureLoaders = [] {
+    for (const char* extension : {".png", ".jpg", ".jpeg", ".svg"}) {
+        Resources::AddLoader(extension,
+                             [](const std::filesystem::path& file, const std::string& resourcePath) {
+                                 std::unique_ptr<Object> sprite;
+                                 if (Texture* texture = Texture::Load(file.string())) {
+                                     auto made = Sprite::Create(texture);
+                                     made->picture = resourcePath;
+                                     sprite = std::move(made);
+                                 }
+                                 return sprite;
+                             });
+    }
+    return true;
+}();
+
+} // namespace
 } // namespace platform

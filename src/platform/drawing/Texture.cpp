@@ -28,6 +28,12 @@ std::unordered_map<std::string, std::unique_ptr<Texture>>& loadedTextures() {
 Texture::Texture(std::shared_ptr<Picture> picture) : _picture(std::move(picture)) {}
 
 Texture* Texture::Load(const std::string& path) {
+    const std::filesystem::path asked(path);
+    if (!asked.is_absolute() && std::any_of(asked.begin(), asked.end(),
+                                            [](const std::filesystem::path& part) { return part == ".."; })) {
+        Log::Error("Refused the picture path " + path + ": it leaves the content folder");
+        return nullptr;
+    }
     const std::filesystem::path file =
         std::filesystem::path(path).is_absolute() ? std::filesystem::path(path) : Paths::ContentPath() / path;
     auto& textures = loadedTextures();

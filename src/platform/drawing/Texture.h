@@ -20,7 +20,8 @@ public:
     explicit Texture(std::shared_ptr<Picture> picture);
 
     /// A picture file of the content folder (or an absolute path), shared by every caller;
-    /// null, with the reason logged once, when it cannot be read or decoded.
+    /// null, with the reason logged once, when it cannot be read or decoded. Relative paths
+    /// that climb out of the content folder ("..") are refused.
     static Texture* Load(const std::string& path);
 
     /// Its natural size in pixels (an SVG's declared size).

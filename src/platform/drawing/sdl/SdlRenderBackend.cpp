@@ -19,7 +19,46 @@ float Snap(float coordinate) {
     return std::round(coordinate * 64.0f) / 64.0f;
 }
 
+// SDL's software rasteriser (2.26) overflows when a triangle's area in pixels times its texture's
+// height passes about 2^28, reading outside the texture; larger triangles go as smaller ones. The
+// mapping is affine either way, so the pixels are the same.
+constexpr float SoftwareAreaTimesHeightLimit = 1 << 27;
+
+float Area(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    return std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                    (c.position.x - a.position.x) * (b.position.y - a.position.y)) *
+           0.5f;
+}
+
+SDL_Vertex Middle(const SDL_Vertex& a, const SDL_Vertex& b) {
+    const auto mix = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+             mix(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+void Subdivide(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float largestArea,
+               std::vector<SDL_Vertex>& out) {
+    if (Area(a, b, c) <= largestArea) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const SDL_Vertex ab = Middle(a, b);
+    const SDL_Vertex bc = Middle(b, c);
+    const SDL_Vertex ca = Middle(c, a);
+    Subdivide(a, ab, ca, largestArea, out);
+    Subdivide(ab, b, bc, largestArea, out);
+    Subdivide(ca, bc, c, largestArea, out);
+    Subdivide(ab, bc, ca, largestArea, out);
+}
+
 } // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, cached] : _textures) {
@@ -84,19 +123,53 @@ void SdlRenderBackend::DrawTriangles(const std::shared_ptr<Picture>& picture,
                                      std::span<const ScreenVertex> vertices, std::span<const int> indices) {
     SDL_Texture* texture = TextureFor(picture);
     const float height = static_cast<float>(_size.y);
+    // SDL's software rasteriser reads the texel at u * width, one past the last at u = 1; half a
+    // texel in from each edge keeps every read inside the picture.
+    const glm::vec2 texel =
+        texture != nullptr ? 0.5f / glm::vec2(picture->width(), picture->height()) : glm::vec2(0.0f);
     _vertices.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const ScreenVertex& from = vertices[i];
         _vertices[i] = SDL_Vertex{
             {Snap(from.position.x), Snap(height - from.position.y)},
             {ToByte(from.color.r), ToByte(from.color.g), ToByte(from.color.b), ToByte(from.color.a)},
-            {from.uv.x, from.uv.y}};
+            {std::clamp(from.uv.x, texel.x, 1.0f - texel.x), std::clamp(from.uv.y, texel.y, 1.0f - texel.y)}};
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (_software && texture != nullptr && SplitLargeTriangles(picture->height(), indices)) {
+        if (SDL_RenderGeometry(_renderer, texture, _split.data(), static_cast<int>(_split.size()), nullptr,
+                               0) != 0) {
+            Log::Error(std::string("Cannot draw triangles: ") + SDL_GetError());
+        }
+        return;
+    }
     if (SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
                            indices.data(), static_cast<int>(indices.size())) != 0) {
         Log::Error(std::string("Cannot draw triangles: ") + SDL_GetError());
     }
+}
+
+bool SdlRenderBackend::SplitLargeTriangles(int textureHeight, std::span<const int> indices) {
+    const float largestArea = SoftwareAreaTimesHeightLimit / static_cast<float>(std::max(1, textureHeight));
+    const std::size_t count = indices.size() / 3 * 3;
+    const auto vertex = [&](std::size_t i) -> const SDL_Vertex& {
+        const int index = indices[i];
+        return _vertices[index >= 0 && static_cast<std::size_t>(index) < _vertices.size()
+                             ? static_cast<std::size_t>(index)
+                             : 0];
+    };
+    bool large = false;
+    for (std::size_t i = 0; i < count && !large; i += 3) {
+        large = Area(vertex(i), vertex(i + 1), vertex(i + 2)) > largestArea;
+    }
+    if (!large) {
+        return false;
+    }
+    _split.clear();
+    for (std::size_t i = 0; i < count; i += 3) {
+        Subdivide(vertex(i), vertex(i + 1), vertex(i + 2), largestArea, _split);
+    }
+    return true;
 }
 
 void SdlRenderBackend::EndFrame() {

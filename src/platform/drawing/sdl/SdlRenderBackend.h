@@ -18,7 +18,7 @@ namespace platform::sdl {
 class SdlRenderBackend final : public RenderBackend {
 public:
     /// The renderer stays the caller's.
-    explicit SdlRenderBackend(SDL_Renderer* renderer) : _renderer(renderer) {}
+    explicit SdlRenderBackend(SDL_Renderer* renderer);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -45,14 +45,19 @@ private:
 
     SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture);
     SDL_Rect ToSdl(const Rect& pixels) const;
+    /// Fills _split with the triangles cut small enough for the software rasteriser; false when
+    /// none needs it.
+    bool SplitLargeTriangles(int textureHeight, std::span<const int> indices);
 
     SDL_Renderer* _renderer;
+    bool _software = false;
     bool _presents = true;
     bool _captureRequested = false;
     std::shared_ptr<Picture> _capture;
     glm::ivec2 _size{1, 1};
     std::unordered_map<std::uint64_t, CachedTexture> _textures;
     std::vector<SDL_Vertex> _vertices;
+    std::vector<SDL_Vertex> _split;
 };
 
 } // namespace platform::sdl

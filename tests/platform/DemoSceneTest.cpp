@@ -1,0 +1,45 @@
+// The boot scene of the build list, from the project's own content: drawn, and pressed.
+#include "DrawingTestSupport.h"
+#include "platform/drawing/WorldRenderer.h"
+#include "platform/drawing/sdl/OffscreenSurface.h"
+#include "platform/scene/SceneManager.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class DemoSceneTest : public testing_support::EngineFixture {
+protected:
+    DemoSceneTest() : surface(1280, 720), renderer(surface.backend()) { engine().SetDrawer(&renderer); }
+    ~DemoSceneTest() override { engine().SetDrawer(nullptr); }
+
+    sdl::OffscreenSurface surface;
+    WorldRenderer renderer;
+};
+
+TEST_F(DemoSceneTest, BootsDrawsTheNightAndLogsAPressOnThePumpkin) {
+    ASSERT_NE(engine().sceneManager().LoadSceneAsync(0), nullptr);
+    StepFrames(2);
+    EXPECT_EQ(world().activeScene().name(), "Demo");
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+    const auto frame = surface.ReadPixels();
+    ASSERT_NE(frame, nullptr);
+    // The moon's cream at its centre (world (1.9, 3.5): 66.7 pixels a unit from the middle).
+    const Color moon = frame->GetPixel(767, 593);
+    EXPECT_GT(moon.r, 0.9f);
+    EXPECT_GT(moon.g, 0.85f);
+    // The night sky near the top left corner is dark blue.
+    const Color sky = frame->GetPixel(20, 700);
+    EXPECT_LT(sky.r, 0.3f);
+    EXPECT_GT(sky.b, sky.r);
+
+    Click({900.0f, 300.0f});
+    StepFrames(2);
+    EXPECT_FALSE(log().Contains("The pumpkin was pressed"));
+    Click({573.0f, 133.0f});
+    StepFrames(2);
+    EXPECT_TRUE(log().Contains("The pumpkin was pressed"));
+}
+
+} // namespace

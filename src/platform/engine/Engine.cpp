@@ -2,8 +2,8 @@
 
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
-#include "platform/storage/Preferences.h"
 #include "platform/resources/Resources.h"
+#include "platform/storage/Preferences.h"
 #include "platform/time/Random.h"
 
 #include <algorithm>
@@ -19,8 +19,8 @@ std::atomic<std::uint64_t> nextSerial{1};
 } // namespace
 
 Engine::Engine(EngineOptions options)
-    : _options(options), _routines(_clock), _audio(_options.headless), _world(_routines), _sceneManager(_world),
-      _previous(current), _serial(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
+    : _options(options), _routines(_clock), _audio(_options.headless), _world(_routines),
+      _sceneManager(_world), _previous(current), _serial(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
     if (_options.seed) {
         Random::InitState(*_options.seed);
     }

@@ -25,6 +25,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.version = true;
         } else if (argument == "--headless") {
             line.headless = true;
+        } else if (argument == "--autoplay") {
+            line.autoplay = true;
         } else if (argument == "--frames" && hasValue) {
             std::int64_t frames = 0;
             if (!ParseNumber(value(), frames) || frames < 0) {
@@ -70,6 +72,7 @@ std::string CommandLine::Usage() {
     return "usage: gloomfen [options]\n"
            "  --headless        no window and no sound; a fixed time step\n"
            "  --frames N        stop after N frames\n"
+           "  --autoplay        a bot plays the level through taps, then the game stops\n"
            "  --seed N          seed the random numbers, to replay a run\n"
            "  --data-dir DIR    keep saves, preferences and the log in DIR\n"
            "  --content DIR     read the built-in content from DIR\n"

@@ -13,6 +13,8 @@ struct CommandLine {
     bool headless = false;
     bool help = false;
     bool version = false;
+    /// A bot plays the game through injected pointer input and the program stops when it is done.
+    bool autoplay = false;
     std::optional<std::int64_t> frames;
     std::optional<std::uint32_t> seed;
     std::filesystem::path dataDir;

@@ -1,5 +1,7 @@
 #include "app/AppWindow.h"
 #include "app/CommandLine.h"
+#include "game/level/AutoplayBot.h"
+#include "game/level/LevelBoot.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Paths.h"
@@ -62,11 +64,16 @@ int main(int argc, char** argv) {
     engine.SetDrawer(&renderer);
     const std::int64_t screenshotFrame = line.screenshotFrame.value_or(line.frames.value_or(1));
     bool screenshotFailed = false;
-    const bool booting = line.scene.empty() ? engine.sceneManager().LoadSceneAsync(0) != nullptr
-                                            : engine.sceneManager().LoadSceneAsync(line.scene) != nullptr;
-    if (!booting && !line.scene.empty()) {
+    std::shared_ptr<SceneLoad> boot = line.scene.empty() ? engine.sceneManager().LoadSceneAsync(0)
+                                                         : engine.sceneManager().LoadSceneAsync(line.scene);
+    if (boot == nullptr && !line.scene.empty()) {
         std::cerr << "gloomfen: no scene named " << line.scene << " in the build list\n";
         return 2;
+    }
+    if (line.autoplay) {
+        SceneObject* player = engine.world().CreateObject("Autoplay");
+        DontDestroyOnLoad(*player);
+        player->AddComponent<Tamboro::ZibboGloomfen::AutoplayBot>();
     }
     int phasesTraced = 0;
     engine.SetPhaseListener([&phasesTraced](FramePhase phase) {
@@ -89,6 +96,13 @@ int main(int argc, char** argv) {
             window->CaptureNextFrame();
         }
         engine.Tick();
+        // Until the level loader exists, a level booted on its own starts itself.
+        if (boot != nullptr && boot->isDone()) {
+            if (Scene* booted = engine.sceneManager().GetSceneByHandle(boot->sceneHandle())) {
+                Tamboro::ZibboGloomfen::LevelBoot::InitLoadedLevel(*booted);
+            }
+            boot = nullptr;
+        }
         if (takeScreenshot) {
             const auto picture = window->TakeCapture();
             screenshotFailed = picture == nullptr || !picture->Save(line.screenshot);

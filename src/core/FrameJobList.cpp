@@ -7,31 +7,30 @@
 
 namespace Tamboro::Tools {
 
-std::size_t FrameJobList::Probe(const void* owner, const void* operation) const {
+std::uint32_t FrameJobList::Tag(const void* owner, const void* operation) {
     auto hash = reinterpret_cast<std::uintptr_t>(owner) * 0x9E3779B97F4A7C15ull;
     hash ^= reinterpret_cast<std::uintptr_t>(operation) + (hash >> 29);
     hash *= 0xBF58476D1CE4E5B9ull;
-    return static_cast<std::size_t>(hash ^ (hash >> 32)) & (_slots.size() - 1);
+    return static_cast<std::uint32_t>(hash >> 32);
 }
 
-const FrameJobList::Slot* FrameJobList::FindSlot(const Poolable& job) const {
+std::size_t FrameJobList::FindSlot(const void* owner, const void* operation, std::uint32_t tag) const {
     if (_slots.empty()) {
-        return nullptr;
+        return NotFound;
     }
     const std::size_t mask = _slots.size() - 1;
-    for (std::size_t at = Probe(job.owner(), job.operation());; at = (at + 1) & mask) {
+    for (std::size_t at = tag & mask;; at = (at + 1) & mask) {
         const Slot& slot = _slots[at];
-        if (slot.owner == nullptr) {
-            return nullptr;
+        if (slot.position == 0) {
+            return NotFound;
         }
-        if (slot.owner == job.owner() && slot.operation == job.operation()) {
-            return &slot;
+        if (slot.tag == tag) {
+            const Job& job = _jobs[slot.position - 1];
+            if (job.target == owner && job.operation == operation) {
+                return at;
+            }
         }
     }
-}
-
-FrameJobList::Slot* FrameJobList::FindSlot(const Poolable& job) {
-    return const_cast<Slot*>(static_cast<const FrameJobList&>(*this).FindSlot(job));
 }
 
 void FrameJobList::Grow() {
@@ -39,36 +38,22 @@ void FrameJobList::Grow() {
     _slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
     const std::size_t mask = _slots.size() - 1;
     for (const Slot& slot : old) {
-        if (slot.owner == nullptr) {
+        if (slot.position == 0) {
             continue;
         }
-        std::size_t at = Probe(slot.owner, slot.operation);
-        while (_slots[at].owner != nullptr) {
+        std::size_t at = slot.tag & mask;
+        while (_slots[at].position != 0) {
             at = (at + 1) & mask;
         }
         _slots[at] = slot;
     }
 }
 
-void FrameJobList::InsertSlot(const Poolable& job, std::uint32_t position) {
-    if ((_used + 1) * 2 > _slots.size()) {
-        Grow();
-    }
-    const std::size_t mask = _slots.size() - 1;
-    std::size_t at = Probe(job.owner(), job.operation());
-    while (_slots[at].owner != nullptr) {
-        at = (at + 1) & mask;
-    }
-    _slots[at] = Slot{job.owner(), job.operation(), position};
-    ++_used;
-}
-
 // Linear probing with backward shift, so no tombstones build up in the index.
-void FrameJobList::EraseSlot(Slot& slot) {
+void FrameJobList::EraseSlot(std::size_t hole) {
     const std::size_t mask = _slots.size() - 1;
-    std::size_t hole = static_cast<std::size_t>(&slot - _slots.data());
-    for (std::size_t at = (hole + 1) & mask; _slots[at].owner != nullptr; at = (at + 1) & mask) {
-        const std::size_t home = Probe(_slots[at].owner, _slots[at].operation);
+    for (std::size_t at = (hole + 1) & mask; _slots[at].position != 0; at = (at + 1) & mask) {
+        const std::size_t home = _slots[at].tag & mask;
         // Moves down when its home is not within (hole, at], cyclically.
         if (((at - home) & mask) >= ((at - hole) & mask)) {
             _slots[hole] = _slots[at];
@@ -80,71 +65,98 @@ void FrameJobList::EraseSlot(Slot& slot) {
 }
 
 bool FrameJobList::Contains(const Poolable& job) const {
-    return FindSlot(job) != nullptr;
+    return FindSlot(job._target, job._operation, Tag(job._target, job._operation)) != NotFound;
 }
 
 bool FrameJobList::Hold(const Poolable& job) {
     if (!job) {
         return false;
     }
-    if (Slot* slot = FindSlot(job)) {
-        // An owner freed while its job was held may have left its address to a new one.
-        if (!_entries[slot->position].job.ownerGone()) {
-            return false;
-        }
-        RemoveAt(slot->position);
+    // Kept at most five eighths full: short probes, mostly within one cache line.
+    if ((_used + 1) * 8 > _slots.size() * 5) {
+        Grow();
     }
-    InsertSlot(job, static_cast<std::uint32_t>(_entries.size()));
-    _entries.push_back(Entry{job, true});
+    const std::uint32_t tag = Tag(job._target, job._operation);
+    const std::size_t mask = _slots.size() - 1;
+    std::size_t at = tag & mask;
+    for (; _slots[at].position != 0; at = (at + 1) & mask) {
+        if (_slots[at].tag != tag) {
+            continue;
+        }
+        const std::size_t position = _slots[at].position - 1;
+        if (_jobs[position].target == job._target && _jobs[position].operation == job._operation) {
+            // An owner freed while its job was held may have left its address to a new one.
+            if (!_jobs[position].ownerGone()) {
+                return false;
+            }
+            RemoveAt(position, at);
+            return Hold(job);
+        }
+    }
+    _slots[at] = Slot{static_cast<std::uint32_t>(_jobs.size() + 1), tag};
+    ++_used;
+    _jobs.push_back(Job{job._target, job._operation, job._call, job._handle});
+    _keeps.push_back(job._keep);
     ++_live;
     return true;
 }
 
 bool FrameJobList::Release(const Poolable& job) {
-    Slot* slot = FindSlot(job);
-    if (slot == nullptr) {
+    const std::size_t at = FindSlot(job._target, job._operation, Tag(job._target, job._operation));
+    if (at == NotFound) {
         return false;
     }
-    RemoveAt(slot->position);
+    RemoveAt(_slots[at].position - 1, at);
     return true;
 }
 
 void FrameJobList::RemoveAt(std::size_t position) {
-    Entry& entry = _entries[position];
-    if (!entry.held) {
+    const Job& job = _jobs[position];
+    if (!job.held()) {
         return;
     }
-    if (Slot* slot = FindSlot(entry.job)) {
-        EraseSlot(*slot);
+    const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
+    if (at != NotFound) {
+        RemoveAt(position, at);
     }
-    entry.held = false;
+}
+
+void FrameJobList::RemoveAt(std::size_t position, std::size_t slot) {
+    Job& job = _jobs[position];
+    if (!job.held()) {
+        return;
+    }
+    EraseSlot(slot);
+    job.call = nullptr;
     --_live;
     ++_empty;
     if (_passing) {
-        // The job may be the one running: its state goes when the pass closes the list up.
+        // The job may be the one running: what keeps it alive goes when the pass closes up.
         return;
     }
     if (_live == 0) {
-        _entries.clear();
+        _jobs.clear();
+        _keeps.clear();
         _empty = 0;
         return;
     }
-    while (!_entries.empty() && !_entries.back().held) {
-        _entries.pop_back();
+    while (!_jobs.empty() && !_jobs.back().held()) {
+        _jobs.pop_back();
+        _keeps.pop_back();
         --_empty;
     }
 }
 
 void FrameJobList::RunPass() {
     _passing = true;
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        if (!_entries[i].held) {
+    for (std::size_t i = 0; i < _jobs.size(); ++i) {
+        if (!_jobs[i].held()) {
             continue;
         }
         bool again = false;
-        if (!_entries[i].job.ownerGone()) {
+        if (!_jobs[i].ownerGone()) {
             try {
-                again = _entries[i].job();
+                again = _jobs[i].call(_jobs[i].target);
             } catch (const std::exception& error) {
                 platform::Log::Error(std::string("Coroutine Catcher :\n") + error.what());
             } catch (...) {
@@ -164,27 +176,33 @@ void FrameJobList::Compact() {
         return;
     }
     if (_live == 0) {
-        _entries.clear();
+        _jobs.clear();
+        _keeps.clear();
         _empty = 0;
         return;
     }
     std::size_t write = 0;
-    for (std::size_t read = 0; read < _entries.size(); ++read) {
-        if (!_entries[read].held) {
+    for (std::size_t read = 0; read < _jobs.size(); ++read) {
+        const Job& job = _jobs[read];
+        if (!job.held()) {
             continue;
         }
         if (write != read) {
-            _entries[write] = std::move(_entries[read]);
-            FindSlot(_entries[write].job)->position = static_cast<std::uint32_t>(write);
+            const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
+            _slots[at].position = static_cast<std::uint32_t>(write + 1);
+            _jobs[write] = job;
+            _keeps[write] = std::move(_keeps[read]);
         }
         ++write;
     }
-    _entries.resize(write);
+    _jobs.resize(write);
+    _keeps.resize(write);
     _empty = 0;
 }
 
 void FrameJobList::Clear() {
-    _entries.clear();
+    _jobs.clear();
+    _keeps.clear();
     _slots.clear();
     _used = 0;
     _live = 0;

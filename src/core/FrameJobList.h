@@ -3,6 +3,7 @@
 #include "core/Poolable.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Tamboro::Tools {
@@ -26,27 +27,38 @@ public:
     std::size_t count() const { return _live; }
 
 private:
-    struct Entry {
-        Poolable job;
-        bool held = false;
+    /// What a pass reads of a job, kept apart from what keeps it alive so the pass streams
+    /// through 32 bytes a job. A released job keeps its place, with no call, until the list
+    /// closes up.
+    struct Job {
+        void* target;
+        const void* operation;
+        bool (*call)(void* target);
+        const platform::ObjectHandle* handle;
+
+        bool held() const { return call != nullptr; }
+        bool ownerGone() const { return handle != nullptr && handle->target == nullptr; }
     };
+    /// One place of the index: the job's position + 1 (0 when free) and the upper half of its
+    /// hash, whose low bits are also its home place. 8 bytes, so the index of 10,000 jobs stays
+    /// within a core's cache; a tag that matches is confirmed on the job.
     struct Slot {
-        const void* owner = nullptr;
-        const void* operation = nullptr;
         std::uint32_t position = 0;
+        std::uint32_t tag = 0;
     };
 
+    static std::uint32_t Tag(const void* owner, const void* operation);
+    std::size_t FindSlot(const void* owner, const void* operation, std::uint32_t tag) const;
+    void EraseSlot(std::size_t at);
+    void Grow();
+    void RemoveAt(std::size_t position, std::size_t slot);
     void RemoveAt(std::size_t position);
     void Compact();
 
-    std::size_t Probe(const void* owner, const void* operation) const;
-    Slot* FindSlot(const Poolable& job);
-    const Slot* FindSlot(const Poolable& job) const;
-    void InsertSlot(const Poolable& job, std::uint32_t position);
-    void EraseSlot(Slot& slot);
-    void Grow();
+    static constexpr std::size_t NotFound = ~std::size_t{0};
 
-    std::vector<Entry> _entries;
+    std::vector<Job> _jobs;
+    std::vector<std::shared_ptr<void>> _keeps;
     std::size_t _live = 0;
     std::size_t _empty = 0;
     bool _passing = false;

@@ -10,11 +10,11 @@ Poolable Poolable::From(std::function<bool()> callable) {
     if (!callable) {
         return job;
     }
-    job._callable = std::make_shared<std::function<bool()>>(std::move(callable));
-    job._target = job._callable.get();
-    job._owner = job._callable.get();
+    auto stored = std::make_shared<std::function<bool()>>(std::move(callable));
+    job._target = stored.get();
+    job._keep = std::move(stored);
     job._operation = &callableKey;
-    job._call = [](const Poolable& self) { return (*static_cast<std::function<bool()>*>(self._target))(); };
+    job._call = [](void* target) { return (*static_cast<std::function<bool()>*>(target))(); };
     return job;
 }
 

@@ -11,6 +11,12 @@ namespace Tamboro::Tools {
 namespace detail {
 // One distinct address per operation: what tells two operations of one owner apart.
 template <auto Operation> inline char operationKey = 0;
+
+template <class M> struct OperationClass;
+template <class C> struct OperationClass<bool (C::*)()> { using type = C; };
+template <class C> struct OperationClass<bool (C::*)() noexcept> { using type = C; };
+template <class C> struct OperationClass<bool (C::*)() const> { using type = const C; };
+template <class C> struct OperationClass<bool (C::*)() const noexcept> { using type = const C; };
 } // namespace detail
 
 /// A frame job: an owner and one of its operations, called once per pass of the frame-job runner
@@ -21,26 +27,24 @@ class Poolable {
 public:
     Poolable() = default;
 
-    /// The job calling owner->*Operation (a member returning bool, taking nothing).
+    /// The job calling owner->*Operation (a member of the owner's class or a base, returning bool
+    /// and taking nothing).
     template <auto Operation, class Owner> static Poolable Of(Owner* owner) {
-        static_assert(std::is_same_v<std::invoke_result_t<decltype(Operation), Owner&>, bool>,
-                      "a frame job's operation takes nothing and returns bool");
+        using Class = typename detail::OperationClass<decltype(Operation)>::type;
+        static_assert(std::is_base_of_v<std::remove_const_t<Class>, std::remove_const_t<Owner>>,
+                      "a frame job's operation is a member of its owner taking nothing and returning bool");
         Poolable job;
         if (owner == nullptr) {
             return job;
         }
-        job._target = const_cast<std::remove_const_t<Owner>*>(owner);
-        if constexpr (std::is_polymorphic_v<Owner>) {
-            job._owner = dynamic_cast<const void*>(owner);
-        } else {
-            job._owner = owner;
-        }
+        // Seen as the operation's own class, the owner is one address however it was passed.
+        Class* self = owner;
+        job._target = const_cast<std::remove_const_t<Class>*>(self);
         job._operation = &detail::operationKey<Operation>;
-        job._call = [](const Poolable& self) {
-            return std::invoke(Operation, *static_cast<Owner*>(self._target));
-        };
-        if constexpr (std::is_base_of_v<platform::Object, Owner>) {
-            job._ownerHandle = owner->handle();
+        job._call = [](void* target) { return (static_cast<Class*>(target)->*Operation)(); };
+        if constexpr (std::is_base_of_v<platform::Object, std::remove_const_t<Owner>>) {
+            job._handle = owner->handle().get();
+            job._keep = owner->handle();
         }
         return job;
     }
@@ -48,24 +52,26 @@ public:
     /// A job of a free callable; equal only to its own copies.
     static Poolable From(std::function<bool()> callable);
 
-    bool operator()() const { return _call(*this); }
+    bool operator()() const { return _call(_target); }
     explicit operator bool() const { return _call != nullptr; }
     bool operator==(const Poolable& other) const {
-        return _owner == other._owner && _operation == other._operation;
+        return _target == other._target && _operation == other._operation;
     }
 
-    const void* owner() const { return _owner; }
+    const void* owner() const { return _target; }
     const void* operation() const { return _operation; }
     /// The owner was an engine object that has since been freed.
-    bool ownerGone() const { return _ownerHandle != nullptr && _ownerHandle->target == nullptr; }
+    bool ownerGone() const { return _handle != nullptr && _handle->target == nullptr; }
 
 private:
+    friend class FrameJobList;
+
     void* _target = nullptr;
-    const void* _owner = nullptr;
     const void* _operation = nullptr;
-    bool (*_call)(const Poolable&) = nullptr;
-    std::shared_ptr<platform::ObjectHandle> _ownerHandle;
-    std::shared_ptr<std::function<bool()>> _callable;
+    bool (*_call)(void* target) = nullptr;
+    const platform::ObjectHandle* _handle = nullptr;
+    /// Keeps the owner's handle, or the callable of a free job.
+    std::shared_ptr<void> _keep;
 };
 
 } // namespace Tamboro::Tools

@@ -13,11 +13,12 @@ template <class T> class ScriptableOverride : public ScriptableOverrideBase {
 public:
     /// The default asset of the family, or null when it has none.
     static T* GetDefaultData() {
+        // First, so that a default of a family loaded again is not kept.
+        const std::vector<T*>& datas = GetDatas();
         if (defaultData != nullptr && !defaultData->IsDefault) {
             defaultData = nullptr;
         }
         if (defaultData == nullptr) {
-            const std::vector<T*>& datas = GetDatas();
             for (T* data : datas) {
                 if (!data->IsDefault) {
                     continue;

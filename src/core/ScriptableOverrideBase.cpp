@@ -1,31 +1,27 @@
 #include "core/ScriptableOverrideBase.h"
 
+#include "core/AssetSource.h"
 #include "core/ClassName.h"
 #include "core/GUIDGenerator.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
-namespace {
 
-ScriptableOverrideBase::Source& CurrentSource() {
-    static ScriptableOverrideBase::Source source;
-    return source;
+std::unordered_map<std::type_index, ScriptableOverrideBase::Family> ScriptableOverrideBase::_scriptables;
+
+bool ScriptableOverrideBase::Family::Alive() const {
+    for (const auto& handle : handles) {
+        if (handle->target == nullptr) {
+            return false;
+        }
+    }
+    return true;
 }
-
-} // namespace
-
-std::unordered_map<std::type_index, std::vector<ScriptableOverrideBase*>>
-    ScriptableOverrideBase::_scriptables;
 
 void ScriptableOverrideBase::InitGUID() {
     if (_guid.empty()) {
         _guid = NewGUID();
     }
-}
-
-void ScriptableOverrideBase::SetSource(Source source) {
-    CurrentSource() = std::move(source);
-    ClearCache();
 }
 
 void ScriptableOverrideBase::ClearCache() {
@@ -37,22 +33,26 @@ const std::vector<ScriptableOverrideBase*>&
 ScriptableOverrideBase::Scriptables(std::type_index family,
                                     const std::function<bool(const platform::DataAsset&)>& isOfFamily) {
     if (const auto found = _scriptables.find(family); found != _scriptables.end()) {
-        return found->second;
+        if (found->second.Alive()) {
+            return found->second.assets;
+        }
+        _scriptables.erase(found);
+        ++_generation;
     }
-    std::vector<ScriptableOverrideBase*> loaded;
-    if (CurrentSource()) {
-        for (platform::DataAsset* asset : CurrentSource()(ShortClassName(family))) {
-            auto* scriptable = dynamic_cast<ScriptableOverrideBase*>(asset);
-            if (scriptable != nullptr && isOfFamily(*asset)) {
-                loaded.push_back(scriptable);
-            }
+    Family loaded;
+    for (platform::DataAsset* asset : AssetSource::LoadAllIn(ShortClassName(family))) {
+        auto* scriptable = dynamic_cast<ScriptableOverrideBase*>(asset);
+        if (scriptable != nullptr && isOfFamily(*asset)) {
+            loaded.assets.push_back(scriptable);
+            loaded.handles.push_back(scriptable->handle());
         }
     }
-    auto& cached = _scriptables[family] = std::move(loaded);
-    for (ScriptableOverrideBase* asset : cached) {
+    // Cached before the Inits run, so an Init that asks for its own family gets it.
+    Family& cached = _scriptables[family] = std::move(loaded);
+    for (ScriptableOverrideBase* asset : cached.assets) {
         asset->Init();
     }
-    return _scriptables[family];
+    return cached.assets;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -16,9 +17,6 @@ namespace Tamboro::Tools {
 /// folder named after the family's short class name, and each is initialised once.
 class ScriptableOverrideBase : public platform::DataAsset {
 public:
-    /// Gives every data asset under a resource folder (subclasses of any family included).
-    using Source = std::function<std::vector<platform::DataAsset*>(const std::string& folder)>;
-
     ScriptableOverrideBase() = default;
     ScriptableOverrideBase(const ScriptableOverrideBase& other) = default;
 
@@ -32,8 +30,6 @@ public:
     /// Gives the asset a new random identifier when it has none.
     void InitGUID();
 
-    /// Replaces where families are loaded from and forgets what was loaded.
-    static void SetSource(Source source);
     /// Forgets the loaded families, so the next request loads them again.
     static void ClearCache();
 
@@ -50,7 +46,14 @@ private:
     std::string _guid;
 
     static inline std::uint64_t _generation = 1;
-    static std::unordered_map<std::type_index, std::vector<ScriptableOverrideBase*>> _scriptables;
+    struct Family {
+        std::vector<ScriptableOverrideBase*> assets;
+        /// The resources free what they loaded when the engine shuts down; a family with a freed
+        /// asset is loaded again.
+        std::vector<std::shared_ptr<platform::ObjectHandle>> handles;
+        bool Alive() const;
+    };
+    static std::unordered_map<std::type_index, Family> _scriptables;
 };
 
 } // namespace Tamboro::Tools

@@ -183,4 +183,17 @@ TEST_F(CoroutineHolderTest, RunnerRestartsInANewEngineWithoutTheOldJobs) {
     EXPECT_EQ(Frame(), Calls{"b"});
 }
 
+TEST_F(CoroutineHolderTest, JobsOutliveADestroyedHolderAndRunOnTheNextOne) {
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(&a));
+    StepFrames(1);
+    platform::Destroy(CoroutineHolder::Instance());
+    StepFrames(1);
+    EXPECT_FALSE(CoroutineHolder::running());
+    EXPECT_EQ(CoroutineHolder::enumerators().count(), 1u);
+    EXPECT_EQ(Frame(), Calls{});
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(&b));
+    EXPECT_TRUE(CoroutineHolder::running());
+    EXPECT_EQ(Frame(), (Calls{"a", "b"}));
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/MonoSingleton.h"
 
+#include "core/AssetSource.h"
 #include "core/AutoLoad.h"
 #include "core/ManagedEnvironment.h"
 #include "core/Singleton.h"
@@ -188,16 +189,15 @@ TEST_F(MonoSingletonTest, TemplateListedInAnAutoLoadAssetIsCopiedAtTheOrigin) {
     Tamboro::Tools::AutoLoad empty;
     Tamboro::Tools::AutoLoad listing;
     listing.resources.emplace_back(templated);
-    Tamboro::Tools::ScriptableOverrideBase::SetSource(
-        [&](const std::string& folder) -> std::vector<platform::DataAsset*> {
-            if (folder == "AutoLoad") {
-                return {&empty, &listing};
-            }
-            return {};
-        });
+    Tamboro::Tools::AssetSource::Set({}, [&](const std::string& folder) -> std::vector<platform::DataAsset*> {
+        if (folder == "AutoLoad") {
+            return {&empty, &listing};
+        }
+        return {};
+    });
 
     Templated* instance = Templated::Instance();
-    Tamboro::Tools::ScriptableOverrideBase::SetSource({});
+    Tamboro::Tools::AssetSource::Set({}, {});
     ASSERT_NE(instance, nullptr);
     EXPECT_NE(instance, templated);
     EXPECT_EQ(instance->level, 7);

@@ -1,6 +1,7 @@
 #include "core/Singleton.h"
 
 #include "core/ManagedEnvironment.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ protected:
 };
 
 TEST(SingletonTest, MadeOnceRegisteredAndClosedWithItsEnvironment) {
+    testing_support::LogCapture quiet;
     auto& registry = Tamboro::Tools::ManagedEnvironment::Instance();
     const std::string name = registry.CreateNewEnvironment("Singletons");
     ASSERT_TRUE(registry.SwitchEnvironment(name));

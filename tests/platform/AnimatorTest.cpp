@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include "platform/animation/ClipPlayer.h"
+#include "platform/drawing/SpriteRenderer.h"
 #include "platform/math/Color.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "support/EngineFixture.h"
@@ -30,6 +31,17 @@ const auto probeRegistration = RegisterClass<EventProbe, Behaviour>("Tests.Event
                                    .Operation("Mark", &EventProbe::Mark)
                                    .Operation("Count", &EventProbe::Count);
 
+AnimationEvent Event(float time, std::string function, AnimationEventParameter parameter = {}, int number = 0,
+                     std::string text = {}) {
+    AnimationEvent event;
+    event.time = time;
+    event.function = std::move(function);
+    event.parameter = parameter;
+    event.intParameter = number;
+    event.stringParameter = std::move(text);
+    return event;
+}
+
 AnimationCurve Line(float t0, float v0, float t1, float v1) {
     return AnimationCurve::Linear(t0, v0, t1, v1);
 }
@@ -50,7 +62,7 @@ protected:
         AnimationClip& hidden = MakeClip("hidden", 1.0f, true);
         AnimationClip& reveal = MakeClip("reveal", 0.5f, false);
         reveal.curves.push_back({"", "localPosition.y", Line(0, 0, 0.5f, 2)});
-        reveal.events.push_back({0.5f, "OnAnimationEnd", {}});
+        reveal.events.push_back(Event(0.5f, "OnAnimationEnd"));
         AnimationClip& idle = MakeClip("idle", 2.0f, true);
         _controller.SetName("ghost");
         _controller.parameters = {{"Reveal", AnimatorControllerParameterType::Trigger},
@@ -109,9 +121,10 @@ TEST_F(AnimatorTest, TriggerConditionExitTimeAndBlend) {
 
 TEST_F(AnimatorTest, EventsFireOnceWhateverTheStep) {
     AnimationClip& once = MakeClip("once", 1.0f, false);
-    once.events = {{0.0f, "Mark", std::string("start")}, {0.5f, "Count", 5}, {1.0f, "OnAnimationEnd", {}}};
+    once.events = {Event(1.0f, "OnAnimationEnd"), Event(0.5f, "Count", AnimationEventParameter::Int, 5),
+                   Event(0.0f, "Mark", AnimationEventParameter::String, 0, "start")};
     AnimationClip& looping = MakeClip("loop", 1.0f, true);
-    looping.events = {{0.25f, "OnAnimationEnd", {}}};
+    looping.events = {Event(0.25f, "OnAnimationEnd")};
     for (const float step : {0.001f, 1.0f / 60.0f, 0.3f, 0.5f, 1.0f, 1.5f, 3.0f}) {
         for (AnimationClip* clip : {&once, &looping}) {
             AnimatorController controller;
@@ -149,12 +162,17 @@ TEST_F(AnimatorTest, CurvesDriveTransformActiveFieldsAndColours) {
         {"Body/Eyes", "active", AnimationCurve({{0, 1, 0, 0, TangentMode::Constant}, {0.5f, 0, 0, 0}})},
         {"", "Tests.EventProbe.glow", Line(0, 0, 1, 1)},
         {"", "Tests.EventProbe.tint.a", Line(0, 1, 1, 0)},
+        {"Body", "SpriteRenderer.color.g", Line(0, 1, 1, 0)},
         {"Nowhere", "localPosition.x", Line(0, 0, 1, 1)},
         {"", "Tests.EventProbe.missing", Line(0, 0, 1, 1)}};
+    Sprite open;
+    Sprite closed;
+    clip.spriteCurves = {{"Body", {{0.6f, &closed}, {0.0f, &open}}}, {"Body/Eyes", {{0.0f, &open}}}};
     SceneObject* root = CreateObject("Root");
     auto* probe = root->AddComponent<EventProbe>();
     SceneObject* body = CreateObject("Body");
     body->SetParentObject(root);
+    auto* renderer = body->AddComponent<SpriteRenderer>();
     SceneObject* eyes = CreateObject("Eyes");
     eyes->SetParentObject(body);
     auto* player = root->AddComponent<ClipPlayer>();
@@ -167,6 +185,9 @@ TEST_F(AnimatorTest, CurvesDriveTransformActiveFieldsAndColours) {
     EXPECT_FALSE(eyes->activeSelf());
     EXPECT_NEAR(probe->glow, 0.75f, 0.01f);
     EXPECT_NEAR(probe->tint.a, 0.25f, 0.01f);
+    EXPECT_NEAR(renderer->color.g, 0.25f, 0.01f);
+    EXPECT_EQ(renderer->sprite.get(), &closed);
+    EXPECT_TRUE(log().Contains("no sprite renderer at path 'Body/Eyes'"));
     EXPECT_TRUE(log().Contains("no object at path 'Nowhere'"));
     EXPECT_TRUE(log().Contains("no float property 'Tests.EventProbe.missing'"));
 
@@ -174,6 +195,7 @@ TEST_F(AnimatorTest, CurvesDriveTransformActiveFieldsAndColours) {
     StepFrames(1);
     EXPECT_NEAR(body->transform().localPosition().x, 1.0f + 4.0f * Step, 0.01f);
     EXPECT_TRUE(eyes->activeSelf());
+    EXPECT_EQ(renderer->sprite.get(), &open);
 }
 
 TEST_F(AnimatorTest, DisabledStandsStillAndPlayJumps) {
@@ -200,6 +222,28 @@ TEST_F(AnimatorTest, DisabledStandsStillAndPlayJumps) {
     EXPECT_TRUE(log().Contains("no state with hash"));
     ASSERT_EQ(animator->parameterCount(), 3);
     EXPECT_EQ(animator->parameters()[2].name, "Mood");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, FaultsInAControllerAreLoggedAndSkipped) {
+    AnimatorController controller;
+    controller.SetName("broken");
+    AnimatorControllerLayer layer;
+    layer.defaultState = "missing";
+    layer.states.push_back({"first", nullptr, 1.0f, {{"nowhere", {}}}});
+    layer.states.push_back({"second", nullptr, 1.0f, {}});
+    layer.anyStateTransitions.push_back({"second", {{AnimatorConditionMode::If, "Ghostly"}}});
+    controller.layers.push_back(layer);
+    auto* animator = CreateObject("Broken")->AddComponent<Animator>();
+    animator->controller = &controller;
+    StepFrames(3);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("first"));
+    EXPECT_TRUE(log().Contains("transition to unknown state 'nowhere'"));
+    EXPECT_TRUE(log().Contains("condition on unknown parameter 'Ghostly'"));
+    EXPECT_TRUE(log().Contains("unknown default state 'missing'"));
 }
 
 } // namespace

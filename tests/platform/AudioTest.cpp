@@ -127,6 +127,15 @@ TEST_F(AudioTest, MixerParametersDriveTheirGroupsInDecibels) {
     mixer.master().SetVolume(-6.0206f);
     EXPECT_NEAR(outdoor->gain(), 1.0f, 1e-3f) << "the master's volume scales every group";
 
+    AudioSource& source = MakeSource(1.0f);
+    source.volume = 0.5f;
+    source.outputAudioMixerGroup = "Outdoor";
+    EXPECT_NEAR(source.outputGain(), 0.5f, 1e-3f);
+    source.outputAudioMixerGroup = "No such group";
+    EXPECT_NEAR(source.outputGain(), 0.25f, 1e-3f) << "an unknown group is the master";
+    source.mute = true;
+    EXPECT_EQ(source.outputGain(), 0.0f);
+
     float unused = 0.0f;
     EXPECT_FALSE(mixer.SetFloat("Nothing_Volume", 0.0f));
     EXPECT_FALSE(mixer.GetFloat("Nothing_Volume", unused));

@@ -54,6 +54,7 @@ const auto kitchenRegistration = RegisterClass<Kitchen, Behaviour>("Tests.Data.K
                                      .Field("speed", &Kitchen::speed)
                                      .Field("precise", &Kitchen::precise)
                                      .Field("small", &Kitchen::small)
+                                     .Field("big", &Kitchen::big)
                                      .Field("label", &Kitchen::label)
                                      .Field("mood", &Kitchen::mood)
                                      .Field("v2", &Kitchen::v2)

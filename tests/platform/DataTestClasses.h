@@ -8,6 +8,7 @@
 #include "platform/object/Ref.h"
 #include "platform/resources/DataAsset.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
@@ -46,6 +47,7 @@ public:
     float speed = 1.5f;
     double precise = 0.25;
     unsigned char small = 3;
+    std::uint64_t big = 0;
     std::string label = "default";
     Mood mood = Mood::Calm;
     glm::vec2 v2{0.0f};

@@ -195,6 +195,22 @@ public:
 };
 const auto linkedRegistration = RegisterClass<Linked, Behaviour>("Tests.Linked");
 
+class FindsPeerInAwake final : public Behaviour {
+public:
+    void Awake() override { foundInAwake = FindObjectOfType<Linked>() != nullptr; }
+    bool foundInAwake = false;
+};
+
+TEST_F(LifecycleTest, TreesAttachedTogetherAreActiveBeforeAnyOfThemWakes) {
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    roots.push_back(SceneObject::CreateDetached("first"));
+    auto* finder = roots.back()->AddComponent<FindsPeerInAwake>();
+    roots.push_back(SceneObject::CreateDetached("second"));
+    roots.back()->AddComponent<Linked>();
+    world().Attach(std::move(roots), world().activeScene());
+    EXPECT_TRUE(finder->foundInAwake);
+}
+
 TEST_F(LifecycleTest, InstantiateRemapsReferencesInsideTheTree) {
     SceneObject* outside = CreateObject("outside");
     SceneObject* original = CreateObject("original");

@@ -268,6 +268,32 @@ TEST(Nrbf, ReadsAHandWrittenStreamAndRejectsEachKindOfMalformedInput) {
     }
 }
 
+TEST(Nrbf, ReadsRecordsWithoutMemberTypesAndLibrariesDeclaredInline) {
+    // SystemClassWithMembers 1 "S": a = MemberPrimitiveTyped Int32 42; b = (BinaryLibrary 2 "L")
+    // ClassWithMembers 5 "C" in library 2 whose one member c is null.
+    const std::string bytes = "\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00"
+                              "\x02\x01\x00\x00\x00\x01S\x02\x00\x00\x00\x01\x61\x01\x62"
+                              "\x08\x08\x2a\x00\x00\x00"
+                              "\x0c\x02\x00\x00\x00\x01L"
+                              "\x03\x05\x00\x00\x00\x01"
+                              "C\x01\x00\x00\x00\x01\x63\x02\x00\x00\x00\x0a"
+                              "\x0b"s;
+    std::string error;
+    const auto read = Read(bytes, error);
+    ASSERT_TRUE(read.has_value()) << error;
+    const ClassObject& root = ObjectAt(&read->root);
+    EXPECT_EQ(root.type->library, "");
+    EXPECT_EQ(Get<Primitive>(root.Member("a")).AsInt32(), 42);
+    const ClassObject& inner = ObjectAt(root.Member("b"));
+    EXPECT_EQ(inner.type->name, "C");
+    EXPECT_EQ(inner.type->library, "L");
+    EXPECT_EQ(inner.type->members[0].type.kind, BinaryType::Object);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(*inner.Member("c")));
+    const auto again = Read(WriteOrFail(*read), error);
+    ASSERT_TRUE(again.has_value()) << error;
+    EXPECT_EQ(Get<Primitive>(ObjectAt(&again->root).Member("a")).AsInt32(), 42);
+}
+
 TEST(Nrbf, NestingAndRepeatedTextStayWithinTheLimits) {
     // Value types nested inside one another, each a class "V" holding one V.
     std::string nested =

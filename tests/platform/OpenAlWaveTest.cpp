@@ -9,18 +9,25 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
+#include <utility>
 
 using namespace platform;
 
 namespace {
 
 // OpenAL Soft reads its configuration once per process, at the first device it opens; CTest runs
-// each test in a process of its own.
-void ConfigureOpenAl(const std::filesystem::path& folder, const std::string& drivers,
+// each test in a process of its own, and a run of the whole program skips all but the first.
+bool configured = false;
+
+bool ConfigureOpenAl(const std::filesystem::path& folder, const std::string& drivers,
                      const std::filesystem::path& output) {
+    if (std::exchange(configured, true)) {
+        return false;
+    }
     const auto config = folder / "alsoft.conf";
     std::ofstream(config) << "drivers=" << drivers << "\n[wave]\nfile=" << output.string() << "\n";
     ::setenv("ALSOFT_CONF", config.c_str(), 1);
+    return true;
 }
 
 EngineOptions Windowed() {
@@ -41,7 +48,9 @@ TEST(OpenAlWaveTest, WhatThePlayingSourceSendsToTheDeviceIsTheClip) {
     testing_support::TempFolder folder;
     testing_support::LogCapture log;
     const auto output = folder.path() / "out.wav";
-    ConfigureOpenAl(folder.path(), "wave", output);
+    if (!ConfigureOpenAl(folder.path(), "wave", output)) {
+        GTEST_SKIP() << "OpenAL was configured by an earlier test of this process";
+    }
 
     constexpr float ToneSeconds = 0.4f;
     constexpr float ToneHertz = 440.0f;
@@ -91,7 +100,9 @@ TEST(OpenAlWaveTest, WhatThePlayingSourceSendsToTheDeviceIsTheClip) {
 TEST(OpenAlWaveTest, WithoutADeviceSoundIsSilentWithOneWarning) {
     testing_support::TempFolder folder;
     testing_support::LogCapture log;
-    ConfigureOpenAl(folder.path(), "no-such-driver", folder.path() / "unused.wav");
+    if (!ConfigureOpenAl(folder.path(), "no-such-driver", folder.path() / "unused.wav")) {
+        GTEST_SKIP() << "OpenAL was configured by an earlier test of this process";
+    }
     auto clip = testing_support::ToneClip(0.1f);
     Engine engine(Windowed());
     EXPECT_TRUE(engine.audio().silent());

@@ -2,6 +2,7 @@
 
 #include "DataTestClasses.h"
 #include "platform/files/Paths.h"
+#include "platform/files/WholeFile.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -52,6 +53,12 @@ TEST_F(ResourcesTest, LoadAllTakesSubclassesAndSubfoldersInPathOrder) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Hot Chili", "Soup", "Pie"}));
     EXPECT_EQ(Resources::LoadAll<SpicyRecipe>("data").size(), 1u);
+    // Templates are found the same way, as detached trees.
+    const std::vector<SceneObject*> templates = Resources::LoadAll<SceneObject>("templates");
+    ASSERT_EQ(templates.size(), 1u);
+    EXPECT_EQ(templates[0]->name(), "Stove");
+    EXPECT_EQ(templates[0]->scene(), nullptr);
+    EXPECT_TRUE(Resources::LoadAll<Recipe>("templates").empty());
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 
@@ -60,6 +67,29 @@ TEST_F(ResourcesTest, TextResourcesWithOrWithoutAnExtension) {
     EXPECT_EQ(Resources::LoadText("mailinfo"), "support@example.org\nGloomfen support\n");
     EXPECT_EQ(Resources::LoadText("nothing"), std::nullopt);
     EXPECT_TRUE(log().Contains("text resource not found: 'nothing'"));
+}
+
+class Note final : public DataAsset {
+public:
+    std::string text;
+};
+
+TEST_F(ResourcesTest, OtherKindsOfFileComeThroughTheirLoaders) {
+    Resources::AddLoader(".NOTE", [](const std::filesystem::path& file, const std::string& path) {
+        auto note = std::make_unique<Note>();
+        note->text = path + ": " + ReadFileWhole(file).value_or("");
+        return note;
+    });
+    // Two files answer to the path; each asked type takes the one that is of it.
+    auto* note = Resources::Load<Note>("data/misc/Hello");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text, "data/misc/Hello.note: hello from a note\n");
+    EXPECT_EQ(note->name(), "Hello");
+    auto* recipe = Resources::Load<Recipe>("data/misc/Hello");
+    ASSERT_NE(recipe, nullptr);
+    EXPECT_EQ(recipe->servings, 3);
+    EXPECT_EQ(Resources::Load<Note>("data/misc/Hello.note"), note);
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 
 TEST_F(ResourcesTest, UnloadingFreesAndTheNextLoadReadsAgain) {

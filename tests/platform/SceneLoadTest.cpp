@@ -85,7 +85,7 @@ TEST_F(SceneLoadTest, AKitchenSceneLoadsWiredTogether) {
     EXPECT_EQ(kitchen->anchor.get(), &shelf->transform());
     EXPECT_EQ(kitchen->recipe.get(), Resources::Load<data_tests::Recipe>("data/recipes/Chili"));
     EXPECT_EQ(kitchen->prefab.get(), Resources::Load<SceneObject>("templates/Stove"));
-    ASSERT_EQ(kitchen->listeners.size(), 2u);
+    ASSERT_EQ(kitchen->listeners.size(), 3u);
     EXPECT_EQ(kitchen->listeners[0].get(), shelfKitchen);
     EXPECT_EQ(kitchen->listeners[1].get(), bell->GetComponent<Kitchen>());
     EXPECT_FALSE(shelfKitchen->enabled());
@@ -103,6 +103,8 @@ TEST_F(SceneLoadTest, AKitchenSceneLoadsWiredTogether) {
     EXPECT_EQ(bigKitchen->other.get(), shelfKitchen);
     EXPECT_EQ(bigKitchen->target.get(), bigStove->children()[0].get());
     EXPECT_EQ(bigStove->children()[0]->name(), "Hot Burner");
+    // A reference into an instance: the instance's id, then the id in the template's file.
+    EXPECT_EQ(kitchen->listeners[2].get(), bigStove->children()[0]->GetComponent<Kitchen>());
     EXPECT_EQ(plainKitchen->count, 1);
     EXPECT_EQ(plainKitchen->target.get(), plainStove->children()[0].get());
     EXPECT_EQ(plainStove->children()[0]->name(), "Burner");
@@ -178,6 +180,9 @@ TEST_F(SceneLoadTest, BrokenDataIsReportedByFileAndPathAndTheRestLoads) {
         "scenes/Broken.json at /objects/0/components/1/fields/speed: expected a number, got a string",
         "scenes/Broken.json at /objects/0/components/1/fields/target/ref: dangling reference: no object or "
         "component has local id 99",
+        "scenes/Broken.json at /objects/0/components/1/fields/listeners/0/ref: dangling reference: no object "
+        "or "
+        "component has local id 1/4",
         "scenes/Broken.json at /objects/0/components/1/fields/onReady/0/operation: unknown operation "
         "'Explode' of "
         "SceneObject 'Survivor'",
@@ -186,12 +191,15 @@ TEST_F(SceneLoadTest, BrokenDataIsReportedByFileAndPathAndTheRestLoads) {
         "is "
         "not in the content folder",
         "scenes/Broken.json at /objects/3/colour: unknown member 'colour' of an object",
+        "scenes/Broken.json at /objects/4/overrides/0/target: dangling reference: the template has no local "
+        "id 42",
+        "scenes/Broken.json at /objects/4/overrides/1/fields/count: expected a whole number, got a string",
     };
     for (const char* message : messages) {
         EXPECT_TRUE(log().Contains(message)) << message;
     }
     // One error per fault, plus the store's own line for the missing template.
-    EXPECT_EQ(log().Count(LogLevel::Error), 9);
+    EXPECT_EQ(log().Count(LogLevel::Error), 12);
     SceneObject* survivor = Root(*scene, "Survivor");
     ASSERT_NE(survivor, nullptr);
     auto* kitchen = survivor->GetComponent<Kitchen>();
@@ -200,7 +208,10 @@ TEST_F(SceneLoadTest, BrokenDataIsReportedByFileAndPathAndTheRestLoads) {
     EXPECT_EQ(kitchen->speed, 1.5f);
     EXPECT_NE(Root(*scene, "Twin"), nullptr);
     EXPECT_NE(Root(*scene, "Odd"), nullptr);
-    EXPECT_EQ(scene->roots().size(), 3u);
+    ASSERT_EQ(scene->roots().size(), 4u);
+    auto* stove = Root(*scene, "Stove")->GetComponent<Kitchen>();
+    EXPECT_EQ(stove->label, "overridden");
+    EXPECT_EQ(stove->count, 1);
 }
 
 TEST_F(SceneLoadTest, AFileThatIsNotJsonLoadsAnEmptySceneWithAnError) {

@@ -46,7 +46,7 @@ protected:
 TEST_F(ValueReaderTest, ReadsEveryKindOfValue) {
     Kitchen k;
     const int errors = Read(k, R"({
-        "flag": true, "count": -3, "speed": 2, "precise": 0.125, "small": 200, "label": "pantry",
+        "flag": true, "count": -3, "speed": 2, "precise": 0.125, "small": 200, "big": 9000000000, "label": "pantry",
         "mood": "Giggly", "v2": [1, 2], "v3": {"x": 1, "z": 3}, "v4": [1, 2, 3, 4],
         "rotation": [0, 90, 0], "colour": "#FF000080", "area": {"x": 1, "y": 2, "width": 3, "height": 4},
         "curve": [[0, 0], {"time": 1, "value": 2, "mode": "Linear"}, [2, 4]],
@@ -63,6 +63,7 @@ TEST_F(ValueReaderTest, ReadsEveryKindOfValue) {
     EXPECT_EQ(k.speed, 2.0f);
     EXPECT_EQ(k.precise, 0.125);
     EXPECT_EQ(k.small, 200);
+    EXPECT_EQ(k.big, 9000000000u);
     EXPECT_EQ(k.label, "pantry");
     EXPECT_EQ(k.mood, data_tests::Mood::Giggly);
     EXPECT_EQ(k.v2, glm::vec2(1, 2));

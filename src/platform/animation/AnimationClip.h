@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/drawing/Sprite.h"
 #include "platform/math/AnimationCurve.h"
+#include "platform/object/Ref.h"
 #include "platform/reflection/Reflection.h"
 #include "platform/resources/DataAsset.h"
 
@@ -20,24 +22,42 @@ struct AnimationCurveBinding {
     AnimationCurve curve;
 };
 
+/// From `time` on, the sprite shown.
+struct SpriteKeyframe {
+    float time = 0.0f;
+    Ref<Sprite> sprite;
+};
+
+/// The sprite a sprite renderer of the object at `path` shows: the key at or before the time (the
+/// first key before it).
+struct SpriteCurveBinding {
+    std::string path;
+    std::vector<SpriteKeyframe> keys;
+};
+
+enum class AnimationEventParameter { None, Int, Float, String };
+
 /// Calls the operation `function` on every component of the animated object that has one, with
-/// the argument its kind names (none, int, float or string).
+/// the argument `parameter` names (none, or the int, float or string field).
 struct AnimationEvent {
     float time = 0.0f;
     std::string function;
-    OperationArgument argument;
+    AnimationEventParameter parameter = AnimationEventParameter::None;
+    int intParameter = 0;
+    float floatParameter = 0.0f;
+    std::string stringParameter;
+
+    OperationArgument argument() const;
 };
 
-/// A clip: a length in seconds, whether it loops, its curves and its events (sorted by time).
+/// A clip: a length in seconds, whether it loops, its curves and its events (in any order).
 class AnimationClip : public DataAsset {
 public:
     float length = 1.0f;
     bool loop = false;
     std::vector<AnimationCurveBinding> curves;
+    std::vector<SpriteCurveBinding> spriteCurves;
     std::vector<AnimationEvent> events;
-
-    /// Sorts the events by time; call after filling the clip by hand.
-    void Prepare();
 };
 
 } // namespace platform

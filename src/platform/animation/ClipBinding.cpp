@@ -70,6 +70,17 @@ float* ResolveField(SceneObject& target, const std::string& property, const Anim
 } // namespace
 
 ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root) : _clip(&clip) {
+    for (const auto& curve : clip.spriteCurves) {
+        Transform* found = curve.path.empty() ? &root.transform() : root.transform().Find(curve.path);
+        SpriteRenderer* renderer =
+            found != nullptr ? found->sceneObject().GetComponent<SpriteRenderer>() : nullptr;
+        if (renderer == nullptr) {
+            Log::Error("Animation clip '" + clip.name() + "': no sprite renderer at path '" + curve.path +
+                       "' below '" + root.name() + "'");
+            continue;
+        }
+        _sprites.push_back(SpriteChannel{Ref<SpriteRenderer>(renderer), &curve.keys});
+    }
     for (const auto& curve : clip.curves) {
         SceneObject* target = &root;
         if (!curve.path.empty()) {
@@ -118,6 +129,25 @@ ClipBinding::ClipBinding(const AnimationClip& clip, SceneObject& root) : _clip(&
 }
 
 void ClipBinding::Sample(float time, float weight) const {
+    if (weight >= 0.5f) {
+        for (const SpriteChannel& channel : _sprites) {
+            SpriteRenderer* renderer = channel.renderer.get();
+            if (renderer == nullptr || channel.keys->empty()) {
+                continue;
+            }
+            const SpriteKeyframe* shown = nullptr;
+            const SpriteKeyframe* earliest = nullptr;
+            for (const SpriteKeyframe& key : *channel.keys) {
+                if (key.time <= time && (shown == nullptr || key.time >= shown->time)) {
+                    shown = &key;
+                }
+                if (earliest == nullptr || key.time < earliest->time) {
+                    earliest = &key;
+                }
+            }
+            renderer->sprite = (shown != nullptr ? shown : earliest)->sprite;
+        }
+    }
     for (const Target& target : _targets) {
         SceneObject* object = target.object.get();
         if (object == nullptr) {
@@ -193,37 +223,37 @@ void CollectClipEvents(const AnimationClip& clip, double from, double to, bool i
     double low = backwards ? to : from;
     double high = backwards ? from : to;
     const double length = clip.length;
+    const bool loops = clip.loop && length > 0.0;
+    if (!loops) {
+        low = std::clamp(low, 0.0, std::max(length, 0.0));
+        high = std::clamp(high, 0.0, std::max(length, 0.0));
+        if (low == high && !includeStart) {
+            return;
+        }
+    }
+    // The start of the step is open, except on a state's first step.
     const auto inside = [&](double t) {
         if (backwards) {
             return t >= low && (t < high || (includeStart && t == high));
         }
         return (t > low || (includeStart && t == low)) && t <= high;
     };
-    const std::size_t first = reached.size();
-    if (!clip.loop || length <= 0.0) {
-        low = std::clamp(low, 0.0, std::max(length, 0.0));
-        high = std::clamp(high, 0.0, std::max(length, 0.0));
-        if (low == high && !includeStart) {
-            return;
-        }
+    std::vector<std::pair<double, const AnimationEvent*>> found;
+    const auto firstCycle = loops ? static_cast<long long>(std::floor(low / length)) : 0;
+    const auto lastCycle = loops ? static_cast<long long>(std::floor(high / length)) : 0;
+    for (long long cycle = firstCycle; cycle <= lastCycle; ++cycle) {
+        const double offset = loops ? static_cast<double>(cycle) * length : 0.0;
         for (const auto& event : clip.events) {
-            if (inside(event.time)) {
-                reached.push_back(&event);
-            }
-        }
-    } else {
-        const auto firstCycle = static_cast<long long>(std::floor(low / length));
-        const auto lastCycle = static_cast<long long>(std::floor(high / length));
-        for (long long cycle = firstCycle; cycle <= lastCycle; ++cycle) {
-            for (const auto& event : clip.events) {
-                if (inside(static_cast<double>(cycle) * length + event.time)) {
-                    reached.push_back(&event);
-                }
+            if (inside(offset + event.time)) {
+                found.emplace_back(offset + event.time, &event);
             }
         }
     }
-    if (backwards) {
-        std::reverse(reached.begin() + static_cast<std::ptrdiff_t>(first), reached.end());
+    std::stable_sort(found.begin(), found.end(), [&](const auto& a, const auto& b) {
+        return backwards ? a.first > b.first : a.first < b.first;
+    });
+    for (const auto& [time, event] : found) {
+        reached.push_back(event);
     }
 }
 
@@ -247,7 +277,7 @@ void FireClipEvents(const AnimationClip& clip, const std::vector<const Animation
                 continue;
             }
             received = true;
-            if (!operation->invoke(*component, event->argument)) {
+            if (!operation->invoke(*component, event->argument())) {
                 Log::Error("Animation event '" + event->function + "' of clip '" + clip.name() +
                            "': argument refused by '" + info->fullName + "'");
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/AnimationClip.h"
+#include "platform/drawing/SpriteRenderer.h"
 #include "platform/object/Ref.h"
 #include "platform/object/SceneObject.h"
 
@@ -19,7 +20,8 @@ public:
     const AnimationClip* clip() const { return _clip; }
 
     /// Writes the clip's values at `time` (seconds, already inside the clip), blended over what the
-    /// properties hold by `weight` (1 replaces them). The active flag switches at weight 0.5.
+    /// properties hold by `weight` (1 replaces them). The active flag and the sprite shown switch at
+    /// weight 0.5.
     void Sample(float time, float weight) const;
 
 private:
@@ -38,14 +40,21 @@ private:
         bool transformChannels = false;
     };
 
+    struct SpriteChannel {
+        Ref<SpriteRenderer> renderer;
+        const std::vector<SpriteKeyframe>* keys = nullptr;
+    };
+
     const AnimationClip* _clip = nullptr;
     std::vector<Target> _targets;
+    std::vector<SpriteChannel> _sprites;
 };
 
 /// The events of a clip reached when its play time moves from `from` to `to` (seconds, unbounded:
 /// a looping clip's second pass is length + t), in the order they are reached. The interval is
 /// (from, to], or [from, to] when `includeStart` (the first step of a state); a clip that does not
-/// loop is clamped to [0, length], so each of its events is reached at most once.
+/// loop is clamped to [0, length], so each of its events is reached at most once. The clip's events
+/// may be in any order.
 void CollectClipEvents(const AnimationClip& clip, double from, double to, bool includeStart,
                        std::vector<const AnimationEvent*>& reached);
 

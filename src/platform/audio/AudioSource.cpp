@@ -66,10 +66,19 @@ void AudioSource::Bind() {
     }
     _voice->SetPitch(pitch);
     _voice->SetLoop(loop);
-    const float groupGain = outputAudioMixerGroup ? outputAudioMixerGroup->gain()
-                            : _audio != nullptr   ? _audio->mixer().master().gain()
-                                                  : 1.0f;
-    _voice->SetGain(mute ? 0.0f : volume * groupGain);
+    _voice->SetGain(outputGain());
+}
+
+float AudioSource::outputGain() const {
+    if (mute) {
+        return 0.0f;
+    }
+    float groupGain = 1.0f;
+    if (_audio != nullptr) {
+        const AudioMixerGroup* group = _audio->mixer().FindGroup(outputAudioMixerGroup);
+        groupGain = (group != nullptr ? *group : _audio->mixer().master()).gain();
+    }
+    return volume * groupGain;
 }
 
 void AudioSource::Sync(float deltaTime) {

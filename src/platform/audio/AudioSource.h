@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioVoice.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -30,14 +30,18 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnAwake = false;
-    /// The mixer group it plays through; the master when none.
-    Ref<AudioMixerGroup> outputAudioMixerGroup;
+    /// The name of the engine mixer's group it plays through ("Music", "Outdoor", "Effects"); the
+    /// master when empty or unknown.
+    std::string outputAudioMixerGroup;
 
     /// From the start, or from the position set while stopped.
     void Play();
     void Pause();
     void UnPause();
     void Stop();
+
+    /// What the voice is given: the volume times the gain of the mixer group (0 when muted).
+    float outputGain() const;
 
     /// Playing and not paused.
     bool isPlaying() const;

@@ -33,6 +33,10 @@ Object* ReadContext::FindLocal(long long) {
     return nullptr;
 }
 
+Object* ReadContext::FindInInstance(long long, long long) {
+    return nullptr;
+}
+
 Object* ReadContext::LoadResource(std::string_view path) {
     return Resources::LoadObject(path);
 }

@@ -28,9 +28,15 @@ public:
     /// Logs the error at the current path; always false, so readers can return it.
     bool Error(std::string_view message);
     int errorCount() const { return _errors; }
+    /// Members a record has no field for are passed over instead of reported (texts from outside).
+    bool ignoresUnknownFields() const { return _ignoreUnknownFields; }
+    void SetIgnoreUnknownFields(bool ignore) { _ignoreUnknownFields = ignore; }
 
     /// An object or component of this file by its local id; null when there is none.
     virtual Object* FindLocal(long long id);
+    /// An object or component inside a template instance of this file: the instance's local id,
+    /// then the local id in the template's own file. Null when there is none.
+    virtual Object* FindInInstance(long long instance, long long inner);
     /// A resource by its path under the content folder (through the resource store).
     virtual Object* LoadResource(std::string_view path);
 
@@ -57,6 +63,7 @@ private:
     std::string _file;
     std::vector<Segment> _path;
     int _errors = 0;
+    bool _ignoreUnknownFields = false;
 };
 
 } // namespace platform

@@ -386,7 +386,9 @@ bool ReadRecord(std::type_index type, void* instance, const Json& value, ReadCon
         ReadContext::Scope scope(context, name);
         const FieldInfo* field = info->FindField(name);
         if (field == nullptr) {
-            ok = context.Error("unknown field '" + name + "' of " + info->fullName);
+            if (!context.ignoresUnknownFields()) {
+                ok = context.Error("unknown field '" + name + "' of " + info->fullName);
+            }
             continue;
         }
         if (field->read == nullptr) {
@@ -431,19 +433,30 @@ Object* ReadReference(const Json& value, ReadContext& context, std::type_index t
         return nullptr;
     }
     if (!value.is_object() || value.size() != 1 || !(value.contains("ref") || value.contains("resource"))) {
-        Expected("a reference (null, {\"ref\": id} or {\"resource\": \"path\"})", value, context);
+        Expected(
+            "a reference (null, {\"ref\": id}, {\"ref\": [instance id, id]} or {\"resource\": \"path\"})",
+            value, context);
         return nullptr;
     }
     Object* found = nullptr;
     std::string described;
     if (const Json* local = FindMember(value, "ref")) {
         ReadContext::Scope scope(context, "ref");
-        if (!local->is_number_integer()) {
-            Expected("a local id (a whole number)", *local, context);
+        const bool intoInstance = local->is_array() && local->size() == 2 &&
+                                  (*local)[0].is_number_integer() && (*local)[1].is_number_integer();
+        if (!local->is_number_integer() && !intoInstance) {
+            Expected("a local id, or [instance id, id in its template]", *local, context);
             return nullptr;
         }
-        described = "local id " + std::to_string(local->get<long long>());
-        found = context.FindLocal(local->get<long long>());
+        if (intoInstance) {
+            const auto instance = (*local)[0].get<long long>();
+            const auto inner = (*local)[1].get<long long>();
+            described = "local id " + std::to_string(instance) + "/" + std::to_string(inner);
+            found = context.FindInInstance(instance, inner);
+        } else {
+            described = "local id " + std::to_string(local->get<long long>());
+            found = context.FindLocal(local->get<long long>());
+        }
         if (found == nullptr) {
             context.Error("dangling reference: no object or component has " + described);
             return nullptr;

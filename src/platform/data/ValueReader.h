@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -47,7 +48,8 @@ bool ReadArray(const Json& value, ReadContext& context, const std::function<void
 /// Calls `each` with every member of an object.
 bool ReadMembers(const Json& value, ReadContext& context,
                  const std::function<void(const std::string&, const Json&)>& each);
-/// A reference: null, {"ref": local id} or {"resource": "path"}. `fits` says whether a candidate
+/// A reference: null, {"ref": local id}, {"ref": [template instance's id, id in its template]} or
+/// {"resource": "path"}. `fits` says whether a candidate
 /// object is of the referenced type; an object that does not fit is searched for a component
 /// that does, and a component for its object. Null (with an error unless the value was null)
 /// when nothing fits.
@@ -84,9 +86,10 @@ template <class T> bool ReadValue(T& out, const Json& value, ReadContext& contex
         out = static_cast<T>(number);
         return true;
     } else if constexpr (std::is_integral_v<T>) {
-        constexpr long long largest = std::numeric_limits<T>::max() > std::numeric_limits<long long>::max()
-                                          ? std::numeric_limits<long long>::max()
-                                          : static_cast<long long>(std::numeric_limits<T>::max());
+        constexpr long long largest =
+            std::cmp_greater(std::numeric_limits<T>::max(), std::numeric_limits<long long>::max())
+                ? std::numeric_limits<long long>::max()
+                : static_cast<long long>(std::numeric_limits<T>::max());
         long long number = 0;
         if (!ReadInteger(number, static_cast<long long>(std::numeric_limits<T>::min()), largest, value,
                          context)) {

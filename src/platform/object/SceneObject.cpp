@@ -95,6 +95,26 @@ void SceneObject::RefreshActivity() {
     }
 }
 
+void SceneObject::MarkActivity() {
+    const bool parentActive = _parent != nullptr ? _parent->_activeInHierarchy : _scene != nullptr;
+    _activeInHierarchy = _activeSelf && parentActive && _scene != nullptr;
+    for (const auto& child : _children) {
+        child->MarkActivity();
+    }
+}
+
+void SceneObject::WakeMarked() {
+    if (!_activeInHierarchy) {
+        return;
+    }
+    if (World* owner = world()) {
+        owner->OnActivated(*this);
+    }
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        _children[i]->WakeMarked();
+    }
+}
+
 std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
     if (_parent != nullptr) {
         return _parent->_children;

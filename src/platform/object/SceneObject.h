@@ -130,6 +130,10 @@ private:
     void SetSceneRecursive(Scene* scene);
     /// Brings activeInHierarchy in line with the flags, running the hooks of the change.
     void RefreshActivity();
+    /// The two halves of waking a freshly attached tree: the flags first, for the whole batch,
+    /// then the hooks of whatever is still active.
+    void MarkActivity();
+    void WakeMarked();
 
     std::string _name;
     bool _activeSelf = true;

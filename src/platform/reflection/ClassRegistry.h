@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/ValueReader.h"
+#include "platform/data/ValueWriter.h"
 #include "platform/object/Object.h"
 #include "platform/reflection/Reflection.h"
 
@@ -157,7 +158,7 @@ public:
                                              return &(static_cast<C&>(*detail::InstanceOf<T>(instance)).*
                                                       member);
                                          },
-                                         &ReadField<M>});
+                                         &ReadField<M>, &WriteField<M>});
         return *this;
     }
 

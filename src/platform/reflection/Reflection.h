@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/ReadContext.h"
+#include "platform/data/WriteContext.h"
 #include "platform/object/Ref.h"
 
 #include <functional>
@@ -19,6 +20,8 @@ struct FieldInfo {
     std::function<void*(void* instance)> address;
     /// Reads a JSON value into the field at an address, by the member's own type.
     bool (*read)(void* field, const Json& value, ReadContext& context) = nullptr;
+    /// Writes the field's value as JSON, in a spelling its reader takes back.
+    void (*write)(const void* field, Json& out, WriteContext& context) = nullptr;
 };
 
 /// The argument kinds an operation callable from data may take: none, or one int, float, bool,

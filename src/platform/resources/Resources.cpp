@@ -153,9 +153,9 @@ Object* LoadFile(const fs::path& file, bool quietWithoutLoader) {
         }
         if (typeName == "Template") {
             object = ReadTemplate(*parsed.value, resourcePath);
-        } else if (typeName == "Scene") {
+        } else if (typeName == "Scene" || typeName == "BuildList") {
             if (!quietWithoutLoader) {
-                Log::Error(resourcePath + " is a scene; scenes load through the scene manager");
+                Log::Error(resourcePath + " is a scene file; scenes load through the scene manager");
             }
             return nullptr;
         } else {
@@ -209,6 +209,9 @@ Object* Resources::LoadObject(std::string_view path, std::type_index type,
     }
     if (candidates.empty()) {
         Log::Error("resource not found: '" + *normalised + "' in " + Paths::ContentPath().string());
+    } else if (other == nullptr && candidates.size() > 1) {
+        Log::Error("resource '" + *normalised + "': none of its " + std::to_string(candidates.size()) +
+                   " files could be loaded");
     } else if (other != nullptr) {
         const ClassInfo* wanted = ClassRegistry::Get().Find(type);
         const ClassInfo* found = ClassRegistry::Get().Of(*other);

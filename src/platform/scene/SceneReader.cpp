@@ -53,6 +53,7 @@ public:
         const auto found = _ids.find(id);
         return found != _ids.end() ? found->second : nullptr;
     }
+    Object* FindInInstance(long long instance, long long inner) override;
 
     /// Pass one: objects, components and template copies, so every local id exists before any
     /// field that refers to one is read.
@@ -70,7 +71,41 @@ private:
     void ApplyOverride(const Json& node, const Built& built);
 
     std::unordered_map<long long, Object*> _ids;
+    /// Template instances of this file by local id: the copy and the template it copies.
+    std::unordered_map<long long, std::pair<SceneObject*, const SceneObject*>> _instances;
 };
+
+LocalIds IdsOfTemplate(const SceneObject* root) {
+    std::lock_guard lock(Templates().mutex);
+    const auto found = Templates().ids.find(root);
+    return found != Templates().ids.end() ? found->second : LocalIds{};
+}
+
+/// The object or component a template's local id names inside a copy of the template.
+Object* Locate(SceneObject& copy, const Locator& locator) {
+    SceneObject* object = &copy;
+    for (const std::size_t index : locator.children) {
+        if (index >= object->children().size()) {
+            return nullptr;
+        }
+        object = object->children()[index].get();
+    }
+    if (locator.component < 0) {
+        return object;
+    }
+    const auto index = static_cast<std::size_t>(locator.component);
+    return index < object->components().size() ? object->components()[index].get() : nullptr;
+}
+
+Object* FileReader::FindInInstance(long long instance, long long inner) {
+    const auto found = _instances.find(instance);
+    if (found == _instances.end()) {
+        return nullptr;
+    }
+    const LocalIds ids = IdsOfTemplate(found->second.second);
+    const auto locator = ids.find(inner);
+    return locator != ids.end() ? Locate(*found->second.first, locator->second) : nullptr;
+}
 
 bool IsObjectProperty(const std::string& name) {
     return name == "name" || name == "active" || name == "layer" || name == "position" ||
@@ -157,6 +192,10 @@ std::unique_ptr<SceneObject> FileReader::Create(const Json& node, Built& built) 
     }
     built.object = object.get();
     Register(node, *object);
+    if (const Json* id = FindMember(node, "id");
+        id != nullptr && id->is_number_integer() && built.templateRoot) {
+        _instances[id->get<long long>()] = {object.get(), built.templateRoot};
+    }
     for (const auto& [name, value] : node.items()) {
         if (IsObjectProperty(name)) {
             ReadObjectProperty(name, value, *object);
@@ -294,30 +333,20 @@ void FileReader::ApplyOverride(const Json& node, const Built& built) {
         Error("an override is {\"target\": local id in the template, then what it sets}");
         return;
     }
-    LocalIds ids;
-    {
-        std::lock_guard lock(Templates().mutex);
-        const auto found = Templates().ids.find(built.templateRoot);
-        if (found != Templates().ids.end()) {
-            ids = found->second;
-        }
-    }
+    const LocalIds ids = IdsOfTemplate(built.templateRoot);
     const auto locator = ids.find(target->get<long long>());
     if (locator == ids.end()) {
         ReadContext::Scope scope(*this, "target");
         Error("dangling reference: the template has no local id " + std::to_string(target->get<long long>()));
         return;
     }
-    SceneObject* object = built.object;
-    for (const std::size_t index : locator->second.children) {
-        object = index < object->children().size() ? object->children()[index].get() : nullptr;
-        if (object == nullptr) {
-            Error("the template's local id " + std::to_string(target->get<long long>()) +
-                  " is gone from this copy");
-            return;
-        }
+    Object* located = Locate(*built.object, locator->second);
+    if (located == nullptr) {
+        Error("the template's local id " + std::to_string(target->get<long long>()) +
+              " is gone from this copy");
+        return;
     }
-    if (locator->second.component < 0) {
+    if (auto* object = dynamic_cast<SceneObject*>(located)) {
         for (const auto& [name, value] : node.items()) {
             if (IsObjectProperty(name)) {
                 ReadObjectProperty(name, value, *object);
@@ -329,13 +358,7 @@ void FileReader::ApplyOverride(const Json& node, const Built& built) {
         }
         return;
     }
-    const auto index = static_cast<std::size_t>(locator->second.component);
-    if (index >= object->components().size()) {
-        Error("the template's local id " + std::to_string(target->get<long long>()) +
-              " is gone from this copy");
-        return;
-    }
-    FillComponent(node, *object->components()[index], true);
+    FillComponent(node, static_cast<Component&>(*located), true);
 }
 
 LocalIds FileReader::LocatorsOf(const SceneObject& root) const {

@@ -90,8 +90,13 @@ void World::Attach(std::vector<std::unique_ptr<SceneObject>> roots, Scene& scene
         attached.push_back(root.get());
         scene._roots.push_back(std::move(root));
     }
+    // Every tree of the batch counts as active before the first hook runs, so an Awake can find
+    // objects of the same batch that have not woken yet (a scene loads as one).
     for (SceneObject* object : attached) {
-        object->RefreshActivity();
+        object->MarkActivity();
+    }
+    for (SceneObject* object : attached) {
+        object->WakeMarked();
     }
 }
 

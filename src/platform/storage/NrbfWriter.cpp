@@ -159,19 +159,32 @@ private:
         }
     }
 
+    /// The id of the first object of the class, found by its description first (the usual case)
+    /// and by its library and name for another description of the same class.
+    const std::int32_t* MetadataOf(const ClassType& type) {
+        if (const auto found = _metadataByType.find(&type); found != _metadataByType.end()) {
+            return &found->second;
+        }
+        const auto found = _metadata.find(std::make_pair(type.library, type.name));
+        if (found == _metadata.end()) {
+            return nullptr;
+        }
+        return &_metadataByType.emplace(&type, found->second).first->second;
+    }
+
     void WriteClass(const ClassObject& object, std::int32_t id) {
         if (!_error.empty()) {
             return;
         }
         const ClassType& type = *object.type;
-        const auto key = std::make_pair(type.library, type.name);
-        if (const auto found = _metadata.find(key); found != _metadata.end()) {
+        if (const std::int32_t* metadata = MetadataOf(type)) {
             Record(RecordType::ClassWithId);
             Int32(id);
-            Int32(found->second);
+            Int32(*metadata);
         } else {
             DeclareLibraries(type);
-            _metadata.emplace(key, id);
+            _metadataByType.emplace(&type, id);
+            _metadata.emplace(std::make_pair(type.library, type.name), id);
             Record(type.library.empty() ? RecordType::SystemClassWithMembersAndTypes
                                         : RecordType::ClassWithMembersAndTypes);
             Int32(id);
@@ -347,6 +360,7 @@ private:
     std::unordered_map<std::string, std::int32_t> _libraries;
     std::unordered_map<std::string, std::int32_t> _strings;
     std::map<std::pair<std::string, std::string>, std::int32_t> _metadata;
+    std::unordered_map<const ClassType*, std::int32_t> _metadataByType;
     std::deque<Value> _queue;
 };
 

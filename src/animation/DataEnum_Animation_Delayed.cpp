@@ -1,0 +1,31 @@
+#include "animation/DataEnum_Animation_Delayed.h"
+
+#include "core/CoroutineHolder.h"
+#include "core/GameActions.h"
+#include "platform/reflection/ClassRegistry.h"
+
+namespace Tamboro::Tools {
+namespace {
+
+const auto registration = platform::RegisterRecord<DataEnum_Animation_Delayed, DataEnum_Animation>(
+                              "Tamboro.Tools.DataEnum_Animation_Delayed")
+                              .Field("delay", &DataEnum_Animation_Delayed::delay);
+
+} // namespace
+
+void DataEnum_Animation_Delayed::Play() {
+    Init();
+    if (type == 9) {
+        PlayAfter(delay);
+    } else {
+        DataEnum_Animation::Play(item.get(), animator.get(), trigger, forceEnabled, type, delay);
+    }
+}
+
+void DataEnum_Animation_Delayed::PlayAfter(float seconds) const {
+    DataEnum_Animation record = *this;
+    CoroutineHolder::HoldCoroutine(
+        GameActions::Timer(seconds, [record]() mutable { record.DataEnum_Animation::Play(); }));
+}
+
+} // namespace Tamboro::Tools

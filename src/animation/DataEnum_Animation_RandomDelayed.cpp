@@ -1,0 +1,26 @@
+#include "animation/DataEnum_Animation_RandomDelayed.h"
+
+#include "platform/reflection/ClassRegistry.h"
+#include "platform/time/Random.h"
+
+namespace Tamboro::Tools {
+namespace {
+
+const auto registration =
+    platform::RegisterRecord<DataEnum_Animation_RandomDelayed, DataEnum_Animation_Delayed>(
+        "Tamboro.Tools.DataEnum_Animation_RandomDelayed")
+        .Field("maxDelay", &DataEnum_Animation_RandomDelayed::maxDelay);
+
+} // namespace
+
+void DataEnum_Animation_RandomDelayed::Play() {
+    Init();
+    const float drawn = platform::Random::Range(delay, maxDelay);
+    if (type == 9) {
+        PlayAfter(drawn);
+    } else {
+        DataEnum_Animation::Play(item.get(), animator.get(), trigger, forceEnabled, type, drawn);
+    }
+}
+
+} // namespace Tamboro::Tools

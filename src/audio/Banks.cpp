@@ -1,0 +1,54 @@
+#include "audio/ClipBankSelections.h"
+#include "audio/SourceBankSelections.h"
+#include "platform/reflection/ClassRegistry.h"
+
+namespace Tamboro::Tools {
+namespace {
+
+template <class Selection> void RegisterSelection(const char* name) {
+    platform::RegisterRecord<Selection>(name)
+        .Field("item", &Selection::item)
+        .Field("trigger", &Selection::trigger)
+        .Field("index", &Selection::index);
+}
+
+const auto selections = [] {
+    RegisterSelection<DataEnum_ClipBank>("Tamboro.Tools.DataEnum_ClipBank");
+    RegisterSelection<DataEnum_SourceBank>("Tamboro.Tools.DataEnum_SourceBank");
+    RegisterSelection<DataEnum_AudioClipBank>("Tamboro.Tools.DataEnum_AudioClipBank");
+    RegisterSelection<DataEnum_AudioSourceBank>("Tamboro.Tools.DataEnum_AudioSourceBank");
+    return true;
+}();
+
+const auto clipBank = platform::RegisterClass<ClipBank, platform::DataAsset>("Tamboro.Tools.ClipBank")
+                          .Field("defaultPrefab", &ClipBank::defaultPrefab)
+                          .Field("audioClips", &ClipBank::audioClips);
+const auto sourceBank = platform::RegisterClass<SourceBank, platform::DataAsset>("Tamboro.Tools.SourceBank")
+                            .Field("audioSources", &SourceBank::audioSources);
+const auto audioClipBank =
+    platform::RegisterClass<AudioClipBank, platform::DataAsset>("Tamboro.Tools.AudioClipBank")
+        .Field("defaultPrefab", &AudioClipBank::defaultPrefab)
+        .Field("audioClips", &AudioClipBank::audioClips);
+const auto audioSourceBank =
+    platform::RegisterClass<AudioSourceBank, platform::DataAsset>("Tamboro.Tools.AudioSourceBank")
+        .Field("audioSources", &AudioSourceBank::audioSources);
+
+} // namespace
+
+platform::AudioClip* ClipBank::ClipAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(audioClips.size())) {
+        return nullptr;
+    }
+    return audioClips[static_cast<std::size_t>(index)].get();
+}
+
+std::string DataEnum_AudioSourceBank::Trigger() const {
+    const AudioSourceBank* bank = Item().get();
+    if (bank == nullptr || index < 0 || index >= static_cast<int>(bank->audioSources.size())) {
+        return {};
+    }
+    const auto& source = bank->audioSources[static_cast<std::size_t>(index)];
+    return source ? source->name() : std::string();
+}
+
+} // namespace Tamboro::Tools

@@ -1,0 +1,21 @@
+#include "core/DevelopmentOnly.h"
+
+#include "platform/reflection/ClassRegistry.h"
+#include "platform/scene/World.h"
+
+namespace Tamboro::Tools {
+
+void DevelopmentOnly::Awake() {
+#ifdef NDEBUG
+    platform::Destroy(&sceneObject());
+#else
+    platform::Destroy(this);
+#endif
+}
+
+namespace {
+const auto registration =
+    platform::RegisterClass<DevelopmentOnly, platform::Behaviour>("Tamboro.Tools.DevelopmentOnly");
+} // namespace
+
+} // namespace Tamboro::Tools

@@ -1,0 +1,17 @@
+#include "core/Disable_Object_Partner.h"
+
+#include "platform/reflection/ClassRegistry.h"
+#include "platform/scene/World.h"
+
+namespace Tamboro::Tools {
+
+void Disable_Object_Partner::Awake() {
+    platform::Destroy(&sceneObject());
+}
+
+namespace {
+const auto registration = platform::RegisterClass<Disable_Object_Partner, platform::Behaviour>(
+    "Tamboro.Tools.Disable_Object_Partner");
+} // namespace
+
+} // namespace Tamboro::Tools

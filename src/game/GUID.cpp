@@ -1,0 +1,19 @@
+#include "game/GUID.h"
+
+#include "core/GUIDGenerator.h"
+#include "platform/reflection/ClassRegistry.h"
+
+namespace Tamboro::ZibboGloomfen {
+
+GUID::GUID() : id(Tools::NewGUID()) {}
+
+GUID::GUID(std::string displayName, std::string identifier)
+    : name(std::move(displayName)), id(std::move(identifier)) {}
+
+namespace {
+const auto registration = platform::RegisterRecord<GUID>("Tamboro.ZibboGloomfen.GUID")
+                              .Field("name", &GUID::name)
+                              .Field("id", &GUID::id);
+} // namespace
+
+} // namespace Tamboro::ZibboGloomfen

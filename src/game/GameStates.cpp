@@ -1,0 +1,104 @@
+#include "game/GameStates.h"
+
+#include "core/ManagedEnvironment.h"
+#include "game/StateAble.h"
+#include "platform/log/Log.h"
+
+#include <algorithm>
+
+namespace Tamboro::ZibboGloomfen {
+
+void GameStates::Init() {
+    GameStatesData* data = GameStatesData::GetDefaultData();
+    if (data == nullptr) {
+        platform::Log::Error("GameStates: no state table (GameStatesData) in the resources; states stay off");
+        return;
+    }
+    currentState = data->defaultState;
+    Adopt(*data);
+}
+
+void GameStates::Adopt(GameStatesData& data) {
+    _gameStateData = &data;
+    for (const std::string& id : data.GetIds()) {
+        objects[id];
+    }
+}
+
+GameStatesData* GameStates::gameStateData() {
+    if (!_gameStateData) {
+        if (GameStatesData* data = GameStatesData::GetDefaultData()) {
+            Adopt(*data);
+        }
+    }
+    return _gameStateData.get();
+}
+
+GameStates* GameStates::Existing() {
+    return dynamic_cast<GameStates*>(Tools::ManagedEnvironment::Instance().Get(typeid(GameStates)));
+}
+
+template <class Hook> void GameStates::Walk(const std::string& state, const Hook& hook) {
+    const auto found = objects.find(state);
+    if (found == objects.end()) {
+        return;
+    }
+    // By index, re-reading the list each time: a hook may register or unregister components.
+    std::vector<platform::Ref<StateAble>>& list = found->second;
+    for (std::size_t i = 0; i < list.size();) {
+        StateAble* entry = list[i].get();
+        if (entry == nullptr) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        hook(*entry);
+        ++i;
+    }
+}
+
+void GameStates::ChangeState(const std::string& newState) {
+    if (newState == currentState) {
+        return;
+    }
+    if (objects.find(newState) == objects.end()) {
+        platform::Log::Error("GameStates: unknown state '" + newState + "'; the state stays '" +
+                             currentState + "'");
+        return;
+    }
+    Walk(currentState, [&](StateAble& entry) { entry.OnStateDisable(newState); });
+    const std::string oldState = currentState;
+    currentState = newState;
+    Walk(currentState, [&](StateAble& entry) { entry.OnStateEnable(oldState); });
+}
+
+void GameStates::Register(StateAble* obj, const std::vector<std::string>* states) {
+    if (obj == nullptr || states == nullptr) {
+        return;
+    }
+    for (const std::string& id : *states) {
+        const auto found = objects.find(id);
+        if (found == objects.end()) {
+            continue;
+        }
+        auto& list = found->second;
+        if (std::find(list.begin(), list.end(), obj) == list.end()) {
+            list.emplace_back(obj);
+        }
+    }
+}
+
+void GameStates::Unregister(StateAble* obj, const std::vector<std::string>* states) {
+    if (obj == nullptr || states == nullptr) {
+        return;
+    }
+    for (const std::string& id : *states) {
+        const auto found = objects.find(id);
+        if (found == objects.end()) {
+            continue;
+        }
+        auto& list = found->second;
+        list.erase(std::remove(list.begin(), list.end(), obj), list.end());
+    }
+}
+
+} // namespace Tamboro::ZibboGloomfen

@@ -1,0 +1,44 @@
+#include "game/OnTouch.h"
+
+#include "game/TriggerInteraction.h"
+#include "input/TouchEventManager.h"
+#include "platform/reflection/ClassRegistry.h"
+
+namespace Tamboro::ZibboGloomfen {
+namespace {
+
+void FireAll(std::vector<TriggerSelection>& list) {
+    // By index: a fired chain may reach back into this component.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        list[i].FireEvents();
+    }
+}
+
+} // namespace
+
+void OnTouch::OnPress(const Tamboro::Tools::PointerDataPtr& pe) {
+    if (pe == nullptr) {
+        return;
+    }
+    _idInterraction = pe->IdPointer();
+    FireAll(onPress);
+}
+
+void OnTouch::OnRelease(const Tamboro::Tools::PointerDataPtr& pe) {
+    if (auto* manager = Tamboro::Tools::TouchEventManager::Instance()) {
+        manager->OnRelease.Remove(ReleaseHandler());
+    }
+    if (pe == nullptr || pe->Type() == Tamboro::Tools::PointerData::TypeEvent::Cancel ||
+        pe->IdPointer() != _idInterraction) {
+        return;
+    }
+    FireAll(onRelease);
+}
+
+namespace {
+const auto registration = platform::RegisterClass<OnTouch, StateAble>("Tamboro.ZibboGloomfen.OnTouch")
+                              .Field("onPress", &OnTouch::onPress)
+                              .Field("onRelease", &OnTouch::onRelease);
+} // namespace
+
+} // namespace Tamboro::ZibboGloomfen

@@ -1,0 +1,42 @@
+#include "game/TriggerData.h"
+
+#include "platform/reflection/ClassRegistry.h"
+
+namespace Tamboro::ZibboGloomfen {
+
+void TriggerData::Init() {
+    ids.clear();
+    for (const ZibboGloomfen::GUID& type : data) {
+        AddIdName(ids, type.id, type.name, name());
+    }
+    _built = true;
+}
+
+void TriggerData::Build() {
+    if (!_built) {
+        Init();
+    }
+}
+
+std::vector<std::string> TriggerData::GetIds() {
+    Build();
+    return KeysOf(ids);
+}
+
+std::vector<std::string> TriggerData::GetNames() {
+    Build();
+    return ValuesOf(ids);
+}
+
+const std::string* TriggerData::NameFromId(const std::string& id) {
+    Build();
+    return FindName(ids, id);
+}
+
+namespace {
+const auto registration =
+    platform::RegisterClass<TriggerData, ScriptableOverrideBase>("Tamboro.ZibboGloomfen.TriggerData")
+        .Field("data", &TriggerData::data);
+} // namespace
+
+} // namespace Tamboro::ZibboGloomfen

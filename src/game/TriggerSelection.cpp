@@ -1,0 +1,111 @@
+#include "game/TriggerSelection.h"
+
+#include "game/InteractablePrefab.h"
+#include "game/TriggerInteraction.h"
+#include "platform/reflection/ClassRegistry.h"
+#include "platform/time/Random.h"
+
+namespace Tamboro::ZibboGloomfen {
+
+TriggerSelection::TriggerSelection(const TriggerSelection& other)
+    : typeCondition(other.typeCondition), min(other.min), max(other.max), from(other.from),
+      useGlobal(other.useGlobal), triggerSelected(other.triggerSelected) {}
+
+TriggerSelection& TriggerSelection::operator=(const TriggerSelection& other) {
+    if (this != &other) {
+        typeCondition = other.typeCondition;
+        min = other.min;
+        max = other.max;
+        from = other.from;
+        selection = nullptr;
+        useGlobal = other.useGlobal;
+        triggerSelected = other.triggerSelected;
+    }
+    return *this;
+}
+
+void TriggerSelection::FireEvents() {
+    if (!from) {
+        return;
+    }
+    if (selection == nullptr) {
+        ResolveSelection();
+        if (selection == nullptr) {
+            return;
+        }
+    }
+    float delay = 0.0f;
+    switch (typeCondition) {
+    case Conditions::Default:
+        break;
+    case Conditions::Timed:
+        delay = min;
+        break;
+    case Conditions::RangeTimed:
+        delay = platform::Random::Range(min, max);
+        break;
+    case Conditions::Percentage:
+        if (platform::Random::value() > min) {
+            return;
+        }
+        break;
+    default:
+        return;
+    }
+    FireAll(delay);
+}
+
+void TriggerSelection::ResolveSelection() {
+    if (!useGlobal) {
+        selection = std::make_shared<InteractionList>(InteractionList{from});
+        return;
+    }
+    InteractablePrefab* registry = InteractablePrefab::GetDatas();
+    if (registry == nullptr) {
+        return;
+    }
+    const std::string name = registry->GetName(from.get());
+    if (!name.empty()) {
+        selection = registry->GetTriggerInteraction(name);
+    }
+}
+
+void TriggerSelection::FireAll(float delay) {
+    if (triggerSelected.empty()) {
+        return;
+    }
+    // Held for the loop: a fired chain may change this record (or the registry's list).
+    const std::shared_ptr<InteractionList> targets = selection;
+    const std::vector<std::string> ids = triggerSelected;
+    for (const std::string& id : ids) {
+        for (std::size_t i = 0; i < targets->size(); ++i) {
+            TriggerInteraction* interaction = (*targets)[i].get();
+            if (interaction == nullptr) {
+                continue;
+            }
+            if (delay == 0.0f) {
+                interaction->FireEvent(id);
+            } else {
+                interaction->FireEventAfter(delay, id);
+            }
+        }
+    }
+}
+
+namespace {
+const auto enumRegistration = platform::RegisterEnum<TriggerSelection::Conditions>(
+    "Tamboro.ZibboGloomfen.TriggerSelection.Conditions",
+    {{"Default", TriggerSelection::Conditions::Default},
+     {"Timed", TriggerSelection::Conditions::Timed},
+     {"RangeTimed", TriggerSelection::Conditions::RangeTimed},
+     {"Percentage", TriggerSelection::Conditions::Percentage}});
+const auto registration = platform::RegisterRecord<TriggerSelection>("Tamboro.ZibboGloomfen.TriggerSelection")
+                              .Field("typeCondition", &TriggerSelection::typeCondition)
+                              .Field("min", &TriggerSelection::min)
+                              .Field("max", &TriggerSelection::max)
+                              .Field("from", &TriggerSelection::from)
+                              .Field("useGlobal", &TriggerSelection::useGlobal)
+                              .Field("triggerSelected", &TriggerSelection::triggerSelected);
+} // namespace
+
+} // namespace Tamboro::ZibboGloomfen

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/object/Ref.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tamboro::ZibboGloomfen {
+
+class TriggerInteraction;
+
+/// The interactions a selection fires: its own list, or the registry's live list of a template.
+using InteractionList = std::vector<platform::Ref<TriggerInteraction>>;
+
+/// One conditional entry of an event list: fires trigger types on an interaction, or on every live
+/// copy of an interaction template, now, after a delay, after a random delay or by chance.
+struct TriggerSelection {
+    enum class Conditions { Default = 0, Timed = 1, RangeTimed = 2, Percentage = 3 };
+
+    TriggerSelection() = default;
+    /// A copy resolves its own selection: the original's points at the original's targets.
+    TriggerSelection(const TriggerSelection& other);
+    TriggerSelection& operator=(const TriggerSelection& other);
+    TriggerSelection(TriggerSelection&& other) noexcept = default;
+    TriggerSelection& operator=(TriggerSelection&& other) noexcept = default;
+
+    Conditions typeCondition = Conditions::Default;
+    /// Timed: the delay; RangeTimed: the lower bound of the delay; Percentage: the probability.
+    float min = 0.0f;
+    /// RangeTimed: the upper bound of the delay.
+    float max = 0.0f;
+    /// The interaction to fire; for a global selection, the template whose live copies fire.
+    platform::Ref<TriggerInteraction> from;
+    /// Run time only: resolved on the first firing that finds `from`, null until then.
+    std::shared_ptr<InteractionList> selection;
+    bool useGlobal = false;
+    /// The trigger type ids to fire, in order.
+    std::vector<std::string> triggerSelected;
+
+    TriggerInteraction* From() const { return from.get(); }
+
+    /// Fires every id of `triggerSelected`, in order, on every selected interaction, in order;
+    /// with no delay the whole chain of each id runs before the next id starts.
+    void FireEvents();
+
+private:
+    void ResolveSelection();
+    void FireAll(float delay);
+};
+
+} // namespace Tamboro::ZibboGloomfen

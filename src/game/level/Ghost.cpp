@@ -1,0 +1,45 @@
+#include "game/level/Ghost.h"
+
+#include "game/TriggerInteraction.h"
+#include "platform/reflection/ClassRegistry.h"
+
+namespace Tamboro::ZibboGloomfen {
+namespace {
+
+const auto registration = platform::RegisterClass<Ghost, platform::Behaviour>("Tamboro.ZibboGloomfen.Ghost")
+                              .Field("onFail", &Ghost::onFail)
+                              .Field("onWin", &Ghost::onWin)
+                              .Field("onTouch", &Ghost::onTouch)
+                              .Operation("OnTouch", &Ghost::OnTouch)
+                              .Operation("OnWin", &Ghost::OnWin)
+                              .Operation("OnFail", &Ghost::OnFail)
+                              .Operation("OnAnimationEnd", &Ghost::OnAnimationEnd);
+
+} // namespace
+
+void FireAll(std::vector<TriggerSelection>& selections) {
+    for (TriggerSelection& selection : selections) {
+        selection.FireEvents();
+    }
+}
+
+void Ghost::OnTouch() {
+    _ready = false;
+    FireAll(onTouch);
+}
+
+void Ghost::OnWin() {
+    _ready = false;
+    FireAll(onWin);
+}
+
+void Ghost::OnFail() {
+    _ready = false;
+    FireAll(onFail);
+}
+
+void Ghost::OnAnimationEnd() {
+    _ready = true;
+}
+
+} // namespace Tamboro::ZibboGloomfen

@@ -1,0 +1,252 @@
+#include "game/level/LevelManager.h"
+
+#include "core/CoroutineHolder.h"
+#include "game/TriggerInteraction.h"
+#include "game/level/ButtonStoryStatus.h"
+#include "game/level/ZibboSelection.h"
+#include "game/save/SaveManager.h"
+#include "platform/log/Log.h"
+#include "platform/object/Instantiate.h"
+#include "platform/reflection/ClassRegistry.h"
+#include "platform/time/Random.h"
+
+#include <algorithm>
+
+namespace Tamboro::ZibboGloomfen {
+namespace {
+
+const auto tupleRegistration =
+    platform::RegisterRecord<LevelManager::Tuple>("Tamboro.ZibboGloomfen.LevelManager.Tuple")
+        .Field("selections", &LevelManager::Tuple::selections)
+        .Field("progression", &LevelManager::Tuple::progression);
+const auto registration =
+    platform::RegisterClass<LevelManager, Tools::MonoSingletonBase>("Tamboro.ZibboGloomfen.LevelManager")
+        .Field("progression", &LevelManager::progression)
+        .Field("onEndOfLine", &LevelManager::onEndOfLine)
+        .Field("rangePitchWin", &LevelManager::rangePitchWin)
+        .Operation("OnEndOfLine", &LevelManager::OnEndOfLine)
+        .Operation("GetGhost", &LevelManager::GetGhost)
+        .Operation("SelectionWin", &LevelManager::SelectionWin)
+        .Operation("SaveProgress", &LevelManager::SaveProgress);
+
+Tools::Property::MinMaxSlider DefaultPitchRange() {
+    Tools::Property::MinMaxSlider range;
+    range.limitMin = -3.0f;
+    range.limitMax = 3.0f;
+    range.min = 0.9f;
+    range.max = 1.2f;
+    return range;
+}
+
+} // namespace
+
+void LevelManager::Tuple::TriggerAll() {
+    if (triggered) {
+        return;
+    }
+    triggered = true;
+    FireAll(selections);
+}
+
+LevelManager::LevelManager() : rangePitchWin(DefaultPitchRange()) {}
+
+LevelManager::LevelManager(const LevelManager& other)
+    : Tools::MonoSingleton<LevelManager>(other), progression(other.progression),
+      onEndOfLine(other.onEndOfLine), rangePitchWin(other.rangePitchWin) {}
+
+void LevelManager::Init() {
+    objectGhosts.clear();
+    _winGhost = 0;
+    lastSelected = nullptr;
+}
+
+void LevelManager::RegisterGhost(ObjectGhost& spot) {
+    const bool known =
+        std::any_of(objectGhosts.begin(), objectGhosts.end(),
+                    [&](const platform::Ref<ObjectGhost>& entry) { return entry.get() == &spot; });
+    if (!known) {
+        objectGhosts.emplace_back(&spot);
+    }
+}
+
+int LevelManager::Percentage() const {
+    if (TotalGhosts() == 0) {
+        return -1;
+    }
+    return _winGhost * 100 / TotalGhosts();
+}
+
+void LevelManager::QueueReachedSteps() {
+    for (std::size_t i = 0; i < progression.size(); ++i) {
+        if (Percentage() >= progression[i].progression) {
+            _toPlay.push_back(i);
+        }
+    }
+}
+
+void LevelManager::InitLevel(LevelData* levelData, int level) {
+    actualLevel = level;
+    data = levelData;
+    availableGhosts.clear();
+    if (levelData != nullptr) {
+        for (platform::SceneObject* prefab : levelData->GetGhostsLevel(level)) {
+            availableGhosts.emplace_back(prefab);
+        }
+    }
+    QueueReachedSteps();
+    // Bound to this manager: the job goes with it when the level scene is left.
+    Tools::CoroutineHolder::HoldPoolable(Tools::Poolable::Of<&LevelManager::RunSteps>(this));
+}
+
+bool LevelManager::RunSteps() {
+    if (!lineEnded || _toPlay.empty()) {
+        return true;
+    }
+    while (!_toPlay.empty() && progression[_toPlay.front()].triggered) {
+        _toPlay.pop_front();
+    }
+    if (!_toPlay.empty()) {
+        lineEnded = false;
+        const std::size_t step = _toPlay.front();
+        _toPlay.pop_front();
+        progression[step].TriggerAll();
+    }
+    return true;
+}
+
+void LevelManager::GetGhost() {
+    if (!toDispatch) {
+        Deal();
+    }
+    PlaceFixed();
+    PlaceRandom();
+}
+
+// Kinds are drawn without repeats: min(spots / 2, kinds) pairs.
+void LevelManager::Deal() {
+    auto& made = toDispatch.emplace();
+    std::vector<int> picked;
+    const int kinds = static_cast<int>(availableGhosts.size());
+    for (int i = 0; i < TotalGhosts() / 2 && i < kinds; ++i) {
+        int index = 0;
+        do {
+            index = platform::Random::Range(0, kinds);
+        } while (std::find(picked.begin(), picked.end(), index) != picked.end());
+        picked.push_back(index);
+        platform::SceneObject* prefab = availableGhosts[static_cast<std::size_t>(index)].get();
+        if (prefab == nullptr) {
+            continue;
+        }
+        // The template's instance id is its kind's identity: equal for both copies, unique per kind.
+        const int identity = prefab->instanceId();
+        for (int copy = 0; copy < 2; ++copy) {
+            platform::SceneObject* instance = platform::Instantiate(*prefab);
+            instance->SetActive(false);
+            Ghost* ghost = instance->GetComponentInChildren<Ghost>(true);
+            if (ghost == nullptr) {
+                platform::Log::Error("the ghost template " + prefab->name() + " has no Ghost component");
+                continue;
+            }
+            ghost->sceneObject().SetName(prefab->name());
+            ghost->Identifier(identity);
+            made.emplace_back(ghost);
+        }
+    }
+}
+
+void LevelManager::PlaceFixed() {
+    auto& pending = toDispatch.value();
+    for (const auto& entry : objectGhosts) {
+        ObjectGhost* spot = entry.get();
+        if (spot == nullptr || !spot->SpecifyGhost()) {
+            continue;
+        }
+        const std::string wanted = spot->ChosenGhostName();
+        const auto found =
+            std::find_if(pending.begin(), pending.end(), [&](const platform::Ref<Ghost>& ghost) {
+                return ghost && ghost->sceneObject().name() == wanted;
+            });
+        if (found != pending.end()) {
+            Ghost* ghost = found->get();
+            pending.erase(found);
+            spot->Init(*ghost);
+        }
+    }
+}
+
+void LevelManager::PlaceRandom() {
+    auto& pending = toDispatch.value();
+    std::size_t next = 0;
+    auto isFixed = [this](std::size_t index) {
+        const ObjectGhost* spot = objectGhosts[index].get();
+        return spot != nullptr && spot->SpecifyGhost();
+    };
+    while (!pending.empty()) {
+        const int drawn = platform::Random::Range(0, static_cast<int>(pending.size()));
+        Ghost* ghost = pending[static_cast<std::size_t>(drawn)].get();
+        pending.erase(pending.begin() + drawn);
+        while (next < objectGhosts.size() && isFixed(next)) {
+            ++next;
+        }
+        if (next >= objectGhosts.size()) {
+            platform::Log::Error("more ghosts than free hiding spots: the level breaks its own rules");
+            continue;
+        }
+        ObjectGhost* spot = objectGhosts[next].get();
+        if (ghost != nullptr && spot != nullptr) {
+            spot->Init(*ghost);
+        }
+        ++next;
+    }
+}
+
+bool LevelManager::GhostSelected(ObjectGhost& spot) {
+    if (!lastSelected) {
+        lastSelected = &spot;
+        return true;
+    }
+    if (lastSelected.get() == &spot) {
+        return false;
+    }
+    ObjectGhost* first = lastSelected.get();
+    lastSelected = nullptr;
+    first->CompareGhost(spot);
+    return true;
+}
+
+void LevelManager::SelectionWin() {
+    _winPitch = rangePitchWin.Evaluate(static_cast<float>(Percentage()) / 100.0f);
+    _winGhost += 2;
+    if (Percentage() == 100) {
+        SaveProgress();
+        ButtonStoryStatus::GameAdded = true;
+    }
+    QueueReachedSteps();
+}
+
+void LevelManager::SaveProgress() {
+    const LevelData* list = data.get();
+    if (list == nullptr || list->levels.empty()) {
+        platform::Log::Error("the level has no level list to record its progress in");
+        return;
+    }
+    SaveManager* save = SaveManager::Instance();
+    if (save == nullptr) {
+        return;
+    }
+    const auto& levels = list->levels;
+    const int count = static_cast<int>(levels.size());
+    const int index = std::clamp(actualLevel, 0, count - 1);
+    save->SetLevelStatus(levels[static_cast<std::size_t>(index)].scene, EActStatus::WIN);
+    if (index < count - 1) {
+        save->SetLevelStatus(levels[static_cast<std::size_t>(index + 1)].scene, EActStatus::AVAILABLE);
+    }
+    ZibboSelection::lastplayed = actualLevel;
+}
+
+void LevelManager::OnEndOfLine() {
+    lineEnded = true;
+    FireAll(onEndOfLine);
+}
+
+} // namespace Tamboro::ZibboGloomfen

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/MonoSingleton.h"
+#include "core/Property/MinMaxSlider.h"
+#include "game/TriggerInteraction.h"
+#include "game/TriggerSelection.h"
+#include "game/level/Ghost.h"
+#include "game/level/LevelData.h"
+#include "game/level/ObjectGhost.h"
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace Tamboro::ZibboGloomfen {
+
+/// The rules of one level: it deals the ghost pairs into the registered hiding spots, compares
+/// selections, counts won ghosts and fires the progression steps one at a time, each after a
+/// walker has reached the end of its path. One lives in each level scene.
+class LevelManager : public Tools::MonoSingleton<LevelManager> {
+public:
+    struct Tuple {
+        std::vector<TriggerSelection> selections;
+        /// The threshold, in percent of won ghosts.
+        int progression = 0;
+        bool triggered = false;
+
+        bool Triggered() const { return triggered; }
+        void TriggerAll();
+    };
+
+    LevelManager();
+    /// Run-time state is not copied.
+    LevelManager(const LevelManager& other);
+
+    std::vector<Tuple> progression;
+    std::vector<TriggerSelection> onEndOfLine;
+    Tools::Property::MinMaxSlider rangePitchWin;
+
+    platform::Ref<LevelData> data;
+    int actualLevel = 0;
+    std::vector<platform::Ref<ObjectGhost>> objectGhosts;
+    std::vector<platform::Ref<platform::SceneObject>> availableGhosts;
+    /// Ghost copies not yet placed; absent until the first deal.
+    std::optional<std::vector<platform::Ref<Ghost>>> toDispatch;
+    platform::Ref<ObjectGhost> lastSelected;
+    bool lineEnded = true;
+
+    void RegisterGhost(ObjectGhost& spot);
+    void InitLevel(LevelData* levelData, int level);
+    void GetGhost();
+    bool GhostSelected(ObjectGhost& spot);
+    void SelectionWin();
+    void SaveProgress();
+    void OnEndOfLine();
+
+    int TotalGhosts() const { return static_cast<int>(objectGhosts.size()); }
+    int WinGhost() const { return _winGhost; }
+    /// Won ghosts in percent, truncated; -1 for a level without spots.
+    int Percentage() const;
+    /// The steps waiting to fire, by index into `progression`.
+    const std::deque<std::size_t>& toPlay() const { return _toPlay; }
+    /// The pitch the next won pair's sound plays at.
+    float winPitch() const { return _winPitch; }
+
+protected:
+    void Init() override;
+
+private:
+    bool RunSteps();
+    void QueueReachedSteps();
+    void Deal();
+    void PlaceFixed();
+    void PlaceRandom();
+
+    int _winGhost = 0;
+    float _winPitch = 1.0f;
+    std::deque<std::size_t> _toPlay;
+};
+
+} // namespace Tamboro::ZibboGloomfen

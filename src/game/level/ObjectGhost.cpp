@@ -1,0 +1,125 @@
+#include "game/level/ObjectGhost.h"
+
+#include "core/CoroutineHolder.h"
+#include "game/GhostsData.h"
+#include "game/TriggerInteraction.h"
+#include "game/level/LevelManager.h"
+#include "platform/log/Log.h"
+#include "platform/object/SceneObject.h"
+#include "platform/reflection/ClassRegistry.h"
+
+namespace Tamboro::ZibboGloomfen {
+namespace {
+
+const auto registration = platform::RegisterClass<ObjectGhost, FailAble>("Tamboro.ZibboGloomfen.ObjectGhost")
+                              .Field("hotspot", &ObjectGhost::hotspot)
+                              .Field("specifyGhost", &ObjectGhost::specifyGhost)
+                              .Field("idGhost", &ObjectGhost::idGhost)
+                              .Operation("TriggerGhost", &ObjectGhost::TriggerGhost);
+
+bool BothReady(const platform::Ref<Ghost>& first, const platform::Ref<Ghost>& second) {
+    // The second is tested first.
+    return second->Ready() && first->Ready();
+}
+
+} // namespace
+
+ObjectGhost::ObjectGhost(const ObjectGhost& other)
+    : FailAble(other), hotspot(other.hotspot), specifyGhost(other.specifyGhost), idGhost(other.idGhost) {}
+
+void ObjectGhost::Awake() {
+    if (LevelManager* manager = LevelManager::Instance()) {
+        manager->RegisterGhost(*this);
+    }
+}
+
+void ObjectGhost::TriggerGhost() {
+    if (triggered) {
+        return;
+    }
+    LevelManager* manager = LevelManager::Instance();
+    if (manager == nullptr) {
+        return;
+    }
+    if (!ghost) {
+        manager->GetGhost();
+    }
+    if (!ghost) {
+        platform::Log::Error("the hiding spot " + name() + " has no ghost to reveal");
+        return;
+    }
+    if (!manager->GhostSelected(*this)) {
+        return;
+    }
+    triggered = true;
+    ghost->transform().root()->sceneObject().SetActive(true);
+    ghost->OnTouch();
+}
+
+void ObjectGhost::Init(Ghost& placed) {
+    ghost = &placed;
+    placed.transform().SetPosition(transform().position() + hotspot);
+}
+
+std::string ObjectGhost::ChosenGhostName() const {
+    GhostsData* table = GhostsData::GetDefaultData();
+    platform::SceneObject* prefab = table != nullptr ? table->GetPrefab(idGhost) : nullptr;
+    return prefab != nullptr ? prefab->name() : std::string();
+}
+
+// Both frame jobs end on their own once the level's objects are gone.
+void ObjectGhost::CompareGhost(ObjectGhost& other) {
+    platform::Ref<ObjectGhost> first(this);
+    platform::Ref<ObjectGhost> second(&other);
+    platform::Ref<Ghost> firstGhost = ghost;
+    platform::Ref<Ghost> secondGhost = other.ghost;
+    Tools::CoroutineHolder::HoldPoolable(Tools::Poolable::From([=] {
+        if (!first || !second || !firstGhost || !secondGhost) {
+            return false;
+        }
+        if (!BothReady(firstGhost, secondGhost)) {
+            return true;
+        }
+        const bool same = firstGhost->Identifier() == secondGhost->Identifier();
+        if (same) {
+            firstGhost->OnWin();
+            secondGhost->OnWin();
+        } else {
+            firstGhost->OnFail();
+            secondGhost->OnFail();
+        }
+        Tools::CoroutineHolder::HoldPoolable(Tools::Poolable::From([=] {
+            if (!first || !second || !firstGhost || !secondGhost) {
+                return false;
+            }
+            if (!BothReady(firstGhost, secondGhost)) {
+                return true;
+            }
+            ObjectGhost* firstSpot = first.get();
+            ObjectGhost* secondSpot = second.get();
+            if (same) {
+                firstSpot->OnWin();
+                secondSpot->OnWin();
+                if (LevelManager* manager = LevelManager::Instance()) {
+                    manager->SelectionWin();
+                }
+            } else {
+                firstSpot->OnFail();
+                secondSpot->OnFail();
+            }
+            return false;
+        }));
+        return false;
+    }));
+}
+
+void ObjectGhost::OnWin() {
+    WinAble::OnWin();
+}
+
+void ObjectGhost::OnFail() {
+    triggered = false;
+    FailAble::OnFail();
+}
+
+} // namespace Tamboro::ZibboGloomfen

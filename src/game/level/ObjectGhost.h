@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/level/FailAble.h"
+#include "game/level/Ghost.h"
+
+#include <glm/glm.hpp>
+#include <string>
+
+namespace Tamboro::ZibboGloomfen {
+
+/// A hiding spot. It registers with its level's manager when it wakes; a selection (from a scene
+/// event list) reveals its ghost, dealing the level's ghosts on the first one.
+class ObjectGhost : public FailAble {
+public:
+    ObjectGhost() = default;
+    ObjectGhost(const ObjectGhost& other);
+
+    /// From the spot's position to where its ghost is placed, in world space.
+    glm::vec3 hotspot{0.0f};
+    bool specifyGhost = false;
+    std::string idGhost;
+    bool triggered = false;
+
+    platform::Ref<Ghost> ghost;
+
+    void Awake() override;
+
+    void TriggerGhost();
+    void Init(Ghost& placed);
+    void CompareGhost(ObjectGhost& other);
+    bool SpecifyGhost() const { return specifyGhost; }
+    /// The object name of the template of kind `idGhost` in the default ghost table.
+    std::string ChosenGhostName() const;
+    Ghost* GetGhost() const { return ghost.get(); }
+
+    void OnWin() override;
+    void OnFail() override;
+};
+
+} // namespace Tamboro::ZibboGloomfen

@@ -1,0 +1,35 @@
+#include "game/save/SaveFile.h"
+
+namespace Tamboro::ZibboGloomfen {
+
+EActStatus SaveFile::Get(std::string_view name) const {
+    const auto found = _index.find(std::string(name));
+    return found == _index.end() ? EActStatus::UNKNOW : _data[found->second].second;
+}
+
+void SaveFile::Set(const std::string& name, EActStatus status) {
+    const auto [found, added] = _index.emplace(name, _data.size());
+    if (added) {
+        _data.emplace_back(name, status);
+    } else {
+        _data[found->second].second = status;
+    }
+}
+
+void SaveFile::RebuildDatas() {
+    datas.clear();
+    datas.reserve(_data.size());
+    for (const auto& [name, status] : _data) {
+        datas.push_back({name, status});
+    }
+}
+
+void SaveFile::RebuildMap() {
+    _data.clear();
+    _index.clear();
+    for (const LevelData& entry : datas) {
+        Set(entry.name, entry.status);
+    }
+}
+
+} // namespace Tamboro::ZibboGloomfen

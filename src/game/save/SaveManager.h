@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/save/DeleteSave.h"
+#include "game/save/EActStatus.h"
+#include "game/save/SaveFile.h"
+
+#include <filesystem>
+#include <string>
+
+namespace Tamboro::ZibboGloomfen {
+
+/// Owns the level statuses: a map from a level's scene name to its status, written whole to
+/// "Gloomfen-save.dat" in the persistent data folder after every change. The state is static,
+/// shared by every copy of the manager.
+///
+/// A save that cannot be read is logged and play goes on with an empty save, but the file is first
+/// kept beside it ("Gloomfen-save.dat.unreadable", then "...unreadable-2" and so on when that name
+/// holds something else), so the next write cannot destroy a child's progress. A write that fails
+/// (folder not writable, disk full) is logged and leaves the previous file whole; the state in
+/// memory stays, and the next change writes it again.
+///
+/// A component singleton kept across scene loads; it is registered under its own class, and
+/// answers `DeleteSave.Instance` too when it is found there unregistered or listed as an AutoLoad
+/// template.
+class SaveManager : public Tools::DeleteSave {
+public:
+    using EActStatus = ZibboGloomfen::EActStatus;
+    using SaveFile = ZibboGloomfen::SaveFile;
+
+    static constexpr const char* SaveFileName = "Gloomfen-save.dat";
+    static constexpr const char* UnreadableLog =
+        "SaveManager : Something went wrong while saving the file...";
+
+    /// The save in use, shared by every copy of the manager.
+    static SaveFile saveData;
+
+    /// Found, loaded or made on first use; its Init loads the save before this returns.
+    static SaveManager* Instance() { return GetInstance<SaveManager>(); }
+
+    /// The persistent data folder joined with `SaveFileName`.
+    static std::filesystem::path SavePath();
+
+    /// No file: a new empty save, written at once. Otherwise the file is read.
+    void LoadOrCreateBaseFile();
+    /// The decoded file with its map rebuilt from `datas`; an empty save when it cannot be read.
+    SaveFile LoadSaveData(const std::filesystem::path& path);
+    /// Rebuilds `datas` from the map and writes the whole file; false (logged) when it could not.
+    static bool SaveMemory(SaveFile& fileData);
+    static bool SaveOnFile();
+    /// Sets the entry (added at the end when new) and writes the file.
+    void SetLevelStatus(const std::string& story, EActStatus status);
+    EActStatus GetLevelStatus(const std::string& story) const;
+    /// Deletes the file, then writes a new empty save.
+    static void CreateNewOrErase();
+    /// Deletes the file; memory is not touched.
+    static void DeleteSaveFile();
+    static void ResetAll();
+    /// An empty save, then every level scene file under the content's "Scenes/Levels" folder (or
+    /// "scenes/levels" when there is none) set to `AVAILABLE` by its name without the last
+    /// extension, in name order; written once.
+    static void UnlockAll();
+
+    bool CanDeleteSave() const override { return true; }
+    /// With a file present: deletes it and starts again from an empty save. Otherwise nothing.
+    void Delete() override;
+
+protected:
+    /// Keeps its object across scene loads, then loads the save (or writes an empty one).
+    void Init() override;
+};
+
+} // namespace Tamboro::ZibboGloomfen

@@ -1,0 +1,397 @@
+#include "input/TouchEventManager.h"
+
+#include "core/CoroutineHolder.h"
+#include "input/RayGizmo.h"
+#include "platform/drawing/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/reflection/ClassRegistry.h"
+#include "platform/scene/World.h"
+
+#include <algorithm>
+
+namespace Tamboro::Tools {
+namespace {
+
+constexpr float GizmoSeconds = 2.0f;
+constexpr float GizmoRayLength = 10.0f;
+
+bool Has(TouchEventManager::TouchRange range, TouchEventManager::TouchRange pass) {
+    return (static_cast<std::int32_t>(range) & static_cast<std::int32_t>(pass)) != 0;
+}
+
+} // namespace
+
+TouchEventManager::TouchEventManager(const TouchEventManager& other)
+    : MonoSingleton(other), triggerTouchable(other.triggerTouchable), multipleTouch(other.multipleTouch),
+      range(other.range), deadZone(other.deadZone), bubbleTouch(other.bubbleTouch), backFace(other.backFace),
+      showRayCastAsGizmo(other.showRayCastAsGizmo) {}
+
+void TouchEventManager::OnEnable() {
+    Launch();
+}
+
+void TouchEventManager::Launch() {
+    if (!started) {
+        CoroutineHolder::HoldCoroutine(RunTouchManager(platform::Ref<TouchEventManager>(this)));
+    }
+}
+
+void TouchEventManager::Pause() {
+    ResetAll();
+    paused = true;
+}
+
+void TouchEventManager::Resume() {
+    paused = false;
+}
+
+void TouchEventManager::Abort() {
+    ResetAll();
+    abort = true;
+}
+
+void TouchEventManager::Deinit() {
+    ResetAll();
+    abort = true;
+    platform::Destroy(this);
+}
+
+void TouchEventManager::ReleaseAll() {
+    if (!OnRelease.empty()) {
+        OnRelease.Invoke(std::make_shared<PointerData>(glm::vec2(0.0f), TypeEvent::Cancel, -1));
+    }
+}
+
+void TouchEventManager::ResetAll() {
+    ReleaseAll();
+    for (const auto& [type, records] : cachedDatas) {
+        numInput[type] = 0;
+    }
+}
+
+void TouchEventManager::RegisterTouch(ITouchable* pTouch, const PointerDataPtr& data) {
+    if (pTouch == nullptr || !pTouch->Enabled()) {
+        return;
+    }
+    Subscribe(*pTouch);
+    pTouch->OnPress(data);
+}
+
+std::int32_t TouchEventManager::CountOf(TypeEvent type) const {
+    const auto found = numInput.find(type);
+    return found != numInput.end() ? found->second : 0;
+}
+
+bool TouchEventManager::IsInputUp() const {
+    auto found = numInput.find(TypeEvent::Release);
+    if (found == numInput.end()) {
+        found = numInput.find(TypeEvent::Cancel);
+    }
+    return found != numInput.end() && found->second > 0;
+}
+
+bool TouchEventManager::IsPointerOverInterface(std::int32_t /*pointerId*/) const {
+    // No interface controls exist yet, so no pointer can be over one.
+    return false;
+}
+
+glm::vec3 TouchEventManager::GetInputPosition(std::int32_t pointerID) {
+    const platform::Input& input = platform::Input::Current();
+    for (const platform::Touch& touch : input.touches()) {
+        if (touch.fingerId == pointerID) {
+            return glm::vec3(touch.position, 0.0f);
+        }
+    }
+    return glm::vec3(input.mousePosition(), 0.0f);
+}
+
+glm::vec3 TouchEventManager::lastInputOnWorld() const {
+    const auto& touches = platform::Input::Current().touches();
+    if (!touches.empty()) {
+        const auto found = backupInput.find(touches.back().fingerId);
+        if (found != backupInput.end()) {
+            return found->second;
+        }
+    }
+    return GetInputPosition(0);
+}
+
+platform::Routine TouchEventManager::RunTouchManager(platform::Ref<TouchEventManager> manager) {
+    TouchEventManager* self = manager.get();
+    if (self == nullptr || self->started) {
+        co_return;
+    }
+    self->started = true;
+    platform::Physics::queriesHitBackfaces = self->backFace;
+    self->RecordPositions();
+    for (;;) {
+        // An abort is seen after every wait, so a manager told to stop (a duplicate singleton, one
+        // being destroyed) never samples or dispatches again.
+        if (self->abort) {
+            self->abort = false;
+            self->started = false;
+            self->paused = false;
+            co_return;
+        }
+        do {
+            co_await platform::WaitForNextFrame{};
+            self = manager.get();
+            if (self == nullptr) {
+                co_return;
+            }
+        } while (self->paused && !self->abort);
+        if (self->abort) {
+            continue;
+        }
+        self->UpdateInputsData();
+        co_await platform::WaitForEndOfFrame{};
+        self = manager.get();
+        if (self == nullptr) {
+            co_return;
+        }
+        if (self->paused || self->abort) {
+            // What was collected goes out with the next dispatched frame.
+            continue;
+        }
+        self->Dispatch();
+        self->RecordPositions();
+    }
+}
+
+void TouchEventManager::UpdateInputsData() {
+    const platform::Input& input = platform::Input::Current();
+    bool fingerZero = false;
+    for (const platform::Touch& touch : input.touches()) {
+        const glm::vec2 position = touch.position;
+        TypeEvent type = TypeEvent::Stay;
+        switch (touch.phase) {
+        case platform::TouchPhase::Began:
+            type = TypeEvent::Press;
+            break;
+        case platform::TouchPhase::Stationary:
+            type = TypeEvent::Stay;
+            break;
+        case platform::TouchPhase::Ended:
+            type = TypeEvent::Release;
+            break;
+        case platform::TouchPhase::Canceled:
+            type = TypeEvent::Cancel;
+            break;
+        case platform::TouchPhase::Moved: {
+            const auto stored = backupInput.find(touch.fingerId);
+            type =
+                stored != backupInput.end() && glm::distance(position, glm::vec2(stored->second)) <= deadZone
+                    ? TypeEvent::Stay
+                    : TypeEvent::Drag;
+            break;
+        }
+        }
+        Cache(std::make_shared<PointerData>(position, type, touch.fingerId));
+        fingerZero = fingerZero || touch.fingerId == 0;
+    }
+    // The platform reports the first finger as the mouse too.
+    if (fingerZero) {
+        return;
+    }
+    const glm::vec3 mouse(input.mousePosition(), 0.0f);
+    for (int button = 0; button < 3; ++button) {
+        const std::int32_t id = -1 - button;
+        TypeEvent type;
+        if (input.GetMouseButtonDown(button)) {
+            type = TypeEvent::Press;
+        } else if (input.GetMouseButtonUp(button)) {
+            type = TypeEvent::Release;
+        } else if (input.GetMouseButton(button)) {
+            const auto stored = backupInput.find(id);
+            const glm::vec3 last = stored != backupInput.end() ? stored->second : mouse;
+            type = glm::distance(mouse, last) > deadZone ? TypeEvent::Drag : TypeEvent::Stay;
+        } else {
+            continue;
+        }
+        Cache(std::make_shared<PointerData>(glm::vec2(mouse), type, id));
+    }
+}
+
+void TouchEventManager::Cache(const PointerDataPtr& data) {
+    if (const platform::Camera* camera = platform::Camera::main()) {
+        data->Ray(camera->ScreenPointToRay(data->PointerPos()));
+    }
+    auto list = std::find_if(cachedDatas.begin(), cachedDatas.end(),
+                             [&](const auto& entry) { return entry.first == data->Type(); });
+    if (list == cachedDatas.end()) {
+        cachedDatas.emplace_back(data->Type(), std::vector<PointerDataPtr>{});
+        list = std::prev(cachedDatas.end());
+    }
+    list->second.push_back(data);
+}
+
+void TouchEventManager::RecordPositions() {
+    const platform::Input& input = platform::Input::Current();
+    for (const platform::Touch& touch : input.touches()) {
+        backupInput[touch.fingerId] = glm::vec3(touch.position, 0.0f);
+    }
+    for (std::int32_t id = -1; id >= -3; --id) {
+        backupInput[id] = glm::vec3(input.mousePosition(), 0.0f);
+    }
+}
+
+void TouchEventManager::Dispatch() {
+    for (std::size_t i = 0; i < cachedDatas.size(); ++i) {
+        const TypeEvent type = cachedDatas[i].first;
+        const std::vector<PointerDataPtr> records = std::exchange(cachedDatas[i].second, {});
+        for (const PointerDataPtr& record : records) {
+            switch (type) {
+            case TypeEvent::Drag:
+            case TypeEvent::Stay:
+                OnDrag.Invoke(record);
+                break;
+            case TypeEvent::Press:
+                PointerDown(record);
+                break;
+            case TypeEvent::Release:
+            case TypeEvent::Cancel:
+                OnRelease.Invoke(record);
+                break;
+            case TypeEvent::ForcePress:
+                break;
+            }
+        }
+        numInput[type] = static_cast<std::int32_t>(records.size());
+    }
+}
+
+void TouchEventManager::PointerDown(const PointerDataPtr& data) {
+    if (IsPointerOverInterface(data->IdPointer())) {
+        return;
+    }
+    const platform::Ray& ray = data->Ray();
+    if (showRayCastAsGizmo) {
+        DrawGizmo(ray.origin, ray.origin + ray.direction * GizmoRayLength, {0.5f, 0.5f, 0.5f, 1.0f});
+    }
+    if (ray.direction == glm::vec3(0.0f)) {
+        return; // no camera to cast from
+    }
+    if (Has(range, TouchRange::Dimension_2)) {
+        FlatPass(data);
+    }
+    if (Has(range, TouchRange::Dimension_3)) {
+        SolidPass(data);
+    }
+}
+
+void TouchEventManager::FlatPass(const PointerDataPtr& data) {
+    const platform::Ray ray = data->Ray();
+    for (const platform::RaycastHit2D& hit : platform::Physics2D::GetRayIntersectionAll(ray)) {
+        if (hit.collider == nullptr || (!triggerTouchable && hit.collider->isTrigger)) {
+            continue;
+        }
+        if (showRayCastAsGizmo) {
+            DrawGizmo(ray.origin, hit.point, {0.0f, 1.0f, 1.0f, 1.0f});
+        }
+        data->HitPosition(glm::vec3(hit.point.x, hit.point.y, 0.0f));
+        data->HitNormal(glm::vec3(0.0f));
+        platform::SceneObject& object = hit.collider->sceneObject();
+        bool taken = ProcessTouches(object, data);
+        if (!taken && bubbleTouch) {
+            for (platform::SceneObject* parent = object.parent(); parent != nullptr && !taken;
+                 parent = parent->parent()) {
+                taken = ProcessTouches(*parent, data);
+            }
+            // A flat hit whose whole ancestry has no taker still ends the pass.
+            taken = true;
+        }
+        if (taken && !multipleTouch) {
+            break;
+        }
+    }
+}
+
+void TouchEventManager::SolidPass(const PointerDataPtr& data) {
+    const platform::Ray ray = data->Ray();
+    for (const platform::RaycastHit& hit : platform::Physics::RaycastAll(ray)) {
+        if (hit.collider == nullptr || (!triggerTouchable && hit.collider->isTrigger) ||
+            !hit.collider->enabled()) {
+            continue;
+        }
+        if (showRayCastAsGizmo) {
+            DrawGizmo(ray.origin, hit.point, {0.0f, 0.0f, 1.0f, 1.0f});
+        }
+        data->HitPosition(hit.point);
+        data->HitNormal(hit.normal);
+        platform::SceneObject& object = hit.collider->sceneObject();
+        bool taken = ProcessTouches(object, data);
+        if (!taken && bubbleTouch) {
+            for (platform::SceneObject* parent = object.parent(); parent != nullptr && !taken;
+                 parent = parent->parent()) {
+                taken = ProcessTouches(*parent, data);
+            }
+        }
+        if (taken && !multipleTouch) {
+            break;
+        }
+    }
+}
+
+bool TouchEventManager::ProcessTouches(platform::SceneObject& object, const PointerDataPtr& data) {
+    bool taken = false;
+    for (ITouchable* target : object.GetComponents<ITouchable>()) {
+        const auto* behaviour = dynamic_cast<const platform::Behaviour*>(target);
+        if (!target->Enabled() || (behaviour != nullptr && !behaviour->enabled())) {
+            continue;
+        }
+        Subscribe(*target);
+        target->OnPress(data);
+        taken = true;
+    }
+    return taken;
+}
+
+void TouchEventManager::Subscribe(ITouchable& target) {
+    if (auto* released = dynamic_cast<ITouchableAndRelease*>(&target)) {
+        OnRelease.Add(released->ReleaseHandler());
+    }
+    if (auto* dragged = dynamic_cast<IDragable*>(&target)) {
+        OnDrag.Add(dragged->DragHandler());
+    }
+}
+
+void TouchEventManager::DrawGizmo(const glm::vec3& from, const glm::vec3& to, const platform::Color& color) {
+    auto* gizmo = GetComponent<RayGizmo>();
+    if (gizmo == nullptr) {
+        gizmo = sceneObject().AddComponent<RayGizmo>();
+    }
+    gizmo->AddLine(from, to, color, GizmoSeconds);
+}
+
+namespace {
+
+using TouchRange = TouchEventManager::TouchRange;
+const auto rangeRegistration = platform::RegisterEnum<TouchRange>(
+    "Tamboro.Tools.TouchEventManager.TouchRange", {{"Dimension_2", TouchRange::Dimension_2},
+                                                   {"Dimension_3", TouchRange::Dimension_3},
+                                                   {"Both", TouchRange::Both}});
+
+const auto registration =
+    platform::RegisterClass<TouchEventManager, MonoSingletonBase>("Tamboro.Tools.TouchEventManager")
+        .Field("triggerTouchable", &TouchEventManager::triggerTouchable)
+        .Field("multipleTouch", &TouchEventManager::multipleTouch)
+        .Field("range", &TouchEventManager::range)
+        .Field("deadZone", &TouchEventManager::deadZone)
+        .Field("bubbleTouch", &TouchEventManager::bubbleTouch)
+        .Field("backFace", &TouchEventManager::backFace)
+        .Field("showRayCastAsGizmo", &TouchEventManager::showRayCastAsGizmo)
+        .Field("started", &TouchEventManager::started)
+        .Field("paused", &TouchEventManager::paused)
+        .Field("abort", &TouchEventManager::abort)
+        .Operation("Launch", &TouchEventManager::Launch)
+        .Operation("Pause", &TouchEventManager::Pause)
+        .Operation("Resume", &TouchEventManager::Resume)
+        .Operation("Abort", &TouchEventManager::Abort)
+        .Operation("ReleaseAll", &TouchEventManager::ReleaseAll);
+
+} // namespace
+} // namespace Tamboro::Tools

@@ -1,0 +1,65 @@
+#include "animation/AnimationTrigger.h"
+#include "platform/animation/Animator.h"
+#include "platform/reflection/ClassRegistry.h"
+#include "platform/resources/Resources.h"
+#include "support/EngineFixture.h"
+
+using namespace Tamboro::Tools;
+using platform::LogLevel;
+
+namespace {
+
+/// Stands in for the game's ghost: counts the end-of-animation reports.
+class EndListener : public platform::Behaviour {
+public:
+    int ends = 0;
+    void OnAnimationEnd() { ++ends; }
+};
+
+const auto registration = platform::RegisterClass<EndListener, platform::Behaviour>("Tests.EndListener")
+                              .Operation("OnAnimationEnd", &EndListener::OnAnimationEnd);
+
+class GhostAnimationTest : public testing_support::EngineFixture {
+protected:
+    void Fire(const char* name) {
+        AnimationTrigger record;
+        record.item = ghost;
+        record.trigger = name;
+        record.Play();
+    }
+    bool In(const char* state) { return animator->GetCurrentAnimatorStateInfo(0).IsName(state); }
+
+    platform::SceneObject* ghost = CreateObject("Ghost");
+    EndListener* listener = ghost->AddComponent<EndListener>();
+    platform::Animator* animator = ghost->AddComponent<platform::Animator>();
+};
+
+TEST_F(GhostAnimationTest, RevealWinAndFailEachReportTheirEnd) {
+    animator->controller =
+        platform::Resources::Load<platform::AnimatorController>("animations/ghost/GhostAnimator");
+    ASSERT_NE(animator->controller.get(), nullptr);
+    ASSERT_EQ(animator->parameterCount(), 4);
+    StepFrames(2);
+    EXPECT_TRUE(In("hidden"));
+    EXPECT_FLOAT_EQ(ghost->transform().localScale().x, 0.0f);
+
+    Fire("reveal");
+    StepSeconds(0.7f);
+    EXPECT_EQ(listener->ends, 1);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(In("idle"));
+    EXPECT_NEAR(ghost->transform().localScale().x, 1.0f, 1e-3f);
+
+    Fire("win");
+    StepSeconds(1.2f);
+    EXPECT_EQ(listener->ends, 2);
+    EXPECT_TRUE(In("idle"));
+
+    Fire("fail");
+    StepSeconds(1.0f);
+    EXPECT_EQ(listener->ends, 3);
+    EXPECT_TRUE(In("hidden"));
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "core/FrameJobList.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Tamboro::Tools::FrameJobList;
+using Tamboro::Tools::Poolable;
+
+struct Owner {
+    int calls = 0;
+    bool keep = true;
+    bool First() {
+        ++calls;
+        return keep;
+    }
+    bool Second() {
+        ++calls;
+        return keep;
+    }
+};
+
+Poolable JobOf(Owner& owner, bool second) {
+    return second ? Poolable::Of<&Owner::Second>(&owner) : Poolable::Of<&Owner::First>(&owner);
+}
+
+// Random holds, releases and passes (some jobs done at their first call) against a plain list with linear
+// searches, through several growths of the index and many erasures inside its probe runs.
+TEST(FrameJobListTest, MatchesAPlainListThroughRandomHoldsReleasesAndPasses) {
+    std::vector<Owner> owners(3000);
+    FrameJobList list;
+    std::vector<std::pair<Owner*, bool>> model;
+    std::mt19937 random(7);
+    for (std::size_t i = 0; i < owners.size(); i += 10) {
+        owners[i].keep = false;
+    }
+    for (int step = 0; step < 60000; ++step) {
+        Owner& owner = owners[random() % owners.size()];
+        const bool second = random() % 2 == 0;
+        const auto key = std::make_pair(&owner, second);
+        const auto found = std::find(model.begin(), model.end(), key);
+        const unsigned action = random() % 100;
+        if (action < 55) {
+            EXPECT_EQ(list.Hold(JobOf(owner, second)), found == model.end());
+            if (found == model.end()) {
+                model.push_back(key);
+            }
+        } else if (action < 99) {
+            EXPECT_EQ(list.Release(JobOf(owner, second)), found != model.end());
+            if (found != model.end()) {
+                model.erase(found);
+            }
+        } else {
+            for (Owner& each : owners) {
+                each.calls = 0;
+            }
+            list.RunPass();
+            std::vector<int> expected(owners.size());
+            for (const auto& [held, isSecond] : model) {
+                ++expected[static_cast<std::size_t>(held - owners.data())];
+            }
+            for (std::size_t i = 0; i < owners.size(); ++i) {
+                ASSERT_EQ(owners[i].calls, expected[i]) << "owner " << i << " at step " << step;
+            }
+            std::erase_if(model, [](const auto& entry) { return !entry.first->keep; });
+        }
+        ASSERT_EQ(list.count(), model.size()) << "at step " << step;
+    }
+    for (const auto& [held, second] : model) {
+        EXPECT_TRUE(list.Contains(JobOf(*held, second)));
+    }
+}
+
+TEST(FrameJobListTest, JobsRunInTheOrderTheyWereFirstHeld) {
+    std::vector<int> order;
+    struct Step {
+        std::vector<int>* order;
+        int number;
+        bool Run() {
+            order->push_back(number);
+            return true;
+        }
+    };
+    std::vector<Step> steps;
+    for (int i = 0; i < 6; ++i) {
+        steps.push_back({&order, i});
+    }
+    FrameJobList list;
+    for (int i : {3, 1, 4, 0, 5, 2}) {
+        list.Hold(Poolable::Of<&Step::Run>(&steps[static_cast<std::size_t>(i)]));
+    }
+    list.Release(Poolable::Of<&Step::Run>(&steps[4]));
+    list.Hold(Poolable::Of<&Step::Run>(&steps[1]));
+    list.Hold(Poolable::Of<&Step::Run>(&steps[4]));
+    list.RunPass();
+    EXPECT_EQ(order, (std::vector<int>{3, 1, 0, 5, 2, 4}));
+    order.clear();
+    list.RunPass();
+    EXPECT_EQ(order, (std::vector<int>{3, 1, 0, 5, 2, 4}));
+}
+
+} // namespace
+
+namespace {
+
+struct Left {
+    virtual ~Left() = default;
+    int left = 0;
+};
+struct Ticking {
+    virtual ~Ticking() = default;
+    int ticks = 0;
+    bool Tick() {
+        ++ticks;
+        return true;
+    }
+};
+struct Both : Left, Ticking {};
+
+TEST(FrameJobListTest, OwnerIsOneAddressHoweverItIsPassed) {
+    Both both;
+    Ticking* asBase = &both;
+    FrameJobList list;
+    EXPECT_TRUE(list.Hold(Poolable::Of<&Ticking::Tick>(&both)));
+    EXPECT_FALSE(list.Hold(Poolable::Of<&Ticking::Tick>(asBase)));
+    EXPECT_TRUE(Poolable::Of<&Ticking::Tick>(&both) == Poolable::Of<&Ticking::Tick>(asBase));
+    list.RunPass();
+    EXPECT_EQ(both.ticks, 1);
+    EXPECT_TRUE(list.Release(Poolable::Of<&Ticking::Tick>(asBase)));
+}
+
+} // namespace

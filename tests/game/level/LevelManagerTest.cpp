@@ -1,0 +1,192 @@
+#include "game/level/LevelData.h"
+#include "game/level/LevelTestScene.h"
+#include "game/level/WinAble.h"
+#include "game/level/ZibboSelection.h"
+#include "game/save/SaveManager.h"
+
+#include <map>
+#include <set>
+
+namespace Tamboro::ZibboGloomfen {
+namespace {
+
+using LevelManagerTest = LevelTestScene;
+
+TEST_F(LevelManagerTest, DealingGivesEverySpotOneGhostOfDistinctKindsInPairs) {
+    struct Case {
+        int spots;
+        int kinds;
+        int expectedKinds;
+    };
+    for (const Case c : {Case{8, 4, 4}, Case{6, 3, 3}, Case{8, 10, 4}}) {
+        RestartEngine();
+        spots.clear();
+        kinds.clear();
+        Build(c.spots, c.kinds);
+        spots[0]->TriggerGhost();
+        std::map<int, int> copies;
+        for (ObjectGhost* spot : spots) {
+            ASSERT_NE(spot->GetGhost(), nullptr) << c.spots << " spots, " << c.kinds << " kinds";
+            ++copies[GhostOf(spot).Identifier()];
+            EXPECT_EQ(GhostOf(spot).transform().position(), spot->transform().position());
+        }
+        EXPECT_EQ(static_cast<int>(copies.size()), c.expectedKinds);
+        for (const auto& [kind, count] : copies) {
+            EXPECT_EQ(count, 2) << "kind " << kind;
+        }
+        manager->GetGhost();
+        EXPECT_TRUE(manager->toDispatch->empty());
+    }
+}
+
+TEST_F(LevelManagerTest, AFixedSpotGetsItsKindAndTheOtherCopyGoesElsewhere) {
+    Build(4, 2);
+    // The fixed spot is looked up by the template's name through the default ghost table, so a
+    // kind named as in the shipped table is used.
+    const std::string wanted = spots[2]->ChosenGhostName();
+    if (wanted.empty()) {
+        GTEST_SKIP() << "the ghost table ships no templates";
+    }
+    spots[2]->specifyGhost = true;
+    spots[0]->TriggerGhost();
+    EXPECT_EQ(GhostOf(spots[2]).sceneObject().name(), wanted);
+}
+
+TEST_F(LevelManagerTest, PercentageAndPitchRiseWithEachWonPair) {
+    Build(8, 4);
+    EXPECT_EQ(manager->Percentage(), 0);
+    spots[0]->TriggerGhost();
+    std::vector<int> percentages;
+    std::vector<float> pitches;
+    for (const auto& [first, second] : MatchingPairs()) {
+        PlayPair(first, second);
+        percentages.push_back(manager->Percentage());
+        pitches.push_back(manager->winPitch());
+    }
+    EXPECT_EQ(percentages, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_FLOAT_EQ(pitches[0], 0.9f);
+    EXPECT_FLOAT_EQ(pitches[1], 0.9f + 0.25f * 0.3f);
+}
+
+TEST_F(LevelManagerTest, ASixSpotLevelCountsInThirds) {
+    Build(6, 3);
+    spots[0]->TriggerGhost();
+    std::vector<int> percentages;
+    for (const auto& [first, second] : MatchingPairs()) {
+        PlayPair(first, second);
+        percentages.push_back(manager->Percentage());
+    }
+    EXPECT_EQ(percentages, (std::vector<int>{33, 66, 100}));
+}
+
+TEST_F(LevelManagerTest, ComparisonWaitsForBothGhostsAndAFailFreesBothSpots) {
+    Build(4, 2);
+    spots[0]->TriggerGhost();
+    int other = 1;
+    while (GhostOf(spots[static_cast<std::size_t>(other)]).Identifier() == GhostOf(spots[0]).Identifier()) {
+        ++other;
+    }
+    ObjectGhost* first = spots[0];
+    ObjectGhost* second = spots[static_cast<std::size_t>(other)];
+    second->TriggerGhost();
+    EXPECT_TRUE(first->triggered);
+    EXPECT_TRUE(second->triggered);
+    GhostOf(first).OnAnimationEnd();
+    StepFrames(5);
+    EXPECT_TRUE(first->triggered) << "judged before the second ghost was ready";
+    GhostOf(second).OnAnimationEnd();
+    StepFrames(1);
+    EXPECT_FALSE(GhostOf(first).Ready()) << "the fail animation starts";
+    GhostOf(first).OnAnimationEnd();
+    GhostOf(second).OnAnimationEnd();
+    StepFrames(1);
+    EXPECT_FALSE(first->triggered);
+    EXPECT_FALSE(second->triggered);
+    EXPECT_EQ(manager->WinGhost(), 0);
+}
+
+TEST_F(LevelManagerTest, AThirdSpotStartsANewPairWhileOneIsBeingCompared) {
+    Build(4, 2);
+    spots[0]->TriggerGhost();
+    spots[1]->TriggerGhost();
+    EXPECT_FALSE(manager->lastSelected);
+    spots[2]->TriggerGhost();
+    EXPECT_EQ(manager->lastSelected.get(), spots[2]);
+    EXPECT_TRUE(spots[2]->triggered);
+    spots[2]->TriggerGhost();
+    EXPECT_EQ(manager->lastSelected.get(), spots[2]) << "a revealed spot ignores a second tap";
+}
+
+TEST_F(LevelManagerTest, StepsFireOneAtATimeEachAfterAPathHasEnded) {
+    Build(4, 2);
+    LevelManager::Tuple start;
+    start.progression = 0;
+    LevelManager::Tuple half;
+    half.progression = 50;
+    manager->progression = {start, half};
+    LevelData list;
+    manager->InitLevel(&list, 0);
+    manager->availableGhosts = {platform::Ref<platform::SceneObject>(kinds[0].get()),
+                                platform::Ref<platform::SceneObject>(kinds[1].get())};
+    ASSERT_EQ(manager->toPlay().size(), 1u);
+    StepFrames(1);
+    EXPECT_TRUE(manager->progression[0].Triggered());
+    EXPECT_FALSE(manager->lineEnded);
+    spots[0]->TriggerGhost();
+    const auto pairs = MatchingPairs();
+    PlayPair(pairs[0].first, pairs[0].second);
+    StepFrames(2);
+    EXPECT_FALSE(manager->progression[1].Triggered()) << "waits for the walker of the first step";
+    manager->OnEndOfLine();
+    StepFrames(1);
+    EXPECT_TRUE(manager->progression[1].Triggered());
+}
+
+TEST_F(LevelManagerTest, ALevelWithoutSpotsStartsOnlyStepsAtMinusOne) {
+    manager = CreateObject("Level")->AddComponent<LevelManager>();
+    LevelManager::Tuple zero;
+    zero.progression = 0;
+    LevelManager::Tuple minusOne;
+    minusOne.progression = -1;
+    manager->progression = {zero, minusOne};
+    LevelData list;
+    manager->InitLevel(&list, 0);
+    EXPECT_EQ(manager->Percentage(), -1);
+    ASSERT_EQ(manager->toPlay().size(), 1u);
+    EXPECT_EQ(manager->toPlay().front(), 1u);
+}
+
+TEST_F(LevelManagerTest, TheLastPairRecordsTheLevelWonAndOpensTheNext) {
+    Build(2, 1);
+    auto list = std::make_unique<LevelData>();
+    list->levels = {{"Level1", {}}, {"Level2", {}}};
+    manager->InitLevel(list.get(), 0);
+    manager->availableGhosts = {platform::Ref<platform::SceneObject>(kinds[0].get())};
+    PlayPair(0, 1);
+    EXPECT_EQ(manager->Percentage(), 100);
+    EXPECT_EQ(SaveManager::Instance()->GetLevelStatus("Level1"), EActStatus::WIN);
+    EXPECT_EQ(SaveManager::Instance()->GetLevelStatus("Level2"), EActStatus::AVAILABLE);
+    EXPECT_EQ(ZibboSelection::lastplayed, 0);
+}
+
+TEST_F(LevelManagerTest, AGroupOfSpotsWinsOnceRightAfterItsLastSpot) {
+    platform::SceneObject* group = CreateObject("lanterns");
+    auto* scenery = group->AddComponent<WinAble>();
+    scenery->triggeredByChildren = true;
+    Build(4, 2);
+    for (int i = 0; i < 3; ++i) {
+        spots[static_cast<std::size_t>(i)]->transform().SetParent(&group->transform());
+    }
+    StepFrames(1);
+    ASSERT_EQ(scenery->children.size(), 3u);
+    spots[0]->OnWin();
+    spots[1]->OnWin();
+    EXPECT_FALSE(scenery->won);
+    spots[2]->OnWin();
+    EXPECT_TRUE(scenery->won);
+    spots[3]->OnWin();
+    EXPECT_TRUE(scenery->children.empty());
+}
+
+} // namespace
+} // namespace Tamboro::ZibboGloomfen

@@ -23,7 +23,10 @@ const auto registration =
     platform::RegisterClass<LevelManager, Tools::MonoSingletonBase>("Tamboro.ZibboGloomfen.LevelManager")
         .Field("progression", &LevelManager::progression)
         .Field("onEndOfLine", &LevelManager::onEndOfLine)
+        .Field("select1", &LevelManager::select1)
+        .Field("select2", &LevelManager::select2)
         .Field("rangePitchWin", &LevelManager::rangePitchWin)
+        .Field("win", &LevelManager::win)
         .Operation("OnEndOfLine", &LevelManager::OnEndOfLine)
         .Operation("GetGhost", &LevelManager::GetGhost)
         .Operation("SelectionWin", &LevelManager::SelectionWin)
@@ -203,21 +206,25 @@ void LevelManager::PlaceRandom() {
 bool LevelManager::GhostSelected(ObjectGhost& spot) {
     if (!lastSelected) {
         lastSelected = &spot;
+        select1.Play(spot.transform().position(), &spot.sceneObject());
         return true;
     }
     if (lastSelected.get() == &spot) {
         return false;
     }
     ObjectGhost* first = lastSelected.get();
-    lastSelected = nullptr;
+    select2.Play(first->transform().position(), &first->sceneObject());
     first->CompareGhost(spot);
+    lastSelected = nullptr;
     return true;
 }
 
 void LevelManager::SelectionWin() {
-    _winPitch = rangePitchWin.Evaluate(static_cast<float>(Percentage()) / 100.0f);
+    win.Pitch(rangePitchWin.Evaluate(static_cast<float>(Percentage()) / 100.0f));
     _winGhost += 2;
-    if (Percentage() == 100) {
+    if (Percentage() != 100) {
+        win.Play(transform().position(), &sceneObject());
+    } else {
         SaveProgress();
         ButtonStoryStatus::GameAdded = true;
     }

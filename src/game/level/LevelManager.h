@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/PlayAudio.h"
 #include "core/MonoSingleton.h"
 #include "core/Property/MinMaxSlider.h"
 #include "game/TriggerInteraction.h"
@@ -35,7 +36,10 @@ public:
 
     std::vector<Tuple> progression;
     std::vector<TriggerSelection> onEndOfLine;
+    Tools::PlayAudio select1;
+    Tools::PlayAudio select2;
     Tools::Property::MinMaxSlider rangePitchWin;
+    Tools::PlayAudio win;
 
     platform::Ref<LevelData> data;
     int actualLevel = 0;
@@ -60,8 +64,6 @@ public:
     int Percentage() const;
     /// The steps waiting to fire, by index into `progression`.
     const std::deque<std::size_t>& toPlay() const { return _toPlay; }
-    /// The pitch the next won pair's sound plays at.
-    float winPitch() const { return _winPitch; }
 
 protected:
     void Init() override;
@@ -74,7 +76,6 @@ private:
     void PlaceRandom();
 
     int _winGhost = 0;
-    float _winPitch = 1.0f;
     std::deque<std::size_t> _toPlay;
 };
 

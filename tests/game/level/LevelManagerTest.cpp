@@ -61,7 +61,7 @@ TEST_F(LevelManagerTest, PercentageAndPitchRiseWithEachWonPair) {
     for (const auto& [first, second] : MatchingPairs()) {
         PlayPair(first, second);
         percentages.push_back(manager->Percentage());
-        pitches.push_back(manager->winPitch());
+        pitches.push_back(manager->win.Pitch());
     }
     EXPECT_EQ(percentages, (std::vector<int>{25, 50, 75, 100}));
     EXPECT_FLOAT_EQ(pitches[0], 0.9f);

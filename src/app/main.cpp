@@ -3,6 +3,7 @@
 #include "game/level/AutoplayBot.h"
 #include "game/level/LevelBoot.h"
 #include "platform/drawing/WorldRenderer.h"
+#include "platform/drawing/headless/RecordingRenderBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Paths.h"
 #include "platform/log/FileLogSink.h"
@@ -61,7 +62,11 @@ int main(int argc, char** argv) {
     options.seed = line.seed;
     Engine engine(options);
     WorldRenderer renderer(window->backend());
-    engine.SetDrawer(&renderer);
+    // Headless frames are drawn into pixels only when a screenshot wants them (the software
+    // rasteriser takes tens of milliseconds a frame); the others go through the null backend.
+    RecordingRenderBackend unseen(window->drawableSize());
+    WorldRenderer unseenRenderer(unseen);
+    engine.SetDrawer(line.headless ? &unseenRenderer : &renderer);
     const std::int64_t screenshotFrame = line.screenshotFrame.value_or(line.frames.value_or(1));
     bool screenshotFailed = false;
     std::shared_ptr<SceneLoad> boot = line.scene.empty() ? engine.sceneManager().LoadSceneAsync(0)
@@ -94,6 +99,9 @@ int main(int argc, char** argv) {
         const bool takeScreenshot = !line.screenshot.empty() && frame + 1 == screenshotFrame;
         if (takeScreenshot) {
             window->CaptureNextFrame();
+        }
+        if (line.headless) {
+            engine.SetDrawer(takeScreenshot ? &renderer : &unseenRenderer);
         }
         engine.Tick();
         // Until the level loader exists, a level booted on its own starts itself.

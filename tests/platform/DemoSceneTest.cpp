@@ -3,6 +3,7 @@
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/sdl/OffscreenSurface.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/window/sdl/SdlWindow.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -39,6 +40,34 @@ TEST_F(DemoSceneTest, BootsDrawsTheNightAndLogsAPressOnThePumpkin) {
     EXPECT_FALSE(log().Contains("The pumpkin was pressed"));
     Click({573.0f, 133.0f});
     StepFrames(2);
+    EXPECT_TRUE(log().Contains("The pumpkin was pressed"));
+}
+
+// The play command's path: SDL's own click events on a window reach the pumpkin.
+TEST_F(DemoSceneTest, AClickInTheWindowLogsThePress) {
+    testing_support::UseWindowWithoutDisplay();
+    sdl::SdlWindow window("Gloomfen", 1280, 720);
+    ASSERT_TRUE(window.ok());
+    WorldRenderer shown(window.backend());
+    engine().SetDrawer(&shown);
+    ASSERT_NE(engine().sceneManager().LoadSceneAsync("Demo"), nullptr);
+    const auto frame = [&] {
+        EXPECT_TRUE(window.PumpEvents(input()));
+        StepFrames(1);
+    };
+    frame();
+    frame();
+    // Window points count from the top left: the pumpkin is at (573, 720 - 133).
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = 573;
+        event.button.y = 587;
+        SDL_PushEvent(&event);
+        frame();
+    }
+    engine().SetDrawer(nullptr);
     EXPECT_TRUE(log().Contains("The pumpkin was pressed"));
 }
 

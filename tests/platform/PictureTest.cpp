@@ -71,6 +71,12 @@ TEST_F(PictureTest, SvgIsRasterisedAtTheSizeItIsDrawn) {
     EXPECT_TRUE(SameColor(large->GetPixel(310, 80), {0, 0, 1, 1}));
     EXPECT_EQ(texture->PictureFor(310, 140), large);
     EXPECT_EQ(texture->PictureFor(20, 10)->width(), 32);
+    // A zoom through many sizes keeps only the latest few.
+    for (int width = 352; width <= 352 + 64 * 9; width += 64) {
+        texture->PictureFor(width, width / 2);
+    }
+    EXPECT_NE(texture->PictureFor(310, 140), large);
+    EXPECT_EQ(texture->PictureFor(928, 464), texture->PictureFor(920, 460));
 }
 
 class RecordingTest : public testing_support::EngineFixture {

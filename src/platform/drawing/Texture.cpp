@@ -13,6 +13,7 @@ namespace {
 
 constexpr int SizeStep = 32;
 constexpr int LargestSize = 4096;
+constexpr std::size_t KeptSizes = 8;
 
 int RoundUpToStep(int size) {
     return std::clamp((size + SizeStep - 1) / SizeStep * SizeStep, SizeStep, LargestSize);
@@ -54,7 +55,7 @@ Texture* Texture::Load(const std::string& path) {
     auto texture = std::make_unique<Texture>(picture);
     texture->SetName(std::filesystem::path(path).stem().string());
     if (file.extension() == ".svg") {
-        texture->_source = std::make_shared<VectorSource>(VectorSource{*bytes, file.string(), {}});
+        texture->_source = std::make_shared<VectorSource>(VectorSource{*bytes, file.string(), {}, 0});
     }
     return textures.emplace(file.string(), std::move(texture)).first->second.get();
 }
@@ -70,14 +71,24 @@ std::shared_ptr<Picture> Texture::PictureFor(int drawnWidth, int drawnHeight) co
     const float ratio = static_cast<float>(longSide) / static_cast<float>(std::max(width(), height()));
     const std::pair<int, int> size{std::max(1, static_cast<int>(width() * ratio + 0.5f)),
                                    std::max(1, static_cast<int>(height() * ratio + 0.5f))};
-    auto& sized = _source->sizes[size];
-    if (sized == nullptr) {
-        sized = Picture::Decode(_source->bytes, _source->name, size.first, size.second);
-        if (sized == nullptr) {
-            sized = _picture;
-        }
+    auto& sizes = _source->sizes;
+    const auto found =
+        std::find_if(sizes.begin(), sizes.end(), [&](const Sized& kept) { return kept.size == size; });
+    if (found != sizes.end()) {
+        found->lastUse = ++_source->uses;
+        return found->picture;
     }
-    return sized;
+    auto made = Picture::Decode(_source->bytes, _source->name, size.first, size.second);
+    if (made == nullptr) {
+        made = _picture;
+    }
+    // A zoom passes through many sizes; only the ones used last are kept.
+    if (sizes.size() >= KeptSizes) {
+        sizes.erase(std::min_element(sizes.begin(), sizes.end(),
+                                     [](const Sized& a, const Sized& b) { return a.lastUse < b.lastUse; }));
+    }
+    sizes.push_back({size, made, ++_source->uses});
+    return made;
 }
 
 const auto registration = RegisterClass<Texture, DataAsset>("Texture");

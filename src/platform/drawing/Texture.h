@@ -3,16 +3,17 @@
 #include "platform/drawing/Picture.h"
 #include "platform/resources/DataAsset.h"
 
+#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
 /// A picture to draw with. Raster pictures are drawn as decoded; a vector picture (SVG) is
-/// rasterised at the size it is drawn, in steps of 32 pixels, and each size is kept once made.
+/// rasterised at the size it is drawn, in steps of 32 pixels; the eight sizes used last are kept.
 class Texture : public DataAsset {
 public:
     Texture() = default;
@@ -35,10 +36,16 @@ public:
     const std::shared_ptr<Picture>& picture() const { return _picture; }
 
 private:
+    struct Sized {
+        std::pair<int, int> size;
+        std::shared_ptr<Picture> picture;
+        std::uint64_t lastUse = 0;
+    };
     struct VectorSource {
         std::string bytes;
         std::string name;
-        std::map<std::pair<int, int>, std::shared_ptr<Picture>> sizes;
+        std::vector<Sized> sizes;
+        std::uint64_t uses = 0;
     };
 
     std::shared_ptr<Picture> _picture;

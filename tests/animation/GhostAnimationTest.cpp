@@ -29,9 +29,17 @@ protected:
     }
     bool In(const char* state) { return animator->GetCurrentAnimatorStateInfo(0).IsName(state); }
 
+    // The clips move the ghost's body, so the ghost itself stays where its hiding spot put it.
     platform::SceneObject* ghost = CreateObject("Ghost");
+    platform::SceneObject* body = MakeBody(*ghost);
     EndListener* listener = ghost->AddComponent<EndListener>();
     platform::Animator* animator = ghost->AddComponent<platform::Animator>();
+
+    platform::SceneObject* MakeBody(platform::SceneObject& parent) {
+        platform::SceneObject* made = CreateObject("Body");
+        made->transform().SetParent(&parent.transform(), false);
+        return made;
+    }
 };
 
 TEST_F(GhostAnimationTest, RevealWinAndFailEachReportTheirEnd) {
@@ -41,14 +49,14 @@ TEST_F(GhostAnimationTest, RevealWinAndFailEachReportTheirEnd) {
     ASSERT_EQ(animator->parameterCount(), 4);
     StepFrames(2);
     EXPECT_TRUE(In("hidden"));
-    EXPECT_FLOAT_EQ(ghost->transform().localScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(body->transform().localScale().x, 0.0f);
 
     Fire("reveal");
     StepSeconds(0.7f);
     EXPECT_EQ(listener->ends, 1);
     StepSeconds(0.2f);
     EXPECT_TRUE(In("idle"));
-    EXPECT_NEAR(ghost->transform().localScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(body->transform().localScale().x, 1.0f, 1e-3f);
 
     Fire("win");
     StepSeconds(1.2f);
@@ -59,6 +67,7 @@ TEST_F(GhostAnimationTest, RevealWinAndFailEachReportTheirEnd) {
     StepSeconds(1.0f);
     EXPECT_EQ(listener->ends, 3);
     EXPECT_TRUE(In("hidden"));
+    EXPECT_EQ(ghost->transform().localPosition(), glm::vec3(0.0f));
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 

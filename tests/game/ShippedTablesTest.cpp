@@ -94,7 +94,7 @@ TEST_F(ShippedTablesTest, EveryGhostKindHasAPictureAndTheTriggerTableTheScenesId
         EXPECT_FALSE(ghosts->GetNameFromId(id).empty());
         platform::SceneObject* prefab = ghosts->GetPrefab(id);
         ASSERT_NE(prefab, nullptr);
-        auto* renderer = prefab->GetComponent<platform::SpriteRenderer>();
+        auto* renderer = prefab->GetComponentInChildren<platform::SpriteRenderer>(true);
         ASSERT_NE(renderer, nullptr);
         ASSERT_TRUE(renderer->sprite);
         EXPECT_NE(renderer->sprite->texture(), nullptr);

@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(DemoSceneTest, BootsDrawsTheNightAndLogsAPressOnThePumpkin) {
-    ASSERT_NE(engine().sceneManager().LoadSceneAsync(0), nullptr);
+    ASSERT_NE(engine().sceneManager().LoadSceneAsync("Demo"), nullptr);
     StepFrames(2);
     EXPECT_EQ(world().activeScene().name(), "Demo");
     EXPECT_EQ(log().Count(LogLevel::Error), 0);

@@ -1,6 +1,7 @@
 #include "game/level/AutoplayBot.h"
 
 #include "game/level/LevelManager.h"
+#include "game/save/SaveManager.h"
 #include "platform/drawing/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -27,7 +28,7 @@ void AutoplayBot::Update() {
         return;
     }
     LevelManager* manager = platform::FindObjectOfType<LevelManager>();
-    if (manager == nullptr) {
+    if (manager == nullptr || !manager->initialised()) {
         if (!_warnedNoLevel) {
             platform::Log::Message("autoplay: no level in this scene, waiting for one");
             _warnedNoLevel = true;
@@ -47,7 +48,11 @@ void AutoplayBot::Update() {
         return;
     }
     if (manager->Percentage() == 100 && !Busy(*manager)) {
-        platform::Log::Message("autoplay: level won after " + std::to_string(_pairsTried) + " pairs");
+        const std::string scene = manager->sceneObject().scene()->name();
+        const SaveManager* save = SaveManager::Instance();
+        const bool saved = save != nullptr && save->GetLevelStatus(scene) == EActStatus::WIN;
+        platform::Log::Message("autoplay: level " + scene + " won after " + std::to_string(_pairsTried) +
+                               " pairs" + (saved ? ", saved as won" : ", but not saved as won"));
         _lingering = 0;
         return;
     }

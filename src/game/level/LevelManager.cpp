@@ -97,6 +97,7 @@ void LevelManager::InitLevel(LevelData* levelData, int level) {
         }
     }
     QueueReachedSteps();
+    _initialised = true;
     // Bound to this manager: the job goes with it when the level scene is left.
     Tools::CoroutineHolder::HoldPoolable(Tools::Poolable::Of<&LevelManager::RunSteps>(this));
 }

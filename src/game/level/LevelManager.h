@@ -64,6 +64,8 @@ public:
     int Percentage() const;
     /// The steps waiting to fire, by index into `progression`.
     const std::deque<std::size_t>& toPlay() const { return _toPlay; }
+    /// InitLevel has run: the level knows its list and its ghost kinds.
+    bool initialised() const { return _initialised; }
 
 protected:
     void Init() override;
@@ -76,6 +78,7 @@ private:
     void PlaceRandom();
 
     int _winGhost = 0;
+    bool _initialised = false;
     std::deque<std::size_t> _toPlay;
 };
 

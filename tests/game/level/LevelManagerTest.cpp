@@ -1,3 +1,4 @@
+#include "game/GhostsData.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelTestScene.h"
 #include "game/level/WinAble.h"
@@ -40,16 +41,21 @@ TEST_F(LevelManagerTest, DealingGivesEverySpotOneGhostOfDistinctKindsInPairs) {
 }
 
 TEST_F(LevelManagerTest, AFixedSpotGetsItsKindAndTheOtherCopyGoesElsewhere) {
-    Build(4, 2);
-    // The fixed spot is looked up by the template's name through the default ghost table, so a
-    // kind named as in the shipped table is used.
-    const std::string wanted = spots[2]->ChosenGhostName();
-    if (wanted.empty()) {
-        GTEST_SKIP() << "the ghost table ships no templates";
-    }
+    Build(4, 1);
+    GhostsData* table = GhostsData::GetDefaultData();
+    ASSERT_NE(table, nullptr);
+    platform::SceneObject* snow = table->GetPrefab("snow");
+    ASSERT_NE(snow, nullptr);
+    manager->availableGhosts.emplace_back(snow);
     spots[2]->specifyGhost = true;
+    spots[2]->idGhost = "snow";
     spots[0]->TriggerGhost();
-    EXPECT_EQ(GhostOf(spots[2]).sceneObject().name(), wanted);
+    EXPECT_EQ(GhostOf(spots[2]).sceneObject().name(), snow->name());
+    int snowCopies = 0;
+    for (ObjectGhost* spot : spots) {
+        snowCopies += GhostOf(spot).sceneObject().name() == snow->name() ? 1 : 0;
+    }
+    EXPECT_EQ(snowCopies, 2);
 }
 
 TEST_F(LevelManagerTest, PercentageAndPitchRiseWithEachWonPair) {

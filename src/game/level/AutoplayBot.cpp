@@ -28,11 +28,14 @@ void AutoplayBot::Update() {
         return;
     }
     LevelManager* manager = platform::FindObjectOfType<LevelManager>();
-    if (manager == nullptr || !manager->initialised()) {
+    if (manager == nullptr) {
         if (!_warnedNoLevel) {
             platform::Log::Message("autoplay: no level in this scene, waiting for one");
             _warnedNoLevel = true;
         }
+        return;
+    }
+    if (!manager->initialised()) {
         return;
     }
     if (_lingering >= 0) {

@@ -1,6 +1,7 @@
 #include "game/path/LineFollower.h"
 
 #include "LineTestScene.h"
+#include "game/level/LevelManager.h"
 #include "platform/object/Instantiate.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -13,29 +14,6 @@ using platform::LogLevel;
 namespace {
 
 using LineFollowerTest = LineScene;
-
-constexpr const char* LevelManagerName = "Tamboro.ZibboGloomfen.LevelManager";
-
-/// Stands in for the level's manager, which the paths reach only through the class registry.
-class LevelManagerStandIn : public platform::Behaviour {
-public:
-    int endsOfLine = 0;
-    void OnEndOfLine() { ++endsOfLine; }
-};
-
-/// Registered on first use, and only while the name is free: once the game's own manager is
-/// linked in, it is the one under that name.
-bool RegisterStandIn() {
-    static const bool registered = [] {
-        if (platform::ClassRegistry::Get().Find(LevelManagerName) != nullptr) {
-            return false;
-        }
-        platform::RegisterClass<LevelManagerStandIn, platform::Behaviour>(LevelManagerName)
-            .Operation("OnEndOfLine", &LevelManagerStandIn::OnEndOfLine);
-        return true;
-    }();
-    return registered;
-}
 
 void ExpectAt(glm::vec3 actual, glm::vec3 expected, const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
@@ -296,12 +274,10 @@ TEST_F(LineFollowerTest, AnAssignedLineIsFollowedThroughItsMerges) {
     ExpectAt(At(*follower), {1.2f, 2, 0}, "at the end of the merged line");
 }
 
+// The paths reach the level's manager only through the class registry, by its name.
 TEST_F(LineFollowerTest, TheEndOfTheWalkReachesTheLevelManager) {
-    if (!RegisterStandIn()) {
-        GTEST_SKIP() << "the game's own LevelManager is registered; its tests cover the report";
-    }
     platform::SceneObject* level = CreateObject("level");
-    auto* manager = level->AddComponent<LevelManagerStandIn>();
+    auto* manager = level->AddComponent<Tamboro::ZibboGloomfen::LevelManager>();
     AddLine({Straight(0, 0), Straight(1, 0)});
     LineFollower* follower = AddFollower({0, 0, 0}, 6.0f);
     // A copy of a template reports for itself only once.
@@ -310,17 +286,20 @@ TEST_F(LineFollowerTest, TheEndOfTheWalkReachesTheLevelManager) {
     EXPECT_EQ(copy->endOfLine.size(), 1u);
     EXPECT_EQ(LineFollower::followers().size(), 2u);
     StepFrames(1);
-    follower->StartMove();
-    copy->StartMove();
-    StepFrames(30);
-    EXPECT_EQ(manager->endsOfLine, 2);
+    for (LineFollower* walker : {follower, copy}) {
+        manager->lineEnded = false;
+        walker->StartMove();
+        StepFrames(30);
+        EXPECT_TRUE(manager->lineEnded);
+    }
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 
     level->SetActive(false);
+    manager->lineEnded = false;
     follower->StartMove();
     StepFrames(30);
-    EXPECT_EQ(manager->endsOfLine, 2);
+    EXPECT_FALSE(manager->lineEnded);
     EXPECT_EQ(log().Count(LogLevel::Error, "no LevelManager"), 1);
 }
 

@@ -26,9 +26,9 @@ public:
             return *this;
         }
         bool empty() const { return _handlers.empty(); }
-        void Invoke(const std::string& id, const T& elements) const {
+        void Invoke(const std::string& poolKey, const T& emitted) const {
             for (const auto& handler : _handlers) {
-                handler(id, elements);
+                handler(poolKey, emitted);
             }
         }
 

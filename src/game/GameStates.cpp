@@ -71,34 +71,30 @@ void GameStates::ChangeState(const std::string& newState) {
     Walk(currentState, [&](StateAble& entry) { entry.OnStateEnable(oldState); });
 }
 
-void GameStates::Register(StateAble* obj, const std::vector<std::string>* states) {
+// Ids that are not keys of the table are passed over.
+template <class Change>
+void GameStates::ForEachList(StateAble* obj, const std::vector<std::string>* states, const Change& change) {
     if (obj == nullptr || states == nullptr) {
         return;
     }
     for (const std::string& id : *states) {
-        const auto found = objects.find(id);
-        if (found == objects.end()) {
-            continue;
-        }
-        auto& list = found->second;
-        if (std::find(list.begin(), list.end(), obj) == list.end()) {
-            list.emplace_back(obj);
+        if (const auto found = objects.find(id); found != objects.end()) {
+            change(found->second);
         }
     }
 }
 
-void GameStates::Unregister(StateAble* obj, const std::vector<std::string>* states) {
-    if (obj == nullptr || states == nullptr) {
-        return;
-    }
-    for (const std::string& id : *states) {
-        const auto found = objects.find(id);
-        if (found == objects.end()) {
-            continue;
+void GameStates::Register(StateAble* obj, const std::vector<std::string>* states) {
+    ForEachList(obj, states, [obj](auto& list) {
+        if (std::find(list.begin(), list.end(), obj) == list.end()) {
+            list.emplace_back(obj);
         }
-        auto& list = found->second;
-        list.erase(std::remove(list.begin(), list.end(), obj), list.end());
-    }
+    });
+}
+
+void GameStates::Unregister(StateAble* obj, const std::vector<std::string>* states) {
+    ForEachList(obj, states,
+                [obj](auto& list) { list.erase(std::remove(list.begin(), list.end(), obj), list.end()); });
 }
 
 } // namespace Tamboro::ZibboGloomfen

@@ -43,6 +43,8 @@ protected:
 private:
     void Adopt(GameStatesData& data);
     template <class Hook> void Walk(const std::string& state, const Hook& hook);
+    template <class Change>
+    void ForEachList(StateAble* obj, const std::vector<std::string>* states, const Change& change);
 
     platform::Ref<GameStatesData> _gameStateData;
 };

@@ -1,0 +1,82 @@
+// The first level from the project's own content: drawn, started as a booted level, and tapped.
+#include "game/level/LevelBoot.h"
+#include "game/level/LevelManager.h"
+#include "platform/drawing/Camera.h"
+#include "platform/drawing/WorldRenderer.h"
+#include "platform/drawing/sdl/OffscreenSurface.h"
+#include "platform/scene/SceneManager.h"
+#include "support/EngineFixture.h"
+
+namespace Tamboro::ZibboGloomfen {
+namespace {
+
+class FirstLevelTest : public testing_support::EngineFixture {
+protected:
+    FirstLevelTest() : surface(1280, 720), renderer(surface.backend()) { engine().SetDrawer(&renderer); }
+    ~FirstLevelTest() override { engine().SetDrawer(nullptr); }
+
+    ObjectGhost* Spot(const std::string& name) const {
+        for (const auto& spot : manager->objectGhosts) {
+            if (spot && spot->name() == name) {
+                return spot.get();
+            }
+        }
+        return nullptr;
+    }
+
+    void Boot() {
+        const auto load = engine().sceneManager().LoadSceneAsync("Level1");
+        ASSERT_NE(load, nullptr);
+        StepFrames(1);
+        ASSERT_TRUE(load->isDone());
+        platform::Scene* scene = engine().sceneManager().GetSceneByHandle(load->sceneHandle());
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(LevelBoot::InitLoadedLevel(*scene));
+        manager = platform::FindObjectOfType<LevelManager>();
+        ASSERT_NE(manager, nullptr);
+    }
+
+    platform::sdl::OffscreenSurface surface;
+    platform::WorldRenderer renderer;
+    LevelManager* manager = nullptr;
+};
+
+TEST_F(FirstLevelTest, TheNightSceneIsDrawnWithItsEightSpots) {
+    Boot();
+    StepFrames(1);
+    EXPECT_EQ(manager->TotalGhosts(), 8);
+    EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+    const auto frame = surface.ReadPixels();
+    ASSERT_NE(frame, nullptr);
+    // The moon's cream at its centre (world (1.9, 3.5), 66.7 pixels a unit from the middle).
+    const platform::Color moon = frame->GetPixel(767, 593);
+    EXPECT_GT(moon.r, 0.9f);
+    EXPECT_GT(moon.g, 0.85f);
+    const platform::Color sky = frame->GetPixel(20, 700);
+    EXPECT_LT(sky.r, 0.3f);
+    EXPECT_GT(sky.b, sky.r);
+}
+
+TEST_F(FirstLevelTest, ATapOnTheWellRevealsItsGhostAndTheFirstStepSendsTheWalker) {
+    Boot();
+    StepFrames(2);
+    ObjectGhost* well = Spot("Well");
+    ASSERT_NE(well, nullptr);
+    const glm::vec3 screen = platform::Camera::main()->WorldToScreenPoint(well->transform().position());
+    Click({screen.x, screen.y});
+    StepFrames(3);
+    EXPECT_TRUE(well->triggered);
+    Ghost* ghost = well->GetGhost();
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_TRUE(ghost->sceneObject().activeInHierarchy());
+    EXPECT_EQ(manager->lastSelected.get(), well);
+    EXPECT_TRUE(manager->progression[0].Triggered());
+    EXPECT_FALSE(manager->lineEnded) << "the walker is on its way";
+    StepSeconds(1.0f);
+    ghost = well->GetGhost();
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_TRUE(ghost->Ready()) << "the reveal animation reported its end";
+}
+
+} // namespace
+} // namespace Tamboro::ZibboGloomfen

@@ -55,7 +55,8 @@ LevelManager::LevelManager() : rangePitchWin(DefaultPitchRange()) {}
 
 LevelManager::LevelManager(const LevelManager& other)
     : Tools::MonoSingleton<LevelManager>(other), progression(other.progression),
-      onEndOfLine(other.onEndOfLine), rangePitchWin(other.rangePitchWin) {}
+      onEndOfLine(other.onEndOfLine), select1(other.select1), select2(other.select2),
+      rangePitchWin(other.rangePitchWin), win(other.win) {}
 
 void LevelManager::Init() {
     objectGhosts.clear();

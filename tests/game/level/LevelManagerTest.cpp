@@ -4,6 +4,7 @@
 #include "game/level/WinAble.h"
 #include "game/level/ZibboSelection.h"
 #include "game/save/SaveManager.h"
+#include "platform/object/Instantiate.h"
 
 #include <map>
 #include <set>
@@ -173,6 +174,25 @@ TEST_F(LevelManagerTest, TheLastPairRecordsTheLevelWonAndOpensTheNext) {
     EXPECT_EQ(SaveManager::Instance()->GetLevelStatus("Level1"), EActStatus::WIN);
     EXPECT_EQ(SaveManager::Instance()->GetLevelStatus("Level2"), EActStatus::AVAILABLE);
     EXPECT_EQ(ZibboSelection::lastplayed, 0);
+}
+
+TEST_F(LevelManagerTest, ACopyKeepsTheLevelsDataAndNotItsRunTimeState) {
+    auto level = platform::SceneObject::CreateDetached("Level");
+    auto* original = level->AddComponent<LevelManager>();
+    original->select1.speaker = "first";
+    original->select2.attachToObject = true;
+    original->win.loop = true;
+    original->rangePitchWin.max = 1.5f;
+    original->progression.resize(2);
+    original->lineEnded = false;
+    LevelManager* copy = platform::Instantiate(*original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->select1.speaker, "first");
+    EXPECT_TRUE(copy->select2.attachToObject);
+    EXPECT_TRUE(copy->win.loop);
+    EXPECT_FLOAT_EQ(copy->rangePitchWin.max, 1.5f);
+    EXPECT_EQ(copy->progression.size(), 2u);
+    EXPECT_TRUE(copy->lineEnded);
 }
 
 TEST_F(LevelManagerTest, AGroupOfSpotsWinsOnceRightAfterItsLastSpot) {

@@ -126,6 +126,15 @@ platform::Routine TouchEventManager::RunTouchManager(platform::Ref<TouchEventMan
         co_return;
     }
     self->started = true;
+    // Also when the routine is stopped from outside (its holder gone), so Launch can start anew.
+    struct StartedUntilEnd {
+        platform::Ref<TouchEventManager> owner;
+        ~StartedUntilEnd() {
+            if (TouchEventManager* live = owner.get()) {
+                live->started = false;
+            }
+        }
+    } const startedUntilEnd{manager};
     platform::Physics::queriesHitBackfaces = self->backFace;
     self->RecordPositions();
     for (;;) {

@@ -412,3 +412,25 @@ TEST_F(TouchEventManagerTest, ACopyTakesTheSettingsButNotTheRunningState) {
 }
 
 } // namespace
+
+namespace {
+
+// The shared holder can go (an environment closed): the dispatcher's routine goes with it, and a
+// new Launch starts it again on a new holder.
+TEST_F(TouchEventManagerTest, ALostHolderLetsTheDispatcherBeLaunchedAgain) {
+    AddTarget(Flat("spot", {0.0f, 0.0f, 0.0f}));
+    TapCentre();
+    EXPECT_EQ(Take(), Lines{"spot Press 0"});
+    TouchUp(0);
+    StepFrames(1);
+    Take();
+    platform::Destroy(Tamboro::Tools::CoroutineHolder::Instance());
+    StepFrames(2);
+    EXPECT_FALSE(manager->started);
+    manager->Launch();
+    StepFrames(1);
+    TapCentre();
+    EXPECT_EQ(Take(), Lines{"spot Press 0"});
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "TouchScene.h"
+#include "core/CoroutineHolder.h"
 #include "input/RayGizmo.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"

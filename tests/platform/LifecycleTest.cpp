@@ -149,6 +149,40 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndTakesChildren) {
     EXPECT_TRUE(Take().empty());
 }
 
+// A behaviour that unloads its own scene from its Update, and one that adds components while it
+// is destroyed: both must leave the frame's lists and memory intact.
+class UnloadsItsScene final : public Behaviour {
+public:
+    void Update() override {
+        if (unload) {
+            unload = false;
+            World::Current().UnloadScene(*sceneObject().scene());
+            ++updatesAfter;
+        }
+    }
+    void OnDestroy() override {
+        for (int i = 0; i < 8; ++i) {
+            sceneObject().AddComponent<Recorder>()->quiet = true;
+        }
+    }
+    bool unload = false;
+    int updatesAfter = 0;
+};
+
+TEST_F(LifecycleTest, AnUnloadFromInsideAnUpdateFreesNothingBeforeTheFrameEnds) {
+    Scene& level = world().CreateScene("level");
+    world().SetActiveScene(level);
+    auto* unloader = CreateObject("unloader")->AddComponent<UnloadsItsScene>();
+    CreateObject("later")->AddComponent<Recorder>();
+    StepFrames(1);
+    Take();
+    unloader->unload = true;
+    StepFrames(1);
+    EXPECT_EQ(Take(), (Lines{"later.OnDisable", "later.OnDestroy"}));
+    StepFrames(1);
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     SceneObject* object = CreateObject("a");
     auto* recorder = object->AddComponent<Recorder>();
@@ -182,8 +216,9 @@ TEST_F(LifecycleTest, KeptObjectsSurviveUnloadingTheirScene) {
     Ref<SceneObject> droppedRef(dropped);
     world().UnloadScene(level);
     EXPECT_EQ(Take(), (Lines{"dropped.OnDisable", "dropped.OnDestroy"}));
+    StepFrames(1);
     EXPECT_TRUE(keptRef);
-    EXPECT_FALSE(droppedRef);
+    EXPECT_FALSE(droppedRef) << "freed at the end of the frame";
     EXPECT_EQ(kept->scene(), &world().dontDestroyOnLoadScene());
 }
 

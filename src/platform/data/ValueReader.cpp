@@ -6,6 +6,7 @@
 #include "platform/reflection/ClassRegistry.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -49,7 +50,7 @@ std::string TypeLabel(std::type_index type) {
 
 bool ReadFloat(float& out, const Json& value, ReadContext& context) {
     double number = 0;
-    if (!ReadNumber(number, value, context)) {
+    if (!ReadNumber(number, value, context) || !FitsFloat(number, value, context)) {
         return false;
     }
     out = static_cast<float>(number);
@@ -176,6 +177,13 @@ bool ReadNumber(double& out, const Json& value, ReadContext& context) {
     }
     out = value.get<double>();
     return true;
+}
+
+bool FitsFloat(double number, const Json& value, ReadContext& context) {
+    if (std::abs(number) <= static_cast<double>(std::numeric_limits<float>::max())) {
+        return true;
+    }
+    return Expected("a number within a float's range", value, context);
 }
 
 bool ReadString(std::string& out, const Json& value, ReadContext& context) {

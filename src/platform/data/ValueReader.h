@@ -29,6 +29,8 @@ bool ReadBool(bool& out, const Json& value, ReadContext& context);
 bool ReadInteger(long long& out, long long minimum, long long maximum, const Json& value,
                  ReadContext& context);
 bool ReadNumber(double& out, const Json& value, ReadContext& context);
+/// Numbers outside a float's range are refused rather than converted (which is undefined).
+bool FitsFloat(double number, const Json& value, ReadContext& context);
 bool ReadString(std::string& out, const Json& value, ReadContext& context);
 /// By spelling or by number; the enumeration's registration gives the spellings.
 bool ReadEnum(std::type_index type, long long& out, const Json& value, ReadContext& context);
@@ -101,6 +103,11 @@ template <class T> bool ReadValue(T& out, const Json& value, ReadContext& contex
         double number = 0;
         if (!ReadNumber(number, value, context)) {
             return false;
+        }
+        if constexpr (std::is_same_v<T, float>) {
+            if (!FitsFloat(number, value, context)) {
+                return false;
+            }
         }
         out = static_cast<T>(number);
         return true;

@@ -156,6 +156,10 @@ bool SceneObject::SetParentObject(SceneObject* parent) {
             return false;
         }
     }
+    if (parent != nullptr && parent->_scene == nullptr && _scene != nullptr) {
+        Log::Error("cannot move " + name() + " out of its scene under the template " + parent->name());
+        return false;
+    }
     if (parent == nullptr && _scene == nullptr) {
         Log::Error("cannot move " + name() + " to a scene root: it is in no scene");
         return false;

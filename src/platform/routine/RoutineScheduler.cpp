@@ -111,9 +111,14 @@ void RoutineScheduler::RunEndOfFrame() {
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::shared_ptr<RoutineEntry> entry = _entries[i];
-        if (!entry->done && !entry->running && entry->wait == RoutineEntry::Wait::EndOfFrame) {
-            Resume(*entry);
+        if (entry->done || entry->running || entry->wait != RoutineEntry::Wait::EndOfFrame) {
+            continue;
         }
+        if (entry->owned && !entry->owner) {
+            Finish(*entry);
+            continue;
+        }
+        Resume(*entry);
     }
     Sweep();
 }

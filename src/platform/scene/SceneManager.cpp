@@ -150,6 +150,9 @@ bool SceneManager::UnloadScene(Scene& scene) {
         Log::Error("the scene of objects kept across loads cannot be unloaded");
         return false;
     }
+    if (!scene.isLoaded()) {
+        return false;
+    }
     const UnloadedScene gone{scene.name(), scene.path(), scene.buildIndex(), scene.handle()};
     _world.UnloadScene(scene);
     const auto listeners = _unloadedListeners;

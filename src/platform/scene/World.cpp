@@ -32,10 +32,11 @@ void World::UnloadScene(Scene& scene) {
         Log::Error("the scene of objects kept across loads cannot be unloaded");
         return;
     }
+    // The freed objects wait in the graveyard until the end of the frame: an unload may come from
+    // inside an update of the very objects it destroys.
     while (!scene._roots.empty()) {
         DestroyNow(*scene._roots.back());
     }
-    CompactBehaviours();
     scene._isLoaded = false;
     const auto found =
         std::find_if(_scenes.begin(), _scenes.end(),
@@ -206,14 +207,20 @@ void World::Unschedule(Behaviour& behaviour) {
 
 void World::StopUpdating(Behaviour& behaviour) {
     behaviour._updateUnused = true;
-    Unschedule(behaviour);
-    Schedule(behaviour);
+    if (behaviour._updateSlot >= 0) {
+        _updateList[static_cast<std::size_t>(behaviour._updateSlot)] = nullptr;
+        behaviour._updateSlot = -1;
+        _schedulesDirty = true;
+    }
 }
 
 void World::StopLateUpdating(Behaviour& behaviour) {
     behaviour._lateUpdateUnused = true;
-    Unschedule(behaviour);
-    Schedule(behaviour);
+    if (behaviour._lateUpdateSlot >= 0) {
+        _lateUpdateList[static_cast<std::size_t>(behaviour._lateUpdateSlot)] = nullptr;
+        behaviour._lateUpdateSlot = -1;
+        _schedulesDirty = true;
+    }
 }
 
 void World::CompactSchedules() {
@@ -254,6 +261,11 @@ void World::Destroy(Object* object) {
     if (auto* sceneObject = dynamic_cast<SceneObject*>(object);
         sceneObject != nullptr && sceneObject->scene() == nullptr) {
         Log::Error("an object outside every scene (a template) cannot be destroyed: " + object->name());
+        return;
+    }
+    if (auto* component = dynamic_cast<Component*>(object);
+        component != nullptr && component->attached() && component->sceneObject().scene() == nullptr) {
+        Log::Error("a component of a template cannot be destroyed: " + object->name());
         return;
     }
     object->MarkDestroyRequested();
@@ -367,8 +379,9 @@ void World::DestroyEverything() {
 }
 
 void World::RunDestroyHooks(SceneObject& object) {
-    for (const auto& component : object._components) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+    // Indexed: an OnDestroy may add components to its own object.
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get())) {
             _routines.StopAll(behaviour);
             if (behaviour->_awoken) {
                 behaviour->_awoken = false;

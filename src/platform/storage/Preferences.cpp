@@ -174,11 +174,13 @@ bool Preferences::Save() {
     if (!_pending) {
         return true;
     }
-    _pending = false;
     if (Execute("COMMIT")) {
+        _pending = false;
         return true;
     }
-    Execute("ROLLBACK");
+    // A busy database refuses the commit; the transaction stays open, so the next save retries
+    // it instead of throwing the changes away.
+    _pending = sqlite3_get_autocommit(_db) == 0;
     return false;
 }
 

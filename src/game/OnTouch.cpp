@@ -5,17 +5,6 @@
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
-
-void FireAll(std::vector<TriggerSelection>& list) {
-    // By index: a fired chain may reach back into this component.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        list[i].FireEvents();
-    }
-}
-
-} // namespace
-
 void OnTouch::OnPress(const Tamboro::Tools::PointerDataPtr& pe) {
     if (pe == nullptr) {
         return;

@@ -24,6 +24,12 @@ TriggerSelection& TriggerSelection::operator=(const TriggerSelection& other) {
     return *this;
 }
 
+void FireAll(std::vector<TriggerSelection>& selections) {
+    for (std::size_t i = 0; i < selections.size(); ++i) {
+        selections[i].FireEvents();
+    }
+}
+
 void TriggerSelection::FireEvents() {
     if (!from) {
         return;

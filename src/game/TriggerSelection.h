@@ -49,4 +49,8 @@ private:
     void FireAll(float delay);
 };
 
+/// Fires every record of an event list, in order. By index: a fired chain may reach back into the
+/// list's owner.
+void FireAll(std::vector<TriggerSelection>& selections);
+
 } // namespace Tamboro::ZibboGloomfen

@@ -17,12 +17,6 @@ const auto registration = platform::RegisterClass<Ghost, platform::Behaviour>("T
 
 } // namespace
 
-void FireAll(std::vector<TriggerSelection>& selections) {
-    for (TriggerSelection& selection : selections) {
-        selection.FireEvents();
-    }
-}
-
 void Ghost::OnTouch() {
     _ready = false;
     FireAll(onTouch);

@@ -30,7 +30,4 @@ private:
     bool _ready = false;
 };
 
-/// Fires every record of an event list, in order.
-void FireAll(std::vector<TriggerSelection>& selections);
-
 } // namespace Tamboro::ZibboGloomfen

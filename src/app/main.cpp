@@ -3,6 +3,7 @@
 #include "game/level/AutoplayBot.h"
 #include "game/level/LevelBoot.h"
 #include "input/Exit.h"
+#include "platform/device/SystemLanguage.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/headless/RecordingRenderBackend.h"
 #include "platform/engine/Engine.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
     }
     if (!line.contentDir.empty()) {
         Paths::SetContentPath(line.contentDir);
+    }
+    if (!line.lang.empty()) {
+        DeviceLanguage::Force(DeviceLanguage::Parse(line.lang));
     }
     FileLogSink logFile(Paths::PersistentDataPath() / "gloomfen.log");
     std::signal(SIGINT, OnInterrupt);

@@ -13,11 +13,11 @@ namespace Tamboro::ZibboGloomfen {
 bool SaveNotice::_shown = false;
 
 void SaveNotice::LateUpdate() {
-    if (platform::TextLabel* label = _run.label.get()) {
-        _run.secondsLeft -= platform::Time::unscaledDeltaTime();
-        if (_run.secondsLeft <= 0.0f) {
+    if (platform::TextLabel* label = _run->label.get()) {
+        _run->secondsLeft -= platform::Time::unscaledDeltaTime();
+        if (_run->secondsLeft <= 0.0f) {
             label->sceneObject().SetActive(false);
-            _run.label = nullptr;
+            _run->label = nullptr;
         } else {
             Place(*label);
         }
@@ -49,8 +49,8 @@ void SaveNotice::Show() {
     shadow->SetParentObject(holder);
     shadow->transform().SetLocalPosition({0.03f, -0.03f, 0.0f});
     line(*shadow, platform::Color(0.1f, 0.07f, 0.25f, 0.9f), 1000);
-    _run.label = label;
-    _run.secondsLeft = duration;
+    _run->label = label;
+    _run->secondsLeft = duration;
     Place(*label);
     platform::Log::Message(std::string("SaveManager : the player is told: ") + Text);
 }

@@ -3,6 +3,7 @@
 #include "platform/drawing/TextLabel.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 
 #include <string>
 
@@ -29,15 +30,12 @@ private:
     struct Run {
         platform::Ref<platform::TextLabel> label;
         float secondsLeft = 0.0f;
-        Run() = default;
-        Run(const Run&) {}
-        Run& operator=(const Run&) { return *this; }
     };
     void Show();
     void Place(platform::TextLabel& label) const;
 
     static bool _shown;
-    Run _run;
+    platform::RunState<Run> _run;
 };
 
 } // namespace Tamboro::ZibboGloomfen

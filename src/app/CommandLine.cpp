@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/device/SystemLanguage.h"
+
 #include <charconv>
 
 namespace gloomfen {
@@ -61,6 +63,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             }
         } else if (argument == "--scene" && hasValue) {
             line.scene = value();
+        } else if (argument == "--lang" && hasValue) {
+            line.lang = value();
+            if (!platform::DeviceLanguage::Parse(line.lang)) {
+                line.error = "--lang takes a language, such as fr, zh_TW or Japanese";
+            }
         } else {
             line.error = "unknown or incomplete option: " + argument;
         }
@@ -80,6 +87,7 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE write a PNG of a frame (the last of --frames)\n"
            "  --screenshot-frame N  the frame to take it at, from 1\n"
            "  --scene NAME      boot this scene of the build list (default: its first)\n"
+           "  --lang CODE       play in this language instead of the locale's (fr, zh_TW, ...)\n"
            "  --version         print the version\n"
            "  --help            print this help\n";
 }

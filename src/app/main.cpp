@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "game/level/AutoplayBot.h"
 #include "game/level/LevelBoot.h"
+#include "platform/device/SystemLanguage.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/headless/RecordingRenderBackend.h"
 #include "platform/engine/Engine.h"
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
     }
     if (!line.contentDir.empty()) {
         Paths::SetContentPath(line.contentDir);
+    }
+    if (!line.lang.empty()) {
+        DeviceLanguage::Force(DeviceLanguage::Parse(line.lang));
     }
     FileLogSink logFile(Paths::PersistentDataPath() / "gloomfen.log");
     std::signal(SIGINT, OnInterrupt);

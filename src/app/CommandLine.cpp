@@ -72,6 +72,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.error = "unknown or incomplete option: " + argument;
         }
     }
+    if (line.error.empty() && line.screenshotFrame) {
+        if (line.screenshot.empty()) {
+            line.error = "--screenshot-frame needs --screenshot FILE";
+        } else if (line.frames && *line.screenshotFrame > *line.frames) {
+            line.error = "--screenshot-frame " + std::to_string(*line.screenshotFrame) +
+                         " is after the last frame (--frames " + std::to_string(*line.frames) + ")";
+        }
+    }
+    if (line.error.empty() && !line.screenshot.empty() && line.frames && *line.frames == 0) {
+        line.error = "--screenshot needs at least one frame (--frames 0 draws none)";
+    }
     return line;
 }
 

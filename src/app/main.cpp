@@ -1,5 +1,6 @@
 #include "app/AppWindow.h"
 #include "app/CommandLine.h"
+#include "app/ContentCheck.h"
 #include "game/level/AutoplayBot.h"
 #include "game/level/LevelBoot.h"
 #include "platform/device/SystemLanguage.h"
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
     }
     if (!line.contentDir.empty()) {
         Paths::SetContentPath(line.contentDir);
+    }
+    if (const std::string missing = gloomfen::MissingContent(Paths::ContentPath()); !missing.empty()) {
+        std::cerr << "gloomfen: " << missing << " (see --content)\n";
+        return 2;
     }
     if (!line.lang.empty()) {
         DeviceLanguage::Force(DeviceLanguage::Parse(line.lang));

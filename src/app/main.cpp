@@ -5,6 +5,7 @@
 #include "game/level/LevelBoot.h"
 #include "input/Exit.h"
 #include "platform/device/SystemLanguage.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/headless/RecordingRenderBackend.h"
 #include "platform/engine/Engine.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
         std::cerr << "gloomfen: no scene named " << line.scene << " in the build list\n";
         return 2;
     }
+    // A player at a window may leave for a web page; headless runs only log the address.
+    UrlOpener::SetLaunching(!line.headless);
     // The back key works from the first frame: with nothing to close, it quits.
     Tamboro::Tools::Exit::Instance();
     if (line.autoplay) {

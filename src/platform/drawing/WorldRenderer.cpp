@@ -1,6 +1,7 @@
 #include "platform/drawing/WorldRenderer.h"
 
 #include "platform/drawing/Camera.h"
+#include "platform/drawing/OverlayPass.h"
 #include "platform/drawing/Renderer.h"
 #include "platform/drawing/Screen.h"
 #include "platform/drawing/SortingLayer.h"
@@ -26,6 +27,11 @@ void WorldRenderer::Draw() {
     }
     for (const Camera* camera : cameras) {
         DrawCamera(*camera);
+    }
+    const Rect whole{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
+    for (OverlayPass* pass : OverlayPass::passes()) {
+        _backend.SetViewport(whole);
+        pass->Draw(_backend, size);
     }
     _backend.EndFrame();
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/drawing/OverlayPass.h"
+#include "platform/math/Rect.h"
+#include "platform/ui/Graphic.h"
+
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class Canvas;
+class SceneObject;
+
+/// The interface's drawing: after the world, each canvas in sorting order, its graphics in
+/// hierarchy order, faded by their groups, clipped by their masks, projected on the CPU and sent
+/// through the backend in one call per run of graphics over the same picture.
+class CanvasRenderer final : public OverlayPass {
+public:
+    void Draw(RenderBackend& backend, glm::ivec2 size) override;
+
+    /// The screen rectangle a mask clips to (the bounds of its rectangle's corners).
+    static Rect ScreenBounds(const Canvas& canvas, const SceneObject& object);
+
+private:
+    void DrawTree(const Canvas& canvas, const SceneObject& object, float alpha, std::optional<Rect> clip);
+    void Emit(const Canvas& canvas, const Graphic& graphic, float alpha, const std::optional<Rect>& clip);
+    void AddTriangle(const ScreenVertex* corners, const std::optional<Rect>& clip);
+    void Flush();
+
+    RenderBackend* _backend = nullptr;
+    GraphicMesh _mesh;
+    std::shared_ptr<Picture> _picture;
+    std::vector<ScreenVertex> _vertices;
+    std::vector<int> _indices;
+    std::vector<ScreenVertex> _projected;
+};
+
+} // namespace platform

@@ -26,7 +26,7 @@ public:
         : Renderer(other), text(other.text), fontSize(other.fontSize), pixelsPerUnit(other.pixelsPerUnit),
           color(other.color), pivot(other.pivot) {}
 
-    void Emit(DrawBatch& batch, const Camera& camera) const override;
+    void Emit(DrawBatch& batch, const CameraView& view) const override;
     /// The text's size in world units.
     glm::vec2 size() const;
 

@@ -22,11 +22,13 @@ public:
     bool ok() const { return _backend != nullptr; }
 
     bool PumpEvents(Input& input) override;
+    void WaitForEvents(std::chrono::microseconds longest) override;
+    bool vsync() const override { return _vsync; }
     RenderBackend& backend() override { return *_backend; }
     glm::ivec2 drawableSize() const override;
     bool fullscreen() const override;
     void SetFullscreen(bool fullscreen) override;
-    void CaptureNextFrame() override { _backend->CaptureNextFrame(); }
+    void CaptureNextFrame() override;
     std::shared_ptr<Picture> TakeCapture() override { return _backend->TakeCapture(); }
 
 private:
@@ -36,6 +38,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlRenderBackend> _backend;
     SdlEventTranslator _translator;
+    bool _vsync = false;
 };
 
 } // namespace platform::sdl

@@ -7,7 +7,8 @@ namespace gloomfen {
 FrameLoop::FrameLoop(const CommandLine& line, platform::Engine& engine, platform::Window& window,
                      std::shared_ptr<platform::SceneLoad> boot)
     : _line(line), _engine(engine), _window(window), _boot(std::move(boot)), _shown(window.backend()),
-      _unseenBackend(window.drawableSize(), false), _unseen(_unseenBackend), _screenshot(line), _pacing(window) {
+      _unseenBackend(window.drawableSize(), false), _unseen(_unseenBackend), _screenshot(line),
+      _pacing(window) {
     _engine.SetDrawer(line.headless ? &_unseen : &_shown);
 }
 

@@ -7,7 +7,9 @@
 namespace gloomfen {
 
 /// When the next frame starts. A frame shown on a display with vsync has waited for its refresh
-/// already; other frames come 60 times a second. Once the screen has stayed the same for half a
+/// already; other frames come 60 times a second. A renderer may claim vsync that does not wait
+/// (a software one, a display without a refresh): vsync is followed only while the frames it shows
+/// do take most of a refresh. Once the screen has stayed the same for half a
 /// second, the loop waits for the person instead, up to a twentieth of a second a frame, so an
 /// idle level costs next to nothing and a touch still wakes it at once.
 class FramePacing {

@@ -3,8 +3,8 @@
 namespace platform {
 
 CameraView::CameraView(const Camera& camera)
-    : _camera(camera), _cameraToWorld(camera.cameraToWorldMatrix()), _worldToCamera(glm::inverse(_cameraToWorld)),
-      _projection(camera.projection()) {}
+    : _camera(camera), _cameraToWorld(camera.cameraToWorldMatrix()),
+      _worldToCamera(glm::inverse(_cameraToWorld)), _projection(camera.projection()) {}
 
 glm::vec3 CameraView::WorldToScreenPoint(const glm::vec3& world) const {
     const glm::vec3 viewport = _projection.ToViewport(WorldToCameraPoint(world));

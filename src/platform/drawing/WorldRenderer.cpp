@@ -38,7 +38,8 @@ void WorldRenderer::Draw() {
     bool same = _drawnBefore && !requested && size == _size && covered == _covered &&
                 _current.size() == _previous.size();
     for (std::size_t i = 0; i < _current.size() && same; ++i) {
-        same = SameSetting(_current[i], _previous[i]) && _current[i].drawn.size() == _previous[i].drawn.size() &&
+        same = SameSetting(_current[i], _previous[i]) &&
+               _current[i].drawn.size() == _previous[i].drawn.size() &&
                UnchangedPrefix(_current[i], &_previous[i]) == _current[i].drawn.size();
     }
     _changed = !same;

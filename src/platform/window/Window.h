@@ -7,6 +7,7 @@
 #include <chrono>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace platform {
@@ -22,8 +23,8 @@ public:
     virtual bool PumpEvents(Input& input) = 0;
     /// Waits until something happens (the person moves, presses, resizes) or the time is up.
     virtual void WaitForEvents(std::chrono::microseconds longest) { std::this_thread::sleep_for(longest); }
-    /// Whether showing a frame waits for the display's refresh, which then paces the frames.
-    virtual bool vsync() const { return false; }
+    /// The display's refresh period when showing a frame is said to wait for it; none otherwise.
+    virtual std::optional<std::chrono::microseconds> vsyncPeriod() const { return std::nullopt; }
     virtual RenderBackend& backend() = 0;
     /// The size drawn into, in pixels (larger than the window's size on high-density screens).
     virtual glm::ivec2 drawableSize() const = 0;

@@ -28,7 +28,8 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
         return;
     }
     SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool software =
+        SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // The software renderer copies a layer fastest in the window's own format.
     const Uint32 layerFormat =
@@ -80,6 +81,15 @@ void SdlWindow::CaptureNextFrame() {
     // The frame read back must be drawn, even when it is the same as the last one shown.
     Redraw::Request();
     _backend->CaptureNextFrame();
+}
+
+std::optional<std::chrono::microseconds> SdlWindow::vsyncPeriod() const {
+    if (!_vsync) {
+        return std::nullopt;
+    }
+    SDL_DisplayMode mode{};
+    const bool known = SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0;
+    return std::chrono::microseconds(1000000 / (known ? mode.refresh_rate : 60));
 }
 
 void SdlWindow::WaitForEvents(std::chrono::microseconds longest) {

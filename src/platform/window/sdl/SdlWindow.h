@@ -23,7 +23,7 @@ public:
 
     bool PumpEvents(Input& input) override;
     void WaitForEvents(std::chrono::microseconds longest) override;
-    bool vsync() const override { return _vsync; }
+    std::optional<std::chrono::microseconds> vsyncPeriod() const override;
     RenderBackend& backend() override { return *_backend; }
     glm::ivec2 drawableSize() const override;
     bool fullscreen() const override;

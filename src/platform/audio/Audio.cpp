@@ -29,7 +29,7 @@ Audio::~Audio() {
     // Sources that outlive the engine (held by someone past shutdown) keep their voices but stop
     // calling back.
     for (AudioSource* source : _sources) {
-        source->_audio = nullptr;
+        source->_run->audio = nullptr;
     }
 }
 

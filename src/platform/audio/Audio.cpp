@@ -3,7 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/headless/HeadlessAudioBackend.h"
 #include "platform/audio/openal/OpenAlAudioBackend.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ Audio::~Audio() {
 }
 
 Audio& Audio::Current() {
-    return Engine::Current().audio();
+    return *Services::Current().audio;
 }
 
 void Audio::Update(float deltaTime) {

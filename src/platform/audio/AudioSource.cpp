@@ -1,7 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include "platform/audio/Audio.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -28,7 +28,7 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::OnEnable() {
-    if (_run->audio == nullptr && Engine::HasCurrent()) {
+    if (_run->audio == nullptr && Services::Running()) {
         _run->audio = &Audio::Current();
         _run->voice = _run->audio->Register(*this);
         _run->bound = nullptr;

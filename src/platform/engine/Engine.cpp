@@ -26,11 +26,19 @@ Engine::Engine(EngineOptions options)
     }
     _sceneManager.SetWaitForParsing(_options.headless);
     current = this;
+    _services.clock = &_clock;
+    _services.input = &_input;
+    _services.audio = &_audio;
+    _services.world = &_world;
+    _services.sceneManager = &_sceneManager;
+    _services.preferences = [this]() -> Preferences& { return preferences(); };
+    _previousServices = Services::Publish(&_services);
 }
 
 Engine::~Engine() {
     Shutdown();
     current = _previous;
+    Services::Publish(_previousServices);
 }
 
 Engine& Engine::Current() {

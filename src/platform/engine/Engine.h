@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/audio/Audio.h"
+#include "platform/drawing/FrameDrawer.h"
 #include "platform/engine/FramePhase.h"
+#include "platform/engine/Services.h"
 #include "platform/input/Input.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneManager.h"
@@ -25,13 +27,6 @@ struct EngineOptions {
     /// The longest step a slow frame may take, so game time never leaps.
     float maximumTimeStep = 1.0f / 3.0f;
     std::optional<std::uint32_t> seed;
-};
-
-/// Draws the frame; the window's renderer or an offscreen one.
-class FrameDrawer {
-public:
-    virtual ~FrameDrawer() = default;
-    virtual void Draw() = 0;
 };
 
 /// The running engine: its clocks, input, world and routines, and the frame. One engine is current
@@ -92,6 +87,8 @@ private:
     bool _quitRequested = false;
     bool _shutDown = false;
     Engine* _previous = nullptr;
+    Services _services;
+    const Services* _previousServices = nullptr;
     std::uint64_t _serial;
 };
 

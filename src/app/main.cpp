@@ -1,4 +1,4 @@
-#include "app/AppWindow.h"
+#include "app/Backends.h"
 #include "app/CommandLine.h"
 #include "game/level/AutoplayBot.h"
 #include "game/level/LevelBoot.h"
@@ -51,20 +51,17 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
 
-    std::unique_ptr<Window> window = OpenWindow(line);
-    if (window == nullptr) {
+    gloomfen::Backends backends = gloomfen::OpenBackends(line);
+    if (backends.window == nullptr) {
         std::cerr << "gloomfen: cannot open a window (try --headless)\n";
         return 1;
     }
-
-    EngineOptions options;
-    options.headless = line.headless;
-    options.seed = line.seed;
-    Engine engine(options);
+    const std::unique_ptr<Window> window = std::move(backends.window);
+    Engine engine(backends.options, std::move(backends.audio));
     WorldRenderer renderer(window->backend());
     // Headless frames are drawn into pixels only when a screenshot wants them (the software
     // rasteriser takes tens of milliseconds a frame); the others go through the null backend.
-    RecordingRenderBackend unseen(window->drawableSize());
+    headless::RecordingRenderBackend unseen(window->drawableSize());
     WorldRenderer unseenRenderer(unseen);
     engine.SetDrawer(line.headless ? &unseenRenderer : &renderer);
     const std::int64_t screenshotFrame = line.screenshotFrame.value_or(line.frames.value_or(1));

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/audio/headless/HeadlessAudioBackend.h"
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -18,13 +19,15 @@ std::atomic<std::uint64_t> nextSerial{1};
 
 } // namespace
 
-Engine::Engine(EngineOptions options)
-    : _options(options), _routines(_clock), _audio(_options.headless), _world(_routines),
-      _sceneManager(_world), _previous(current), _serial(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
+Engine::Engine(EngineOptions options, std::unique_ptr<AudioBackend> audio)
+    : _options(options), _routines(_clock),
+      _audio(audio != nullptr ? std::move(audio) : std::make_unique<headless::HeadlessAudioBackend>()),
+      _world(_routines), _sceneManager(_world), _previous(current),
+      _serial(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
     if (_options.seed) {
         Random::InitState(*_options.seed);
     }
-    _sceneManager.SetWaitForParsing(_options.headless);
+    _sceneManager.SetWaitForParsing(_options.waitForParses);
     current = this;
     _services.clock = &_clock;
     _services.input = &_input;
@@ -60,7 +63,7 @@ Preferences& Engine::preferences() {
 }
 
 void Engine::Tick() {
-    if (_options.headless) {
+    if (_options.fixedStep) {
         Tick(_options.fixedTimeStep);
         return;
     }

@@ -20,12 +20,15 @@ namespace platform {
 class Preferences;
 
 struct EngineOptions {
-    /// Headless engines step a fixed time and play sound silently; windowed ones measure real time
-    /// and play through the audio device.
-    bool headless = true;
+    /// Every frame steps fixedTimeStep, so runs repeat (tests, headless runs); otherwise the real
+    /// time since the last frame.
+    bool fixedStep = true;
     float fixedTimeStep = 1.0f / 60.0f;
     /// The longest step a slow frame may take, so game time never leaps.
     float maximumTimeStep = 1.0f / 3.0f;
+    /// The step between frames waits for scene files still being parsed, so a scene asked for
+    /// in one frame is built at the start of the next.
+    bool waitForParses = true;
     std::optional<std::uint32_t> seed;
 };
 
@@ -33,7 +36,9 @@ struct EngineOptions {
 /// at a time; the shorthands (Time, Input::Current, World::Current) read it.
 class Engine {
 public:
-    explicit Engine(EngineOptions options = {});
+    /// Sound goes to the backend handed in; without one, to the headless backend (nothing heard,
+    /// positions follow game time).
+    explicit Engine(EngineOptions options = {}, std::unique_ptr<AudioBackend> audio = nullptr);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -44,7 +49,7 @@ public:
     /// which one it belongs to even when a new engine reuses an old one's address.
     std::uint64_t serial() const { return _serial; }
 
-    /// One frame with the configured step (fixed when headless, measured otherwise).
+    /// One frame with the configured step (fixed, or measured).
     void Tick();
     /// One frame with the given unscaled step.
     void Tick(float unscaledStep);

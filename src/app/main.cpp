@@ -1,7 +1,9 @@
 #include "app/Backends.h"
 #include "app/CommandLine.h"
+#include "app/ContentCheck.h"
 #include "game/level/AutoplayBot.h"
 #include "game/level/LevelBoot.h"
+#include "platform/device/SystemLanguage.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/headless/RecordingRenderBackend.h"
 #include "platform/engine/Engine.h"
@@ -46,6 +48,13 @@ int main(int argc, char** argv) {
     }
     if (!line.contentDir.empty()) {
         Paths::SetContentPath(line.contentDir);
+    }
+    if (const std::string missing = gloomfen::MissingContent(Paths::ContentPath()); !missing.empty()) {
+        std::cerr << "gloomfen: " << missing << " (see --content)\n";
+        return 2;
+    }
+    if (!line.lang.empty()) {
+        DeviceLanguage::Force(DeviceLanguage::Parse(line.lang));
     }
     FileLogSink logFile(Paths::PersistentDataPath() / "gloomfen.log");
     std::signal(SIGINT, OnInterrupt);

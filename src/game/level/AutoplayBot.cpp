@@ -1,9 +1,11 @@
 #include "game/level/AutoplayBot.h"
 
 #include "game/level/LevelManager.h"
+#include "game/save/SaveFileFormat.h"
 #include "game/save/SaveManager.h"
 #include "platform/drawing/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/files/WholeFile.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/World.h"
@@ -52,10 +54,17 @@ void AutoplayBot::Update() {
     }
     if (manager->Percentage() == 100 && !Busy(*manager)) {
         const std::string scene = manager->sceneObject().scene()->name();
-        const SaveManager* save = SaveManager::Instance();
-        const bool saved = save != nullptr && save->GetLevelStatus(scene) == EActStatus::WIN;
+        // What the file holds, read back: the status in memory stays even when the write failed.
+        const auto bytes = platform::ReadFileWhole(SaveManager::SavePath(), platform::FileKind::Save);
+        std::string error;
+        const auto file = bytes ? SaveFileFormat::Decode(*bytes, error) : std::nullopt;
+        const bool saved = file && file->Get(scene) == EActStatus::WIN;
+        const std::string why = file    ? "the save file holds it as not won"
+                                : bytes ? "the save file does not decode: " + error
+                                        : std::string("the save file cannot be read");
         platform::Log::Message("autoplay: level " + scene + " won after " + std::to_string(_pairsTried) +
-                               " pairs" + (saved ? ", saved as won" : ", but not saved as won"));
+                               " pairs" +
+                               (saved ? ", saved as won" : ", but not saved as won (" + why + ")"));
         _lingering = 0;
         return;
     }

@@ -1,6 +1,7 @@
 #include "platform/resources/Resources.h"
 
 #include "platform/data/JsonFile.h"
+#include "platform/files/ContentFolder.h"
 #include "platform/files/Paths.h"
 #include "platform/files/WholeFile.h"
 #include "platform/log/Log.h"
@@ -36,25 +37,12 @@ Store& TheStore() {
     return store;
 }
 
-/// The path with '/' separators, no leading or trailing '/', and no way out of the folder.
+/// A resource path: relative to the content folder, a leading '/' allowed.
 std::optional<std::string> Normalise(std::string_view path) {
-    std::string result(path);
-    std::replace(result.begin(), result.end(), '\\', '/');
-    while (!result.empty() && result.front() == '/') {
-        result.erase(result.begin());
+    while (!path.empty() && (path.front() == '/' || path.front() == '\\')) {
+        path.remove_prefix(1);
     }
-    while (!result.empty() && result.back() == '/') {
-        result.pop_back();
-    }
-    std::size_t start = 0;
-    while (start <= result.size()) {
-        const std::size_t end = std::min(result.find('/', start), result.size());
-        if (result.compare(start, end - start, "..") == 0 && end - start == 2) {
-            return std::nullopt;
-        }
-        start = end + 1;
-    }
-    return result;
+    return ContentFolder::Normalise(path);
 }
 
 std::string Lower(std::string text) {
@@ -66,17 +54,22 @@ std::string Lower(std::string text) {
 /// The files a resource path may name: the file itself, or the files of that name with any
 /// extension, in name order.
 std::vector<fs::path> Candidates(const std::string& path) {
-    const fs::path content = Paths::ContentPath();
-    const fs::path exact = content / path;
+    const fs::path exact = Paths::ContentPath() / path;
     std::error_code error;
     if (fs::is_regular_file(exact, error)) {
+        if (!ContentFolder::Contains(exact)) {
+            Log::Error("resource '" + path +
+                       "' refused: it leads out of the content folder through a symlink");
+            return {};
+        }
         return {exact};
     }
     std::vector<fs::path> result;
     const fs::path folder = exact.parent_path();
     const std::string stem = exact.filename().string();
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (it->is_regular_file(error) && it->path().stem().string() == stem) {
+        if (it->is_regular_file(error) && it->path().stem().string() == stem &&
+            ContentFolder::Contains(it->path())) {
             result.push_back(it->path());
         }
     }
@@ -236,7 +229,7 @@ std::vector<Object*> Resources::LoadAllObjects(std::string_view folder,
     std::vector<std::pair<std::string, fs::path>> files;
     std::error_code error;
     for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
-        if (it->is_regular_file(error)) {
+        if (it->is_regular_file(error) && ContentFolder::Contains(it->path())) {
             files.emplace_back(RelativeName(it->path()), it->path());
         }
     }
@@ -257,7 +250,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
         return std::nullopt;
     }
     for (const fs::path& file : Candidates(*normalised)) {
-        if (std::optional<std::string> text = ReadFileWhole(file)) {
+        if (std::optional<std::string> text = ReadFileWhole(file, FileKind::Text)) {
             return text;
         }
     }

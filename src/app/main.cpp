@@ -3,6 +3,7 @@
 #include "app/ContentCheck.h"
 #include "game/level/AutoplayBot.h"
 #include "game/level/LevelBoot.h"
+#include "input/Exit.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/headless/RecordingRenderBackend.h"
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
         std::cerr << "gloomfen: no scene named " << line.scene << " in the build list\n";
         return 2;
     }
+    // The back key works from the first frame: with nothing to close, it quits.
+    Tamboro::Tools::Exit::Instance();
     if (line.autoplay) {
         SceneObject* player = engine.world().CreateObject("Autoplay");
         DontDestroyOnLoad(*player);

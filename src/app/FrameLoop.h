@@ -40,7 +40,7 @@ private:
     platform::WorldRenderer _shown;
     // Headless frames are drawn into pixels only when a screenshot wants them (the software
     // rasteriser takes tens of milliseconds a frame); the others go where nothing is kept.
-    platform::RecordingRenderBackend _unseenBackend;
+    platform::headless::RecordingRenderBackend _unseenBackend;
     platform::WorldRenderer _unseen;
     ScreenshotPlan _screenshot;
     FramePacing _pacing;

@@ -24,7 +24,7 @@ protected:
     }
     ~FrameChangesTest() override { engine().SetDrawer(nullptr); }
 
-    RecordingRenderBackend backend;
+    headless::RecordingRenderBackend backend;
     WorldRenderer renderer;
     DrawingKit kit;
     Camera* camera = nullptr;

@@ -1,6 +1,6 @@
 #include "platform/drawing/headless/RecordingRenderBackend.h"
 
-namespace platform {
+namespace platform::headless {
 
 glm::ivec2 RecordingRenderBackend::BeginFrame() {
     _drawing.clear();
@@ -56,4 +56,4 @@ std::vector<const RecordingRenderBackend::Call*> RecordingRenderBackend::drawCal
     return result;
 }
 
-} // namespace platform
+} // namespace platform::headless

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform {
+namespace platform::headless {
 
 /// The null backend: draws nothing and records every call of the last frame drawn, for tests that
 /// check what was drawn and in which order. Without vertices kept, it counts frames only.
@@ -51,4 +51,4 @@ private:
     int _repeatedFrames = 0;
 };
 
-} // namespace platform
+} // namespace platform::headless

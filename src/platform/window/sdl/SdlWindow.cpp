@@ -36,9 +36,35 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
         software ? SDL_GetWindowPixelFormat(_window) : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     _backend = std::make_unique<SdlRenderBackend>(_renderer, layerFormat);
     UpdateSizes();
+    // Gamepads are a convenience: without them the keyboard and the mouse still play.
+    _controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+void SdlWindow::OpenController(int deviceIndex) {
+    if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
+        _controllers.push_back(controller);
+    } else {
+        Log::Warning(std::string("Cannot use a gamepad: ") + SDL_GetError());
+    }
+}
+
+void SdlWindow::CloseController(SDL_JoystickID instance) {
+    std::erase_if(_controllers, [&](SDL_GameController* controller) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) != instance) {
+            return false;
+        }
+        SDL_GameControllerClose(controller);
+        return true;
+    });
 }
 
 SdlWindow::~SdlWindow() {
+    for (SDL_GameController* controller : _controllers) {
+        SDL_GameControllerClose(controller);
+    }
+    if (_controllersStarted) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     _backend.reset();
     if (_renderer != nullptr) {
         SDL_DestroyRenderer(_renderer);
@@ -117,6 +143,14 @@ bool SdlWindow::PumpEvents(Input& input) {
             (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
              event.window.event == SDL_WINDOWEVENT_RESTORED)) {
             Redraw::Request();
+            continue;
+        }
+        if (event.type == SDL_CONTROLLERDEVICEADDED) {
+            OpenController(event.cdevice.which);
+            continue;
+        }
+        if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+            CloseController(event.cdevice.which);
             continue;
         }
         if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11) {

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -33,11 +34,15 @@ public:
 
 private:
     void UpdateSizes();
+    void OpenController(int deviceIndex);
+    void CloseController(SDL_JoystickID instance);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlRenderBackend> _backend;
     SdlEventTranslator _translator;
+    std::vector<SDL_GameController*> _controllers;
+    bool _controllersStarted = false;
     bool _vsync = false;
 };
 

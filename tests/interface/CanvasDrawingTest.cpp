@@ -23,18 +23,18 @@ protected:
         sprites.push_back(Sprite::Create(textures.back().get()));
         return sprites.back().get();
     }
-    std::vector<const RecordingRenderBackend::Call*> Frame() {
+    std::vector<const headless::RecordingRenderBackend::Call*> Frame() {
         StepFrames(1);
         return backend.drawCalls();
     }
-    static glm::vec2 Low(const RecordingRenderBackend::Call& call) {
+    static glm::vec2 Low(const headless::RecordingRenderBackend::Call& call) {
         glm::vec2 low(1e9f);
         for (const auto& v : call.vertices) {
             low = glm::min(low, v.position);
         }
         return low;
     }
-    static glm::vec2 High(const RecordingRenderBackend::Call& call) {
+    static glm::vec2 High(const headless::RecordingRenderBackend::Call& call) {
         glm::vec2 high(-1e9f);
         for (const auto& v : call.vertices) {
             high = glm::max(high, v.position);
@@ -66,7 +66,7 @@ TEST_F(CanvasDrawingTest, CanvasesDrawAfterTheWorldBySortingOrderAndRunsOfOnePic
     EXPECT_EQ(calls[1]->indices.size(), 18u) << "three boxes over one picture in one call";
     EXPECT_EQ(calls[2]->pictureId, blue->texture()->picture()->id());
     // The world's camera cleared before any of it.
-    EXPECT_EQ(backend.calls().front().kind, RecordingRenderBackend::Call::Kind::Viewport);
+    EXPECT_EQ(backend.calls().front().kind, headless::RecordingRenderBackend::Call::Kind::Viewport);
 }
 
 TEST_F(CanvasDrawingTest, MasksClipAndGroupsFade) {

@@ -44,7 +44,7 @@ public:
     void PressKey(platform::Key key);
     Lines Take();
 
-    platform::RecordingRenderBackend backend{{800, 600}};
+    platform::headless::RecordingRenderBackend backend{{800, 600}};
     platform::WorldRenderer renderer{backend};
     platform::EventSystem* events = nullptr;
     Lines lines;

@@ -60,7 +60,7 @@ TEST_F(MenuSceneTest, EveryControlStaysOnScreenAndKeepsItsShapeAtBothAspectRatio
     // The canvas keeps the whole 1280 x 720 layout in view: 720 units high at 16:9, taller at 4:3.
     const Case cases[] = {
         {{1280, 720}, 720.0f}, {{2560, 1440}, 720.0f}, {{1024, 768}, 960.0f}, {{2048, 1536}, 960.0f}};
-    RecordingRenderBackend backend;
+    headless::RecordingRenderBackend backend;
     WorldRenderer renderer(backend);
     Boot(renderer);
     Find("Settings")->SetActive(true);
@@ -116,7 +116,7 @@ TEST_F(MenuSceneTest, TheMenuIsDrawnOverTheNightAtBothAspectRatios) {
 }
 
 TEST_F(MenuSceneTest, SettingsOpenTheirPanelWhoseSlidersSetTheMixerAndThePlayButtonStartsTheLevel) {
-    RecordingRenderBackend backend({1280, 720});
+    headless::RecordingRenderBackend backend({1280, 720});
     WorldRenderer renderer(backend);
     Boot(renderer);
     SceneObject* settings = Find("Settings");

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -65,8 +66,24 @@ Rect CanvasRenderer::ScreenBounds(const Canvas& canvas, const SceneObject& objec
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-void CanvasRenderer::Draw(RenderBackend& backend, glm::ivec2 /*size*/) {
-    _backend = &backend;
+bool CanvasRenderer::Same(const std::vector<Call>& a, std::size_t countA, const std::vector<Call>& b,
+                          std::size_t countB) {
+    if (countA != countB) {
+        return false;
+    }
+    for (std::size_t i = 0; i < countA; ++i) {
+        const Call& x = a[i];
+        const Call& y = b[i];
+        if (x.picture != y.picture || x.vertices.size() != y.vertices.size() || x.indices != y.indices ||
+            std::memcmp(x.vertices.data(), y.vertices.data(), x.vertices.size() * sizeof(ScreenVertex)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CanvasRenderer::Prepare(glm::ivec2 /*size*/) {
+    _callCount = 0;
     Canvas::UpdateCanvases();
     for (const Canvas* canvas : Canvas::DrawingOrder()) {
         DrawTree(*canvas, canvas->sceneObject(), CanvasGroup::Of(*canvas).alpha, std::nullopt);
@@ -98,7 +115,18 @@ void CanvasRenderer::Draw(RenderBackend& backend, glm::ivec2 /*size*/) {
             Flush();
         }
     }
-    _backend = nullptr;
+    return !_drawnOnce || !Same(_calls, _callCount, _drawn, _drawnCount);
+}
+
+void CanvasRenderer::Draw(RenderBackend& backend) {
+    for (std::size_t i = 0; i < _callCount; ++i) {
+        const Call& call = _calls[i];
+        backend.DrawTriangles(call.picture, call.vertices, call.indices);
+    }
+    std::swap(_calls, _drawn);
+    _drawnCount = _callCount;
+    _callCount = 0;
+    _drawnOnce = true;
 }
 
 void CanvasRenderer::DrawTree(const Canvas& canvas, const SceneObject& object, float alpha,
@@ -218,8 +246,14 @@ void CanvasRenderer::AddTriangle(const ScreenVertex* corners, const std::optiona
 }
 
 void CanvasRenderer::Flush() {
-    if (_backend != nullptr && !_indices.empty()) {
-        _backend->DrawTriangles(_picture, _vertices, _indices);
+    if (!_indices.empty()) {
+        if (_callCount == _calls.size()) {
+            _calls.emplace_back();
+        }
+        Call& call = _calls[_callCount++];
+        call.picture = _picture;
+        call.vertices.assign(_vertices.begin(), _vertices.end());
+        call.indices.assign(_indices.begin(), _indices.end());
     }
     _vertices.clear();
     _indices.clear();

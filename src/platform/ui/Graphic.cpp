@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/drawing/Redraw.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/Canvas.h"
@@ -13,11 +14,6 @@ namespace {
 std::vector<Graphic*>& Enabled() {
     static std::vector<Graphic*> graphics;
     return graphics;
-}
-
-unsigned long long& ChangeCount() {
-    static unsigned long long count = 0;
-    return count;
 }
 
 } // namespace
@@ -40,11 +36,7 @@ const std::vector<Graphic*>& Graphic::enabledGraphics() {
 }
 
 void Graphic::MarkChanged() {
-    ++ChangeCount();
-}
-
-unsigned long long Graphic::changes() {
-    return ChangeCount();
+    Redraw::Request();
 }
 
 void Graphic::OnEnable() {

@@ -62,10 +62,9 @@ public:
 
     /// Every enabled graphic on an active object.
     static const std::vector<Graphic*>& enabledGraphics();
-    /// Something the drawing shows has changed.
+    /// Something the drawing shows has changed in a way its triangles may not show (pixels in
+    /// place): the next frame is drawn whole.
     static void MarkChanged();
-    /// The count of changes so far, for drawing only what changed.
-    static unsigned long long changes();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -75,7 +75,8 @@ bool CanvasRenderer::Same(const std::vector<Call>& a, std::size_t countA, const 
         const Call& x = a[i];
         const Call& y = b[i];
         if (x.picture != y.picture || x.vertices.size() != y.vertices.size() || x.indices != y.indices ||
-            std::memcmp(x.vertices.data(), y.vertices.data(), x.vertices.size() * sizeof(ScreenVertex)) != 0) {
+            std::memcmp(x.vertices.data(), y.vertices.data(), x.vertices.size() * sizeof(ScreenVertex)) !=
+                0) {
             return false;
         }
     }

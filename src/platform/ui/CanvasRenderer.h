@@ -35,7 +35,8 @@ private:
         std::vector<ScreenVertex> vertices;
         std::vector<int> indices;
     };
-    static bool Same(const std::vector<Call>& a, std::size_t countA, const std::vector<Call>& b, std::size_t countB);
+    static bool Same(const std::vector<Call>& a, std::size_t countA, const std::vector<Call>& b,
+                     std::size_t countB);
 
     GraphicMesh _mesh;
     std::shared_ptr<Picture> _picture;

@@ -25,10 +25,16 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
         return;
     }
     _backend = std::make_unique<SdlRenderBackend>(_renderer);
+    _rumble = std::make_unique<SdlRumble>();
+    Vibration::SetDevice(_rumble.get());
     UpdateSizes();
 }
 
 SdlWindow::~SdlWindow() {
+    if (_rumble != nullptr && Vibration::device() == _rumble.get()) {
+        Vibration::SetDevice(nullptr);
+    }
+    _rumble.reset();
     _backend.reset();
     if (_renderer != nullptr) {
         SDL_DestroyRenderer(_renderer);

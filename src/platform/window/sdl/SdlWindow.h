@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/sdl/SdlRumble.h"
 #include "platform/drawing/sdl/SdlRenderBackend.h"
 #include "platform/window/Window.h"
 #include "platform/window/sdl/SdlEventTranslator.h"
@@ -36,6 +37,8 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlRenderBackend> _backend;
     SdlEventTranslator _translator;
+    /// The window's process is the one with gamepads; it lends their rumble to Vibration.
+    std::unique_ptr<SdlRumble> _rumble;
 };
 
 } // namespace platform::sdl

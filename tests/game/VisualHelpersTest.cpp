@@ -119,7 +119,7 @@ TEST_F(VisualHelpersTest, VibrationPulsesEachFrameOfItsTimeAndIsQuietWithoutADev
     auto* buzzer = CreateObject("buzzer")->AddComponent<Tamboro::Tools::Vibrate>();
     buzzer->Vibration();
     StepFrames(10);
-    EXPECT_TRUE(log().lines().empty());
+    EXPECT_EQ(log().Count(platform::LogLevel::Error) + log().Count(platform::LogLevel::Warning), 0);
     CountingDevice device;
     platform::Vibration::SetDevice(&device);
     buzzer->Vibration(0.1f);

@@ -27,6 +27,8 @@ struct CommandLine {
     int height = 720;
     /// The scene to boot; empty for the first of the build list.
     std::string scene;
+    /// A language to play in instead of the locale's ("ar", "zh_TW", "Japanese"); empty for none.
+    std::string lang;
     /// Empty when the arguments were understood; otherwise what was wrong.
     std::string error;
 

@@ -1,7 +1,10 @@
-#include "app/AppWindow.h"
+#include "app/Backends.h"
 #include "app/CommandLine.h"
+#include "app/ContentCheck.h"
 #include "game/level/AutoplayBot.h"
 #include "game/level/LevelBoot.h"
+#include "input/Exit.h"
+#include "platform/device/SystemLanguage.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/headless/RecordingRenderBackend.h"
 #include "platform/engine/Engine.h"
@@ -47,24 +50,28 @@ int main(int argc, char** argv) {
     if (!line.contentDir.empty()) {
         Paths::SetContentPath(line.contentDir);
     }
+    if (const std::string missing = gloomfen::MissingContent(Paths::ContentPath()); !missing.empty()) {
+        std::cerr << "gloomfen: " << missing << " (see --content)\n";
+        return 2;
+    }
+    if (!line.lang.empty()) {
+        DeviceLanguage::Force(DeviceLanguage::Parse(line.lang));
+    }
     FileLogSink logFile(Paths::PersistentDataPath() / "gloomfen.log");
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
 
-    std::unique_ptr<Window> window = OpenWindow(line);
-    if (window == nullptr) {
+    gloomfen::Backends backends = gloomfen::OpenBackends(line);
+    if (backends.window == nullptr) {
         std::cerr << "gloomfen: cannot open a window (try --headless)\n";
         return 1;
     }
-
-    EngineOptions options;
-    options.headless = line.headless;
-    options.seed = line.seed;
-    Engine engine(options);
+    const std::unique_ptr<Window> window = std::move(backends.window);
+    Engine engine(backends.options, std::move(backends.audio));
     WorldRenderer renderer(window->backend());
     // Headless frames are drawn into pixels only when a screenshot wants them (the software
     // rasteriser takes tens of milliseconds a frame); the others go through the null backend.
-    RecordingRenderBackend unseen(window->drawableSize());
+    headless::RecordingRenderBackend unseen(window->drawableSize());
     WorldRenderer unseenRenderer(unseen);
     engine.SetDrawer(line.headless ? &unseenRenderer : &renderer);
     const std::int64_t screenshotFrame = line.screenshotFrame.value_or(line.frames.value_or(1));
@@ -75,6 +82,8 @@ int main(int argc, char** argv) {
         std::cerr << "gloomfen: no scene named " << line.scene << " in the build list\n";
         return 2;
     }
+    // The back key works from the first frame: with nothing to close, it quits.
+    Tamboro::Tools::Exit::Instance();
     if (line.autoplay) {
         SceneObject* player = engine.world().CreateObject("Autoplay");
         DontDestroyOnLoad(*player);

@@ -6,6 +6,7 @@
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/DrawBatch.h"
 #include "platform/drawing/Picture.h"
+#include "platform/files/Paths.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "support/EngineFixture.h"
@@ -43,13 +44,13 @@ TEST_F(VisualHelpersTest, AlphaFollowsTheDistanceToTheTarget) {
     EXPECT_TRUE(log().Contains("Sprite component not present on object ! AlphaCheck disabled."));
 }
 
-// A picture file of the given size in a folder of its own, as the content would hold it.
+// A picture file of the given size in the content folder; answers its name there.
 std::string WritePicture(const std::filesystem::path& folder, int width, int height) {
-    const auto path = folder / ("picture" + std::to_string(width) + "x" + std::to_string(height) + ".svg");
-    std::ofstream(path) << "<svg xmlns='http://www.w3.org/2000/svg' width='" << width << "' height='"
+    const std::string name = "picture" + std::to_string(width) + "x" + std::to_string(height) + ".svg";
+    std::ofstream(folder / name) << "<svg xmlns='http://www.w3.org/2000/svg' width='" << width << "' height='"
                         << height << "'><rect width='" << width << "' height='" << height
                         << "' fill='#345'/></svg>";
-    return path.string();
+    return name;
 }
 
 TEST_F(VisualHelpersTest, TheWavyGridHasItsCountsSizesAndAMovingVertex) {
@@ -70,6 +71,7 @@ TEST_F(VisualHelpersTest, TheWavyGridHasItsCountsSizesAndAMovingVertex) {
     EXPECT_EQ(wavy->mat()->shader, "Custom/WavySprite");
 
     testing_support::TempFolder pictures;
+    platform::Paths::SetContentPath(pictures.path());
     wavy->texture = WritePicture(pictures.path(), 256, 128);
     StepFrames(1);
     EXPECT_FLOAT_EQ(wavy->meshWidth, 1.0f);
@@ -78,6 +80,7 @@ TEST_F(VisualHelpersTest, TheWavyGridHasItsCountsSizesAndAMovingVertex) {
     StepFrames(1);
     EXPECT_FLOAT_EQ(wavy->meshWidth, 0.5f);
     EXPECT_FLOAT_EQ(wavy->meshHeight, 1.0f);
+    platform::Paths::SetContentPath({});
 
     // A tint alone applies everything again, the grid included.
     wavy->divisionsX = 3;

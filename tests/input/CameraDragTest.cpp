@@ -65,17 +65,17 @@ protected:
 TEST_F(CameraDragTest, ADragPastTheDeadZoneTakesTheCameraAndCancelsTheSpotsPress) {
     TouchDown(0, centre);
     StepFrames(1);
-    ASSERT_TRUE(manager->OnRelease.Contains(touch->ReleaseHandler()));
+    ASSERT_TRUE(manager->OnRelease().Contains(touch->ReleaseHandler()));
     // Slow moves within the dead zone are a held finger: the press stands.
     TouchMove(0, centre + glm::vec2(-10.0f, 0.0f));
     StepFrames(2);
     EXPECT_FALSE(gameCamera->controlled);
-    EXPECT_TRUE(manager->OnRelease.Contains(touch->ReleaseHandler()));
+    EXPECT_TRUE(manager->OnRelease().Contains(touch->ReleaseHandler()));
     // A sweep to the left: the camera takes over and the spot hears a cancel.
     TouchMove(0, centre + glm::vec2(-120.0f, 0.0f));
     StepFrames(2);
     EXPECT_TRUE(gameCamera->controlled);
-    EXPECT_FALSE(manager->OnRelease.Contains(touch->ReleaseHandler()));
+    EXPECT_FALSE(manager->OnRelease().Contains(touch->ReleaseHandler()));
     for (int i = 2; i <= 6; ++i) {
         TouchMove(0, centre + glm::vec2(-120.0f * static_cast<float>(i), 0.0f));
         StepFrames(1);
@@ -84,7 +84,7 @@ TEST_F(CameraDragTest, ADragPastTheDeadZoneTakesTheCameraAndCancelsTheSpotsPress
     StepFrames(2);
     EXPECT_FALSE(gameCamera->controlled);
     // The release ran no release action of the spot.
-    EXPECT_EQ(touch->onRelease[0].selection, nullptr);
+    EXPECT_EQ(touch->onRelease[0].selection(), nullptr);
     // The finger went left, so the scene follows it: the camera looked right.
     EXPECT_GT(gameCamera->translationValues.x, 0.0f);
     EXPECT_GT(camera->transform().position().x, 0.0f);

@@ -57,7 +57,7 @@ void CameraManned::OnStateDisable(const std::string& to) {
 void CameraManned::OnRelease(const Tools::PointerDataPtr&) {
     controlled = false;
     if (auto* manager = Tools::TouchEventManager::Instance()) {
-        manager->OnRelease.Remove(ReleaseHandler(this));
+        manager->OnRelease().Remove(ReleaseHandler(this));
     }
 }
 
@@ -88,7 +88,7 @@ void CameraManned::TakeInput() {
         controlled = true;
         lastInput = Tools::TouchEventManager::GetInputPosition(0);
         manager->ReleaseAll();
-        manager->OnRelease.Add(ReleaseHandler(this));
+        manager->OnRelease().Add(ReleaseHandler(this));
     }
     const glm::vec3 p = Tools::TouchEventManager::GetInputPosition(0);
     SetValues(lastInput - p);

@@ -20,7 +20,7 @@ const std::shared_ptr<Picture>& TextLabel::Rendered(Rendering& rendering, int pi
 }
 
 glm::vec2 TextLabel::size() const {
-    const auto& picture = Rendered(_layout, fontSize);
+    const auto& picture = Rendered(_run->layout, fontSize);
     if (picture == nullptr || pixelsPerUnit <= 0.0f) {
         return glm::vec2(0.0f);
     }
@@ -46,7 +46,7 @@ void TextLabel::Emit(DrawBatch& batch, const Camera& camera) const {
     const float scale = drawnHeight / (extent.y * pixelsPerUnit);
     const int drawnSize =
         std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)), 1, 512);
-    batch.picture = Rendered(_drawn, drawnSize);
+    batch.picture = Rendered(_run->drawn, drawnSize);
     batch.AddQuad(a, corner(left + extent.x, bottom, 1, 1), corner(left + extent.x, bottom + extent.y, 1, 0),
                   d);
 }

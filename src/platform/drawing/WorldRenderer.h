@@ -2,8 +2,8 @@
 
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/DrawBatch.h"
+#include "platform/drawing/FrameDrawer.h"
 #include "platform/drawing/RenderBackend.h"
-#include "platform/engine/Engine.h"
 
 #include <vector>
 

@@ -3,25 +3,19 @@
 #include "platform/device/Vibration.h"
 
 #include <SDL.h>
+#include <vector>
 
 namespace platform::sdl {
 
-/// The rumble of the first connected gamepad, opened when first asked for and again after it
-/// was unplugged; without one, nothing happens.
+/// The rumble of the first gamepad the window has open; without one, nothing happens.
 class SdlRumble final : public VibrationDevice {
 public:
-    SdlRumble();
-    ~SdlRumble() override;
-    SdlRumble(const SdlRumble&) = delete;
-    SdlRumble& operator=(const SdlRumble&) = delete;
+    explicit SdlRumble(const std::vector<SDL_GameController*>& controllers) : _controllers(controllers) {}
 
     void Vibrate() override;
 
 private:
-    SDL_GameController* Controller();
-
-    bool _started = false;
-    SDL_GameController* _controller = nullptr;
+    const std::vector<SDL_GameController*>& _controllers;
 };
 
 } // namespace platform::sdl

@@ -1,6 +1,6 @@
 #include "platform/drawing/headless/RecordingRenderBackend.h"
 
-namespace platform {
+namespace platform::headless {
 
 glm::ivec2 RecordingRenderBackend::BeginFrame() {
     _calls.clear();
@@ -42,4 +42,4 @@ std::vector<const RecordingRenderBackend::Call*> RecordingRenderBackend::drawCal
     return result;
 }
 
-} // namespace platform
+} // namespace platform::headless

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform {
+namespace platform::headless {
 
 /// The null backend: draws nothing and records every call of the last frame, for tests that
 /// check what was drawn and in which order.
@@ -43,4 +43,4 @@ private:
     int _frames = 0;
 };
 
-} // namespace platform
+} // namespace platform::headless

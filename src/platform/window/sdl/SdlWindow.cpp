@@ -25,9 +25,29 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
         return;
     }
     _backend = std::make_unique<SdlRenderBackend>(_renderer);
-    _rumble = std::make_unique<SdlRumble>();
-    Vibration::SetDevice(_rumble.get());
     UpdateSizes();
+    // Gamepads are a convenience: without them the keyboard and the mouse still play.
+    _controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    _rumble = std::make_unique<SdlRumble>(_controllers);
+    Vibration::SetDevice(_rumble.get());
+}
+
+void SdlWindow::OpenController(int deviceIndex) {
+    if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
+        _controllers.push_back(controller);
+    } else {
+        Log::Warning(std::string("Cannot use a gamepad: ") + SDL_GetError());
+    }
+}
+
+void SdlWindow::CloseController(SDL_JoystickID instance) {
+    std::erase_if(_controllers, [&](SDL_GameController* controller) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) != instance) {
+            return false;
+        }
+        SDL_GameControllerClose(controller);
+        return true;
+    });
 }
 
 SdlWindow::~SdlWindow() {
@@ -35,6 +55,12 @@ SdlWindow::~SdlWindow() {
         Vibration::SetDevice(nullptr);
     }
     _rumble.reset();
+    for (SDL_GameController* controller : _controllers) {
+        SDL_GameControllerClose(controller);
+    }
+    if (_controllersStarted) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     _backend.reset();
     if (_renderer != nullptr) {
         SDL_DestroyRenderer(_renderer);
@@ -85,6 +111,14 @@ bool SdlWindow::PumpEvents(Input& input) {
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                               event.window.event == SDL_WINDOWEVENT_RESIZED)) {
             UpdateSizes();
+            continue;
+        }
+        if (event.type == SDL_CONTROLLERDEVICEADDED) {
+            OpenController(event.cdevice.which);
+            continue;
+        }
+        if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+            CloseController(event.cdevice.which);
             continue;
         }
         if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11) {

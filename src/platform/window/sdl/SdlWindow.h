@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -32,12 +33,16 @@ public:
 
 private:
     void UpdateSizes();
+    void OpenController(int deviceIndex);
+    void CloseController(SDL_JoystickID instance);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlRenderBackend> _backend;
     SdlEventTranslator _translator;
-    /// The window's process is the one with gamepads; it lends their rumble to Vibration.
+    std::vector<SDL_GameController*> _controllers;
+    bool _controllersStarted = false;
+    /// The gamepads the window opened lend their rumble to Vibration.
     std::unique_ptr<SdlRumble> _rumble;
 };
 

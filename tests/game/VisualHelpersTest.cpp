@@ -48,8 +48,8 @@ TEST_F(VisualHelpersTest, AlphaFollowsTheDistanceToTheTarget) {
 std::string WritePicture(const std::filesystem::path& folder, int width, int height) {
     const std::string name = "picture" + std::to_string(width) + "x" + std::to_string(height) + ".svg";
     std::ofstream(folder / name) << "<svg xmlns='http://www.w3.org/2000/svg' width='" << width << "' height='"
-                        << height << "'><rect width='" << width << "' height='" << height
-                        << "' fill='#345'/></svg>";
+                                 << height << "'><rect width='" << width << "' height='" << height
+                                 << "' fill='#345'/></svg>";
     return name;
 }
 

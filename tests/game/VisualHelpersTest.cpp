@@ -4,6 +4,7 @@
 #include "game/visual/WavySprite.h"
 #include "platform/device/Vibration.h"
 #include "platform/drawing/Camera.h"
+#include "platform/drawing/CameraView.h"
 #include "platform/drawing/DrawBatch.h"
 #include "platform/drawing/Picture.h"
 #include "platform/files/Paths.h"
@@ -104,7 +105,7 @@ TEST_F(VisualHelpersTest, TheWavyGridHasItsCountsSizesAndAMovingVertex) {
     camera->orthographic = true;
     camera->transform().SetPosition({0.0f, 0.0f, -10.0f});
     platform::DrawBatch batch;
-    renderer->Emit(batch, *camera);
+    renderer->Emit(batch, platform::CameraView(*camera));
     ASSERT_EQ(batch.vertices.size(), 15u);
     const auto now = static_cast<float>(platform::Time::time());
     const float sway = std::sin(10.0f + now * 2.0f * std::numbers::pi_v<float>) * 0.03f;

@@ -1,6 +1,7 @@
 #include "TouchScene.h"
 #include "core/CoroutineHolder.h"
 #include "input/RayGizmo.h"
+#include "platform/drawing/CameraView.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -380,7 +381,7 @@ TEST_F(TouchEventManagerTest, GizmoLinesShowThePressRayAndItsHitsForTwoSeconds) 
     EXPECT_EQ(shown[2].color, platform::Color(0.0f, 0.0f, 1.0f, 1.0f));
     EXPECT_FLOAT_EQ(shown[2].to.z, 4.5f);
     platform::DrawBatch batch;
-    gizmo->Emit(batch, *camera);
+    gizmo->Emit(batch, platform::CameraView(*camera));
     ASSERT_EQ(batch.vertices.size(), 12u) << "a quad per line";
     glm::vec2 low(1e9f), high(-1e9f);
     for (std::size_t i = 0; i < 4; ++i) {

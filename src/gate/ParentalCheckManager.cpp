@@ -33,8 +33,8 @@ void ParentalCheckManager::Init() {
     _run->answersIndex = 0;
     BuildSlots();
     BuildKeys();
-    if (buttonErase) {
-        if (auto* erase = FirstIn<platform::Button>(*buttonErase)) {
+    if (platform::SceneObject* eraseObject = buttonErase.get()) {
+        if (auto* erase = FirstIn<platform::Button>(*eraseObject)) {
             const platform::Ref<ParentalCheckManager> self(this);
             erase->onClick.AddListener([self] {
                 if (self) {
@@ -47,12 +47,16 @@ void ParentalCheckManager::Init() {
 }
 
 void ParentalCheckManager::BuildSlots() {
-    if (!rootAnswers || rootAnswers->children().empty()) {
+    platform::SceneObject* root = rootAnswers.get();
+    if (root == nullptr || root->children().empty()) {
         return;
     }
-    platform::SceneObject* slotTemplate = rootAnswers->children().front().get();
+    platform::SceneObject* slotTemplate = root->children().front().get();
     for (std::size_t i = 0; i < _run->answers.size(); ++i) {
-        platform::SceneObject* copy = platform::Instantiate(*slotTemplate, &rootAnswers->transform());
+        platform::SceneObject* copy = platform::Instantiate(*slotTemplate, &root->transform());
+        if (copy == nullptr) {
+            continue;
+        }
         copy->SetName(std::to_string(i));
         AnswerButton& slot = _run->answers[i];
         if (auto* image = FirstIn<platform::Image>(*copy, true)) {
@@ -66,13 +70,17 @@ void ParentalCheckManager::BuildSlots() {
 }
 
 void ParentalCheckManager::BuildKeys() {
-    if (!rootButtons || rootButtons->children().empty()) {
+    platform::SceneObject* root = rootButtons.get();
+    if (root == nullptr || root->children().empty()) {
         return;
     }
-    platform::SceneObject* keyTemplate = rootButtons->children().front().get();
+    platform::SceneObject* keyTemplate = root->children().front().get();
     const platform::Ref<ParentalCheckManager> self(this);
     for (int digit = 0; digit <= 9; ++digit) {
-        platform::SceneObject* copy = platform::Instantiate(*keyTemplate, &rootButtons->transform());
+        platform::SceneObject* copy = platform::Instantiate(*keyTemplate, &root->transform());
+        if (copy == nullptr) {
+            continue;
+        }
         copy->SetName(std::to_string(digit));
         if (auto* label = FirstIn<platform::Text>(*copy)) {
             label->SetText(copy->name());
@@ -116,7 +124,9 @@ void ParentalCheckManager::Control(TypeCheck t) {
 
 platform::Routine ParentalCheckManager::WatchPanel(std::uint64_t check) {
     const platform::Ref<platform::SceneObject> watched = panel;
-    co_await platform::WaitUntil{[watched] { return !watched || !watched->activeInHierarchy(); }};
+    while (watched && watched->activeInHierarchy()) {
+        co_await platform::WaitForNextFrame{};
+    }
     if (_run->check == check) {
         Reset();
     }
@@ -128,12 +138,12 @@ void ParentalCheckManager::AddAnswer(int value) {
     }
     AnswerButton& slot = _run->answers[static_cast<std::size_t>(_run->answersIndex)];
     slot.value = value;
-    if (slot.marker) {
-        slot.marker->SetActive(false);
+    if (platform::SceneObject* marker = slot.marker.get()) {
+        marker->SetActive(false);
     }
-    if (slot.number) {
-        slot.number->SetText(std::to_string(value));
-        slot.number->sceneObject().SetActive(true);
+    if (platform::Text* number = slot.number.get()) {
+        number->SetText(std::to_string(value));
+        number->sceneObject().SetActive(true);
     }
     if (++_run->answersIndex == static_cast<int>(_run->answers.size())) {
         StartRoutine(DelayedCheck(_run->check));
@@ -150,12 +160,12 @@ platform::Routine ParentalCheckManager::DelayedCheck(std::uint64_t check) {
 
 void ParentalCheckManager::ClearSlot(AnswerButton& slot) {
     slot.value = 0;
-    if (slot.marker) {
-        slot.marker->SetActive(true);
+    if (platform::SceneObject* marker = slot.marker.get()) {
+        marker->SetActive(true);
     }
-    if (slot.number) {
-        slot.number->SetText("0");
-        slot.number->sceneObject().SetActive(false);
+    if (platform::Text* number = slot.number.get()) {
+        number->SetText("0");
+        number->sceneObject().SetActive(false);
     }
 }
 

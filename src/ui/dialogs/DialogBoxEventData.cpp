@@ -10,18 +10,18 @@ void DialogBox_SelectorData::FireAll() {
     }
 }
 
-std::shared_ptr<DialogBox_DataElement> DialogBoxEventData::GetData(const std::string& id) const {
+std::shared_ptr<DialogBox_DataElement> DialogBoxEventData::GetData(const std::string& identifier) const {
     for (const auto& element : elements) {
-        if (element != nullptr && element->label.value == id) {
+        if (element != nullptr && element->label.value == identifier) {
             return element;
         }
     }
     return nullptr;
 }
 
-std::shared_ptr<DialogBox_DataElement> DialogBoxEventData::Find(const std::string& id) {
+std::shared_ptr<DialogBox_DataElement> DialogBoxEventData::Find(const std::string& identifier) {
     const DialogBoxEventData* table = GetDefaultData();
-    return table != nullptr ? table->GetData(id) : nullptr;
+    return table != nullptr ? table->GetData(identifier) : nullptr;
 }
 
 namespace {

@@ -33,10 +33,10 @@ public:
     std::vector<std::shared_ptr<DialogBox_DataElement>> elements;
 
     void Init() override {}
-    /// The first element whose identifier is `id`, or null.
-    std::shared_ptr<DialogBox_DataElement> GetData(const std::string& id) const;
+    /// The first element whose identifier is `identifier`, or null.
+    std::shared_ptr<DialogBox_DataElement> GetData(const std::string& identifier) const;
     /// The element of the default table, or null without one.
-    static std::shared_ptr<DialogBox_DataElement> Find(const std::string& id);
+    static std::shared_ptr<DialogBox_DataElement> Find(const std::string& identifier);
 };
 
 } // namespace Tamboro::Tools

@@ -32,15 +32,15 @@ void PopUpBase::Init() {
         canvas->sortingOrder = TopSortingOrder - OffsetCanvas();
     }
     Hide();
-    if (panel) {
-        auto* backRegister = panel->AddComponent<BackButtonRegister>();
+    if (platform::SceneObject* shownPanel = panel.get()) {
+        auto* backRegister = shownPanel->AddComponent<BackButtonRegister>();
         const platform::Ref<PopUpBase> self(this);
         backRegister->backCallback = [self] {
             if (self) {
                 self->StartHide();
             }
         };
-        if (panel->activeInHierarchy()) {
+        if (shownPanel->activeInHierarchy()) {
             backRegister->UnRegister();
         }
         _run->backRegister = backRegister;
@@ -62,14 +62,14 @@ void PopUpBase::Display() {
     if (auto* touches = TouchEventManager::Instance()) {
         touches->Pause();
     }
-    if (panel) {
-        panel->SetActive(true);
+    if (platform::SceneObject* shownPanel = panel.get()) {
+        shownPanel->SetActive(true);
     }
 }
 
 void PopUpBase::Hide() {
-    if (panel) {
-        panel->SetActive(false);
+    if (platform::SceneObject* shownPanel = panel.get()) {
+        shownPanel->SetActive(false);
     }
     MarkShown(false);
 }

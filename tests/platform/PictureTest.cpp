@@ -87,7 +87,7 @@ protected:
     }
     ~RecordingTest() override { engine().SetDrawer(nullptr); }
 
-    RecordingRenderBackend backend;
+    headless::RecordingRenderBackend backend;
     WorldRenderer renderer;
     DrawingKit kit;
 };
@@ -101,8 +101,8 @@ TEST_F(RecordingTest, ClearsThenDrawsInSortedOrderBatchingOnePicture) {
     DrawingKit::AddSprite(*CreateObject("d"), shared, {3, 0, 0}, -1);
     StepFrames(1);
     ASSERT_GE(backend.calls().size(), 2u);
-    EXPECT_EQ(backend.calls()[0].kind, RecordingRenderBackend::Call::Kind::Viewport);
-    EXPECT_EQ(backend.calls()[1].kind, RecordingRenderBackend::Call::Kind::Clear);
+    EXPECT_EQ(backend.calls()[0].kind, headless::RecordingRenderBackend::Call::Kind::Viewport);
+    EXPECT_EQ(backend.calls()[1].kind, headless::RecordingRenderBackend::Call::Kind::Clear);
     EXPECT_EQ(backend.calls()[1].color, (Color{0.1f, 0.2f, 0.3f, 1.0f}));
     const auto draws = backend.drawCalls();
     // d (order -1), a and b follow one another over one picture and go as one call; then c.

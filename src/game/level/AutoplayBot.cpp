@@ -15,7 +15,7 @@ namespace {
 
 bool Judged(const ObjectGhost& spot) {
     const Ghost* ghost = spot.GetGhost();
-    return !spot.triggered || (spot.won && ghost != nullptr && ghost->Ready());
+    return !spot.triggered() || (spot.won() && ghost != nullptr && ghost->Ready());
 }
 
 int KindOf(const ObjectGhost& spot) {
@@ -98,7 +98,7 @@ void AutoplayBot::Update() {
 
 // A pair is still being revealed, compared or played out.
 bool AutoplayBot::Busy(const LevelManager& manager) const {
-    for (const auto& spot : manager.objectGhosts) {
+    for (const auto& spot : manager.objectGhosts()) {
         if (spot && !Judged(*spot)) {
             return true;
         }
@@ -107,8 +107,8 @@ bool AutoplayBot::Busy(const LevelManager& manager) const {
 }
 
 ObjectGhost* AutoplayBot::PickFirst(const LevelManager& manager) const {
-    for (const auto& spot : manager.objectGhosts) {
-        if (spot && !spot->triggered) {
+    for (const auto& spot : manager.objectGhosts()) {
+        if (spot && !spot->triggered()) {
             return spot.get();
         }
     }
@@ -118,9 +118,9 @@ ObjectGhost* AutoplayBot::PickFirst(const LevelManager& manager) const {
 ObjectGhost* AutoplayBot::PickSecond(const LevelManager& manager, const ObjectGhost& first, bool miss) const {
     ObjectGhost* match = nullptr;
     ObjectGhost* other = nullptr;
-    for (const auto& entry : manager.objectGhosts) {
+    for (const auto& entry : manager.objectGhosts()) {
         ObjectGhost* spot = entry.get();
-        if (spot == nullptr || spot == &first || spot->triggered) {
+        if (spot == nullptr || spot == &first || spot->triggered()) {
             continue;
         }
         if (KindOf(*spot) == KindOf(first)) {

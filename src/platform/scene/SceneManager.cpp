@@ -1,7 +1,7 @@
 #include "platform/scene/SceneManager.h"
 
 #include "platform/data/JsonFile.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
@@ -25,7 +25,7 @@ SceneManager::SceneManager(World& world) : _world(world) {}
 SceneManager::~SceneManager() = default;
 
 SceneManager& SceneManager::Current() {
-    return Engine::Current().sceneManager();
+    return *Services::Current().sceneManager;
 }
 
 const BuildList& SceneManager::buildList() {

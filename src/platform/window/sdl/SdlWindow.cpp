@@ -38,6 +38,8 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     UpdateSizes();
     // Gamepads are a convenience: without them the keyboard and the mouse still play.
     _controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    _rumble = std::make_unique<SdlRumble>(_controllers);
+    Vibration::SetDevice(_rumble.get());
 }
 
 void SdlWindow::OpenController(int deviceIndex) {
@@ -59,6 +61,10 @@ void SdlWindow::CloseController(SDL_JoystickID instance) {
 }
 
 SdlWindow::~SdlWindow() {
+    if (_rumble != nullptr && Vibration::device() == _rumble.get()) {
+        Vibration::SetDevice(nullptr);
+    }
+    _rumble.reset();
     for (SDL_GameController* controller : _controllers) {
         SDL_GameControllerClose(controller);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/sdl/SdlRumble.h"
 #include "platform/drawing/sdl/SdlRenderBackend.h"
 #include "platform/window/Window.h"
 #include "platform/window/sdl/SdlEventTranslator.h"
@@ -44,6 +45,8 @@ private:
     std::vector<SDL_GameController*> _controllers;
     bool _controllersStarted = false;
     bool _vsync = false;
+    /// The gamepads the window opened lend their rumble to Vibration.
+    std::unique_ptr<SdlRumble> _rumble;
 };
 
 } // namespace platform::sdl

@@ -86,6 +86,24 @@ TEST_F(TextDrawingTest, EachScriptIsDrawnInAFaceThatHasItsGlyphs) {
     }
 }
 
+// Left-to-right text is shaped run by run on kept fonts; a right-to-left letter sends the whole
+// line through the bidirectional layout. Both must place the left-to-right part alike.
+TEST_F(TextDrawingTest, BothShapingPathsPlaceLeftToRightTextAlike) {
+    for (const std::string text :
+         {"Level 12, fine!", "Уровень 3", "स्तर 4 क्षत्रिय", "ステージ 5", "잘했어요 6", "第{0}关"}) {
+        const TextLayout direct = LayoutText(text, 32);
+        const TextLayout bidirectional = LayoutText(text + " א", 32);
+        ASSERT_GE(bidirectional.glyphs.size(), direct.glyphs.size()) << text;
+        for (std::size_t i = 0; i < direct.glyphs.size(); ++i) {
+            EXPECT_EQ(direct.glyphs[i].glyph, bidirectional.glyphs[i].glyph) << text << " glyph " << i;
+            EXPECT_EQ(direct.glyphs[i].face, bidirectional.glyphs[i].face) << text << " glyph " << i;
+            EXPECT_EQ(direct.glyphs[i].cluster, bidirectional.glyphs[i].cluster) << text << " glyph " << i;
+            EXPECT_NEAR(direct.glyphs[i].origin.x, bidirectional.glyphs[i].origin.x, 0.05f)
+                << text << " glyph " << i;
+        }
+    }
+}
+
 TEST_F(TextDrawingTest, ALabelInArabicJapaneseAndHindiIsDrawn) {
     for (const std::string text : {"أحسنت!", "よくできました！", "शाबाश!"}) {
         TextLabel* label = Label(text);

@@ -47,7 +47,9 @@ void TextLabel::Emit(DrawBatch& batch, const Camera& camera) const {
     const int drawnSize =
         std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)), 1, 512);
 
-    Laid& drawn = _run->drawn;
+    // Text drawn at its own size (the usual case) is laid out once.
+    _run->drawnAtFontSize = drawnSize == std::clamp(fontSize, 1, 512);
+    Laid& drawn = _run->drawnAtFontSize ? _run->atFontSize : _run->drawn;
     const text::TextLayout& layout = LaidOut(drawn, drawnSize);
     if (!text::IsCurrent(drawn.quads) || drawn.quads.picture == nullptr) {
         drawn.quads = text::QuadsFor(layout);

@@ -32,7 +32,9 @@ public:
     /// The text's size in world units.
     glm::vec2 size() const;
     /// The layout as last drawn (at the size it took on screen).
-    const text::TextLayout& drawnLayout() const { return _run->drawn.layout; }
+    const text::TextLayout& drawnLayout() const {
+        return _run->drawnAtFontSize ? _run->atFontSize.layout : _run->drawn.layout;
+    }
 
 private:
     struct Laid {
@@ -46,6 +48,7 @@ private:
     struct Run {
         Laid atFontSize;
         Laid drawn;
+        bool drawnAtFontSize = true;
     };
     const text::TextLayout& LaidOut(Laid& laid, int pixelSize) const;
 

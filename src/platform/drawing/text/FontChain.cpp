@@ -7,6 +7,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <algorithm>
+#include <hb-ft.h>
 #include <hb.h>
 #include <optional>
 #include <utility>
@@ -140,6 +141,9 @@ FontChain::FontChain() {
 
 FontChain::~FontChain() {
     for (Face& face : _faces) {
+        if (face.shaping != nullptr) {
+            hb_font_destroy(face.shaping);
+        }
         FT_Done_Face(face.face);
     }
     if (_library != nullptr) {
@@ -178,7 +182,18 @@ void FontChain::SetPixelSize(int index, int pixelSize) {
     if (face.pixelSize != pixelSize) {
         face.pixelSize = pixelSize;
         FT_Set_Pixel_Sizes(face.face, 0, static_cast<FT_UInt>(pixelSize));
+        if (face.shaping != nullptr) {
+            hb_ft_font_changed(face.shaping);
+        }
     }
+}
+
+hb_font_t* FontChain::ShapingFont(int index) {
+    Face& face = _faces[static_cast<std::size_t>(index)];
+    if (face.shaping == nullptr) {
+        face.shaping = hb_ft_font_create_referenced(face.face);
+    }
+    return face.shaping;
 }
 
 } // namespace platform::text

@@ -8,6 +8,7 @@
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct hb_font_t;
 
 namespace platform::text {
 
@@ -36,6 +37,8 @@ public:
     int FaceFor(char32_t character, int previous) const;
     /// Sets a face to a size in pixels (a face keeps the last one set).
     void SetPixelSize(int index, int pixelSize);
+    /// The face's shaping font, kept for the program's life and following its size.
+    hb_font_t* ShapingFont(int index);
 
     FontChain(const FontChain&) = delete;
     FontChain& operator=(const FontChain&) = delete;
@@ -48,6 +51,7 @@ private:
         std::string family;
         std::filesystem::path file;
         FT_FaceRec_* face = nullptr;
+        hb_font_t* shaping = nullptr;
         int pixelSize = 0;
     };
 

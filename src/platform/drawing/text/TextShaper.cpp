@@ -5,6 +5,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <algorithm>
+#include <hb-ft.h>
 #include <hb.h>
 #include <linebreak.h>
 #include <memory>
@@ -87,18 +88,38 @@ struct RaqmDeleter {
     void operator()(raqm_t* layout) const { raqm_destroy(layout); }
 };
 
+bool IsRightToLeft(char32_t code, hb_unicode_funcs_t* unicode) {
+    return hb_script_get_horizontal_direction(hb_unicode_script(unicode, code)) == HB_DIRECTION_RTL;
+}
+
+struct BufferDeleter {
+    void operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
+};
+
 class Shaper {
 public:
-    Shaper(std::string_view text, int pixelSize, std::string language)
-        : _text(text), _pixelSize(pixelSize), _language(std::move(language)), _chain(FontChain::Get()) {}
+    Shaper(std::string_view text, const std::vector<Character>& characters, int pixelSize,
+           std::string language)
+        : _text(text), _characters(characters), _pixelSize(pixelSize), _language(std::move(language)),
+          _chain(FontChain::Get()) {}
 
     // Shapes text[begin, end) in visual order; clusters are bytes of the whole text.
     std::vector<Shaped> Shape(std::size_t begin, std::size_t end, bool rightToLeft,
                               const std::vector<FaceRun>& runs) {
-        std::vector<Shaped> shaped;
         if (end <= begin) {
-            return shaped;
+            return {};
         }
+        // Text with no right-to-left character has no reordering to do: it is shaped run by run
+        // with the chain's kept fonts, as the layout library would, without its per-call set-up.
+        if (!rightToLeft && !HasRightToLeft(begin, end)) {
+            return ShapeLeftToRight(begin, end, runs);
+        }
+        return ShapeBidirectional(begin, end, rightToLeft, runs);
+    }
+
+    std::vector<Shaped> ShapeBidirectional(std::size_t begin, std::size_t end, bool rightToLeft,
+                                           const std::vector<FaceRun>& runs) {
+        std::vector<Shaped> shaped;
         std::unique_ptr<raqm_t, RaqmDeleter> layout(raqm_create());
         const std::size_t length = end - begin;
         if (layout == nullptr || !raqm_set_text_utf8(layout.get(), _text.data() + begin, length) ||
@@ -134,6 +155,77 @@ public:
         return shaped;
     }
 
+    // Runs of one face and one script (marks, spaces and punctuation join the script around
+    // them), each shaped with the whole text as context.
+    std::vector<Shaped> ShapeLeftToRight(std::size_t begin, std::size_t end,
+                                         const std::vector<FaceRun>& runs) {
+        std::vector<Shaped> shaped;
+        hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+        const auto first = std::lower_bound(_characters.begin(), _characters.end(), begin,
+                                            [](const Character& c, std::size_t at) { return c.offset < at; });
+        struct Item {
+            std::size_t begin;
+            std::size_t end;
+            int face;
+            hb_script_t script;
+        };
+        std::vector<Item> items;
+        for (auto it = first; it != _characters.end() && it->offset < end; ++it) {
+            const std::size_t to = it + 1 != _characters.end() ? (it + 1)->offset : _text.size();
+            const auto run = std::find_if(runs.begin(), runs.end(), [&](const FaceRun& r) {
+                return r.begin <= it->offset && it->offset < r.end;
+            });
+            const int face = run != runs.end() ? run->face : 0;
+            hb_script_t script = hb_unicode_script(unicode, it->code);
+            const bool neutral =
+                script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
+            if (!items.empty() && items.back().face == face &&
+                (neutral || items.back().script == script || items.back().script == HB_SCRIPT_COMMON)) {
+                if (!neutral) {
+                    items.back().script = script;
+                }
+                items.back().end = std::min(to, end);
+                continue;
+            }
+            items.push_back({it->offset, std::min(to, end), face, neutral ? HB_SCRIPT_COMMON : script});
+        }
+        if (_buffer == nullptr) {
+            _buffer.reset(hb_buffer_create());
+        }
+        hb_language_t language =
+            _language.empty() ? hb_language_get_default() : hb_language_from_string(_language.c_str(), -1);
+        for (const Item& item : items) {
+            hb_buffer_t* buffer = _buffer.get();
+            hb_buffer_clear_contents(buffer);
+            hb_buffer_add_utf8(buffer, _text.data(), static_cast<int>(_text.size()),
+                               static_cast<unsigned>(item.begin), static_cast<int>(item.end - item.begin));
+            hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+            hb_buffer_set_script(buffer, item.script == HB_SCRIPT_COMMON ? HB_SCRIPT_LATIN : item.script);
+            hb_buffer_set_language(buffer, language);
+            Face(item.face);
+            hb_shape(_chain.ShapingFont(item.face), buffer, nullptr, 0);
+            unsigned count = 0;
+            const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+            const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+            for (unsigned i = 0; i < count; ++i) {
+                shaped.push_back({item.face,
+                                  infos[i].codepoint,
+                                  static_cast<float>(positions[i].x_advance) / 64.0f,
+                                  {static_cast<float>(positions[i].x_offset) / 64.0f,
+                                   static_cast<float>(positions[i].y_offset) / 64.0f},
+                                  infos[i].cluster});
+            }
+        }
+        return shaped;
+    }
+
+    bool HasRightToLeft(std::size_t begin, std::size_t end) const {
+        hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+        return std::any_of(_characters.begin(), _characters.end(), [&](const Character& c) {
+            return c.offset >= begin && c.offset < end && IsRightToLeft(c.code, unicode);
+        });
+    }
+
     FT_Face Face(int index) {
         _chain.SetPixelSize(index, _pixelSize);
         _used.resize(static_cast<std::size_t>(_chain.count()), false);
@@ -160,6 +252,8 @@ public:
 
 private:
     std::string_view _text;
+    const std::vector<Character>& _characters;
+    std::unique_ptr<hb_buffer_t, BufferDeleter> _buffer;
     int _pixelSize;
     std::string _language;
     FontChain& _chain;
@@ -239,7 +333,7 @@ TextLayout LayoutText(std::string_view text, int pixelSize, float maxWidth, Text
     }
     const std::string tag(language.empty() ? DeviceLanguage::Tag(DeviceLanguage::Get()) : language);
     const std::vector<Character> characters = Decode(text);
-    Shaper shaper(text, pixelSize, tag);
+    Shaper shaper(text, characters, pixelSize, tag);
 
     struct Line {
         std::vector<Shaped> glyphs;

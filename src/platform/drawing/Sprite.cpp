@@ -49,7 +49,7 @@ const bool pictureLoaders = [] {
         Resources::AddLoader(extension,
                              [](const std::filesystem::path& file, const std::string& resourcePath) {
                                  std::unique_ptr<Object> sprite;
-                                 if (Texture* texture = Texture::Load(file.string())) {
+                                 if (Texture* texture = Texture::LoadFile(file)) {
                                      auto made = Sprite::Create(texture);
                                      made->picture = resourcePath;
                                      sprite = std::move(made);

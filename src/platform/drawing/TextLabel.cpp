@@ -1,6 +1,6 @@
 #include "platform/drawing/TextLabel.h"
 
-#include "platform/drawing/Camera.h"
+#include "platform/drawing/CameraView.h"
 #include "platform/object/Transform.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -33,16 +33,16 @@ glm::vec2 TextLabel::size() const {
     return LaidOut(_run->atFontSize, std::clamp(fontSize, 1, 512)).size / pixelsPerUnit;
 }
 
-void TextLabel::Emit(DrawBatch& batch, const Camera& camera) const {
+void TextLabel::Emit(DrawBatch& batch, const CameraView& view) const {
     const glm::vec2 extent = size();
     if (extent.x <= 0.0f || extent.y <= 0.0f) {
         return;
     }
     const glm::mat4 toWorld = transform().localToWorldMatrix();
     const glm::vec3 bottom =
-        camera.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)));
+        view.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)));
     const glm::vec3 top =
-        camera.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(0.0f, extent.y, 0.0f, 1.0f)));
+        view.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(0.0f, extent.y, 0.0f, 1.0f)));
     const float scale = glm::length(glm::vec2(top - bottom)) / (extent.y * pixelsPerUnit);
     const int drawnSize =
         std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)), 1, 512);

@@ -28,7 +28,7 @@ public:
     TextLabel() = default;
     TextLabel(const TextLabel& other) = default;
 
-    void Emit(DrawBatch& batch, const Camera& camera) const override;
+    void Emit(DrawBatch& batch, const CameraView& view) const override;
     /// The text's size in world units.
     glm::vec2 size() const;
     /// The layout as last drawn (at the size it took on screen).

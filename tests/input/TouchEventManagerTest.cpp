@@ -2,8 +2,13 @@
 #include "core/CoroutineHolder.h"
 #include "input/RayGizmo.h"
 #include "platform/drawing/CameraView.h"
+#include "platform/drawing/Screen.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 #include <stdexcept>
 
@@ -433,6 +438,46 @@ TEST_F(TouchEventManagerTest, ALostHolderLetsTheDispatcherBeLaunchedAgain) {
     StepFrames(1);
     TapCentre();
     EXPECT_EQ(Take(), Lines{"spot Press 0"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TouchEventManagerTest, APressOverAnInterfaceControlStaysOutOfTheSceneButItsReleaseStillComes) {
+    platform::Screen::SetSize(1280, 720);
+    AddTarget(Flat("spot", {0.0f, 0.0f, 0.0f}));
+    auto* canvasObject = CreateObject("Canvas");
+    canvasObject->AddComponent<platform::Canvas>();
+    auto* panelObject = CreateObject("Panel");
+    panelObject->SetParentObject(canvasObject);
+    auto* panel = panelObject->AddComponent<platform::RectTransform>();
+    panel->sizeDelta = {200.0f, 100.0f};
+    panelObject->AddComponent<platform::Image>();
+    ASSERT_NE(manager->CurrentSystem(), nullptr)
+        << "the dispatcher brings an event system when none is there";
+    EXPECT_EQ(manager->CurrentSystem(), platform::EventSystem::current());
+
+    TapCentre();
+    EXPECT_TRUE(manager->IsPointerOverInterface(0));
+    EXPECT_EQ(Take(), Lines{}) << "the panel covers the spot";
+    TouchUp(0);
+    StepFrames(1);
+
+    // A press beside the panel reaches the scene; one that slides onto it still releases there.
+    panel->anchoredPosition = {400.0f, 0.0f};
+    TapCentre();
+    EXPECT_FALSE(manager->IsPointerOverInterface(0));
+    EXPECT_EQ(Take(), Lines{"spot Press 0"});
+    panel->anchoredPosition = {0.0f, 0.0f};
+    TouchUp(0);
+    StepFrames(1);
+    EXPECT_EQ(Take(), Lines{"spot Release 0"});
+
+    panelObject->SetActive(false);
+    TapCentre();
+    EXPECT_EQ(Take(), Lines{"spot Press 0"}) << "a hidden panel covers nothing";
+    EXPECT_FALSE(manager->IsPointerOverInterface(-1)) << "the mouse is over nothing either";
 }
 
 } // namespace

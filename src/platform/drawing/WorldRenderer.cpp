@@ -1,6 +1,7 @@
 #include "platform/drawing/WorldRenderer.h"
 
 #include "platform/drawing/Camera.h"
+#include "platform/drawing/OverlayPass.h"
 #include "platform/drawing/Redraw.h"
 #include "platform/drawing/Renderer.h"
 #include "platform/drawing/Screen.h"
@@ -35,7 +36,11 @@ void WorldRenderer::Draw() {
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         Collect(*cameras[i], _current[i]);
     }
-    bool same = _drawnBefore && !requested && size == _size && covered == _covered &&
+    bool overlaysChanged = false;
+    for (OverlayPass* pass : OverlayPass::passes()) {
+        overlaysChanged = pass->Prepare(size) || overlaysChanged;
+    }
+    bool same = _drawnBefore && !requested && !overlaysChanged && size == _size && covered == _covered &&
                 _current.size() == _previous.size();
     for (std::size_t i = 0; i < _current.size() && same; ++i) {
         same = SameSetting(_current[i], _previous[i]) &&
@@ -61,6 +66,11 @@ void WorldRenderer::Draw() {
     for (std::size_t i = 0; i < _current.size(); ++i) {
         const CameraFrame* previous = comparable && i < _previous.size() ? &_previous[i] : nullptr;
         DrawCamera(i, _current[i], previous);
+    }
+    const Rect whole{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
+    for (OverlayPass* pass : OverlayPass::passes()) {
+        _backend.SetViewport(whole);
+        pass->Draw(_backend);
     }
     for (std::size_t slot = _current.size(); slot < _layerSlots; ++slot) {
         _backend.ReleaseLayer(static_cast<int>(slot));

@@ -32,6 +32,10 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     std::uint64_t id() const { return _id; }
+    /// Changes each time MarkChanged is called, so textures made of the pixels are made again.
+    std::uint64_t revision() const { return _revision; }
+    /// Says the pixels were changed in place after the picture was first drawn.
+    void MarkChanged() { ++_revision; }
     const std::vector<std::uint8_t>& pixels() const { return _pixels; }
     std::vector<std::uint8_t>& pixels() { return _pixels; }
 
@@ -49,6 +53,7 @@ private:
     int _width;
     int _height;
     std::uint64_t _id;
+    std::uint64_t _revision = 0;
     std::vector<std::uint8_t> _pixels;
 };
 

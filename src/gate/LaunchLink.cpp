@@ -55,10 +55,11 @@ void LaunchLink::OnClick(const std::shared_ptr<DialogBox_DataElement>&) {
 }
 
 namespace {
-const auto registration = platform::RegisterClass<LaunchLink, platform::Behaviour>("Tamboro.Tools.LaunchLink")
-                              .Field("link", &LaunchLink::link)
-                              .Field("useParentalControl", &LaunchLink::useParentalControl)
-                              .Operation("OnClick", static_cast<void (LaunchLink::*)()>(&LaunchLink::OnClick));
+const auto registration =
+    platform::RegisterClass<LaunchLink, platform::Behaviour>("Tamboro.Tools.LaunchLink")
+        .Field("link", &LaunchLink::link)
+        .Field("useParentalControl", &LaunchLink::useParentalControl)
+        .Operation("OnClick", static_cast<void (LaunchLink::*)()>(&LaunchLink::OnClick));
 } // namespace
 
 } // namespace Tamboro::Tools

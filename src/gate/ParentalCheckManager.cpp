@@ -230,11 +230,10 @@ void ParentalCheckManager::OnDisable() {
 }
 
 namespace {
-const auto typeRegistration =
-    platform::RegisterEnum<ParentalCheckManager::TypeCheck>("Tamboro.Tools.ParentalCheckManager.TypeCheck",
-                                                            {{"None", ParentalCheckManager::TypeCheck::None},
-                                                             {"Simple", ParentalCheckManager::TypeCheck::Simple},
-                                                             {"Datas", ParentalCheckManager::TypeCheck::Datas}});
+const auto typeRegistration = platform::RegisterEnum<ParentalCheckManager::TypeCheck>(
+    "Tamboro.Tools.ParentalCheckManager.TypeCheck", {{"None", ParentalCheckManager::TypeCheck::None},
+                                                     {"Simple", ParentalCheckManager::TypeCheck::Simple},
+                                                     {"Datas", ParentalCheckManager::TypeCheck::Datas}});
 const auto registration =
     platform::RegisterClass<ParentalCheckManager, PopUpBase>("Tamboro.Tools.ParentalCheckManager")
         .Field("rootAnswers", &ParentalCheckManager::rootAnswers)

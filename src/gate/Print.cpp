@@ -6,7 +6,8 @@ namespace Tamboro::Tools {
 
 std::string Print::ToString() const {
     return name + " -> " +
-           (printed ? "Printed : " + std::to_string(dayOfYear) + "/" + std::to_string(year) : std::string("Not Printed"));
+           (printed ? "Printed : " + std::to_string(dayOfYear) + "/" + std::to_string(year)
+                    : std::string("Not Printed"));
 }
 
 namespace {

@@ -53,7 +53,8 @@ void RateMe::EnjoyResponse(std::string response) {
 }
 
 std::string RateMe::FeedbackAddress() const {
-    return "mailto:" + emailAddress + "?subject=" + platform::EscapeURL(subject) + "&body=" + platform::EscapeURL(text);
+    return "mailto:" + emailAddress + "?subject=" + platform::EscapeURL(subject) +
+           "&body=" + platform::EscapeURL(text);
 }
 
 void RateMe::FeedBackResponse(std::string response) {
@@ -75,7 +76,8 @@ void RateMe::FeedBackResponse(std::string response) {
 }
 
 void RateMe::DelayRateMe() {
-    platform::Preferences::Current().SetInt(RateMeStore::RATE_ME_STATUS, static_cast<int>(WaitPopUp::DELAYED));
+    platform::Preferences::Current().SetInt(RateMeStore::RATE_ME_STATUS,
+                                            static_cast<int>(WaitPopUp::DELAYED));
     HideRateMe();
 }
 

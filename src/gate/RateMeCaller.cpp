@@ -36,9 +36,10 @@ void RateMeCaller::OnClick() {
 }
 
 namespace {
-const auto registration = platform::RegisterClass<RateMeCaller, platform::Behaviour>("Tamboro.Tools.RateMeCaller")
-                              .Field("withControl", &RateMeCaller::withControl)
-                              .Operation("OnClick", &RateMeCaller::OnClick);
+const auto registration =
+    platform::RegisterClass<RateMeCaller, platform::Behaviour>("Tamboro.Tools.RateMeCaller")
+        .Field("withControl", &RateMeCaller::withControl)
+        .Operation("OnClick", &RateMeCaller::OnClick);
 } // namespace
 
 } // namespace Tamboro::Tools

@@ -13,8 +13,9 @@ void RateMeRequest::Init() {
 }
 
 namespace {
-const auto registration = platform::RegisterClass<RateMeRequest, MonoSingletonBase>("Tamboro.Tools.RateMeRequest")
-                              .Field("delayed", &RateMeRequest::delayed);
+const auto registration =
+    platform::RegisterClass<RateMeRequest, MonoSingletonBase>("Tamboro.Tools.RateMeRequest")
+        .Field("delayed", &RateMeRequest::delayed);
 } // namespace
 
 } // namespace Tamboro::Tools

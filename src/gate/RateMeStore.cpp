@@ -213,22 +213,23 @@ void RateMeStore::ResetPlayerPrefs() {
 }
 
 namespace {
-const auto registration = platform::RegisterClass<RateMeStore, PopUpBase>("Tamboro.Tools.RateMeStore")
-                              .Field("requesterPanel", &RateMeStore::requesterPanel)
-                              .Field("rateMeNow", &RateMeStore::rateMeNow)
-                              .Field("remindMeLater", &RateMeStore::remindMeLater)
-                              .Field("mailPanel", &RateMeStore::mailPanel)
-                              .Field("sendMail", &RateMeStore::sendMail)
-                              .Field("rateMePanel", &RateMeStore::rateMePanel)
-                              .Field("stars", &RateMeStore::stars)
-                              .Field("validate", &RateMeStore::validate)
-                              .Field("contactStars", &RateMeStore::contactStars)
-                              .Operation("AskRateMe", static_cast<void (RateMeStore::*)()>(&RateMeStore::AskRateMe))
-                              .Operation("AskRateMe_NoControl", &RateMeStore::AskRateMe_NoControl)
-                              .Operation("RequestRateMe", &RateMeStore::RequestRateMe)
-                              .Operation("ButtonClicked", &RateMeStore::ButtonClicked)
-                              .Operation("Validate", &RateMeStore::Validate)
-                              .Operation("RemindMeLater", &RateMeStore::RemindMeLater);
+const auto registration =
+    platform::RegisterClass<RateMeStore, PopUpBase>("Tamboro.Tools.RateMeStore")
+        .Field("requesterPanel", &RateMeStore::requesterPanel)
+        .Field("rateMeNow", &RateMeStore::rateMeNow)
+        .Field("remindMeLater", &RateMeStore::remindMeLater)
+        .Field("mailPanel", &RateMeStore::mailPanel)
+        .Field("sendMail", &RateMeStore::sendMail)
+        .Field("rateMePanel", &RateMeStore::rateMePanel)
+        .Field("stars", &RateMeStore::stars)
+        .Field("validate", &RateMeStore::validate)
+        .Field("contactStars", &RateMeStore::contactStars)
+        .Operation("AskRateMe", static_cast<void (RateMeStore::*)()>(&RateMeStore::AskRateMe))
+        .Operation("AskRateMe_NoControl", &RateMeStore::AskRateMe_NoControl)
+        .Operation("RequestRateMe", &RateMeStore::RequestRateMe)
+        .Operation("ButtonClicked", &RateMeStore::ButtonClicked)
+        .Operation("Validate", &RateMeStore::Validate)
+        .Operation("RemindMeLater", &RateMeStore::RemindMeLater);
 } // namespace
 
 } // namespace Tamboro::Tools

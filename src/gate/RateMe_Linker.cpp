@@ -71,7 +71,8 @@ void RateMe_Linker::CheckCounts() {
     bool due = false;
     switch (store->State()) {
     case WaitPopUp::FIRST:
-        due = _count->games >= gameFinished && _count->days >= daysPassed && _count->sessions >= sessionPlayed;
+        due =
+            _count->games >= gameFinished && _count->days >= daysPassed && _count->sessions >= sessionPlayed;
         break;
     case WaitPopUp::DELAYED:
         due = _count->games >= delayedGameFinished && _count->days >= delayedDaysPassed &&
@@ -89,19 +90,20 @@ void RateMe_Linker::CheckCounts() {
 }
 
 namespace {
-const auto registration = platform::RegisterClass<RateMe_Linker, MonoSingletonBase>("Tamboro.Tools.RateMe_Linker")
-                              .Field("_useRateMe", &RateMe_Linker::_useRateMe)
-                              .Field("_appleLink", &RateMe_Linker::_appleLink)
-                              .Field("_googleLink", &RateMe_Linker::_googleLink)
-                              .Field("gameFinished", &RateMe_Linker::gameFinished)
-                              .Field("sessionPlayed", &RateMe_Linker::sessionPlayed)
-                              .Field("daysPassed", &RateMe_Linker::daysPassed)
-                              .Field("delayedGameFinished", &RateMe_Linker::delayedGameFinished)
-                              .Field("delayedSessionPlayed", &RateMe_Linker::delayedSessionPlayed)
-                              .Field("delayedDaysPassed", &RateMe_Linker::delayedDaysPassed)
-                              .Field("countSessionPerDay", &RateMe_Linker::countSessionPerDay)
-                              .Field("countGamePerDay", &RateMe_Linker::countGamePerDay)
-                              .Operation("AddGame", &RateMe_Linker::AddGame);
+const auto registration =
+    platform::RegisterClass<RateMe_Linker, MonoSingletonBase>("Tamboro.Tools.RateMe_Linker")
+        .Field("_useRateMe", &RateMe_Linker::_useRateMe)
+        .Field("_appleLink", &RateMe_Linker::_appleLink)
+        .Field("_googleLink", &RateMe_Linker::_googleLink)
+        .Field("gameFinished", &RateMe_Linker::gameFinished)
+        .Field("sessionPlayed", &RateMe_Linker::sessionPlayed)
+        .Field("daysPassed", &RateMe_Linker::daysPassed)
+        .Field("delayedGameFinished", &RateMe_Linker::delayedGameFinished)
+        .Field("delayedSessionPlayed", &RateMe_Linker::delayedSessionPlayed)
+        .Field("delayedDaysPassed", &RateMe_Linker::delayedDaysPassed)
+        .Field("countSessionPerDay", &RateMe_Linker::countSessionPerDay)
+        .Field("countGamePerDay", &RateMe_Linker::countGamePerDay)
+        .Operation("AddGame", &RateMe_Linker::AddGame);
 const auto starterRegistration =
     platform::RegisterClass<RateMeStarter, RateMe_Linker>("Tamboro.ZibboGloomfen.RateMeStarter");
 } // namespace

@@ -60,7 +60,6 @@ private:
     void CheckCounts();
 
     RunState<Counts> _count;
-
 };
 
 /// The game's counter.

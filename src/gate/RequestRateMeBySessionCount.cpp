@@ -20,9 +20,10 @@ void RequestRateMeBySessionCount::Awake() {
 }
 
 namespace {
-const auto registration = platform::RegisterClass<RequestRateMeBySessionCount, platform::Behaviour>(
-                              "Tamboro.Tools.RequestRateMeBySessionCount")
-                              .Field("sessionCountBeforeRequest", &RequestRateMeBySessionCount::sessionCountBeforeRequest);
+const auto registration =
+    platform::RegisterClass<RequestRateMeBySessionCount, platform::Behaviour>(
+        "Tamboro.Tools.RequestRateMeBySessionCount")
+        .Field("sessionCountBeforeRequest", &RequestRateMeBySessionCount::sessionCountBeforeRequest);
 } // namespace
 
 } // namespace Tamboro::Tools

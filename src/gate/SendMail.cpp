@@ -29,8 +29,8 @@ void SendMail::Awake() {
     }
     const std::string information = ::platform::Resources::LoadText(infoLocation).value_or("");
     infos = writingMessage + separator + information;
-    infos += "Device = " + ::platform::DeviceInfo::Model() + "\nOS = " + ::platform::DeviceInfo::OperatingSystem() +
-             "\n" + BodyComplement();
+    infos += "Device = " + ::platform::DeviceInfo::Model() +
+             "\nOS = " + ::platform::DeviceInfo::OperatingSystem() + "\n" + BodyComplement();
 }
 
 void SendMail::OnClick() {

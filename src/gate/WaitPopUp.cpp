@@ -12,7 +12,8 @@ int PackedToday() {
 
 namespace {
 const auto registration = platform::RegisterEnum<WaitPopUp>(
-    "Tamboro.Tools.WaitPopUp", {{"FIRST", WaitPopUp::FIRST}, {"DELAYED", WaitPopUp::DELAYED}, {"NEVER", WaitPopUp::NEVER}});
+    "Tamboro.Tools.WaitPopUp",
+    {{"FIRST", WaitPopUp::FIRST}, {"DELAYED", WaitPopUp::DELAYED}, {"NEVER", WaitPopUp::NEVER}});
 } // namespace
 
 } // namespace Tamboro::Tools

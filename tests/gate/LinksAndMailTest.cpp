@@ -59,8 +59,8 @@ TEST_F(LinksAndMailTest, TheMailIsComposedByteForByte) {
     mail->sceneObject().SetActive(true);
     const std::string info = "support@example.org\nGloomfen support\n";
     EXPECT_EQ(mail->infos, "[Write your message above this line]\n" + std::string(74, '-') + "\n" + info +
-                               "Device = " + platform::DeviceInfo::Model() + "\nOS = " +
-                               platform::DeviceInfo::OperatingSystem() + "\n");
+                               "Device = " + platform::DeviceInfo::Model() +
+                               "\nOS = " + platform::DeviceInfo::OperatingSystem() + "\n");
 
     mail->infos = "Hi + bye\nA-b_c.d~e";
     EXPECT_EQ(mail->MailAddress(),
@@ -73,7 +73,8 @@ TEST_F(LinksAndMailTest, TheMailIsComposedByteForByte) {
     Click(*mail);
     Type("1980");
     StepSeconds(0.6f);
-    EXPECT_TRUE(log().Contains("not opened: mailto:help@example.org?subject=Bug%20Android&body=Hi%20%2B%20bye"));
+    EXPECT_TRUE(
+        log().Contains("not opened: mailto:help@example.org?subject=Bug%20Android&body=Hi%20%2B%20bye"));
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "ui/dialogs/DialogBox.h"
+
 #include "core/AssetSource.h"
 #include "platform/object/Instantiate.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -6,7 +8,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
-#include "ui/dialogs/DialogBox.h"
 #include "ui/dialogs/DialogBoxEventData.h"
 #include "ui/dialogs/IDialogButton.h"
 #include "ui/dialogs/PooledDialogBox.h"
@@ -20,7 +21,9 @@ using namespace Tamboro::Tools;
 class Recorder : public platform::Behaviour, public IDialogButton {
 public:
     static inline std::vector<std::string> lines;
-    void OnInit(const std::shared_ptr<DialogBox_DataElement>& datas) override { lines.push_back("init " + Text(datas)); }
+    void OnInit(const std::shared_ptr<DialogBox_DataElement>& datas) override {
+        lines.push_back("init " + Text(datas));
+    }
     void OnClick(const std::shared_ptr<DialogBox_DataElement>& datas) override {
         lines.push_back("click " + Text(datas));
     }
@@ -175,8 +178,9 @@ TEST_F(DialogBoxTest, TheInteractiveComponentGetsItsDataOnlyWhenTheElementSendsI
     platform::SceneObject& content = ContentOf(box);
     PressButton(content, "Sending");
     PressButton(content, "Silent");
-    EXPECT_EQ(Recorder::lines, (std::vector<std::string>{"init https://example.org", "init nothing", "init nothing",
-                                                         "click https://example.org", "click nothing"}));
+    EXPECT_EQ(Recorder::lines,
+              (std::vector<std::string>{"init https://example.org", "init nothing", "init nothing",
+                                        "click https://example.org", "click nothing"}));
     EXPECT_TRUE(PooledDialogBox::Instance()->FrameOf(&box)->IsActive());
 }
 

@@ -12,9 +12,10 @@ void DialogBox::Show(DialogBox* dialogBox) {
 }
 
 namespace {
-const auto registration = platform::RegisterClass<DialogBox, ScriptableOverrideBase>("Tamboro.Tools.DialogBox")
-                              .Field("dialogBoxTemplate", &DialogBox::dialogBoxTemplate)
-                              .Field("elements", &DialogBox::elements);
+const auto registration =
+    platform::RegisterClass<DialogBox, ScriptableOverrideBase>("Tamboro.Tools.DialogBox")
+        .Field("dialogBoxTemplate", &DialogBox::dialogBoxTemplate)
+        .Field("elements", &DialogBox::elements);
 } // namespace
 
 } // namespace Tamboro::Tools

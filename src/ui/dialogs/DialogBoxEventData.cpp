@@ -25,14 +25,15 @@ std::shared_ptr<DialogBox_DataElement> DialogBoxEventData::Find(const std::strin
 }
 
 namespace {
-const auto elementRegistration = platform::RegisterRecord<DialogBox_DataElement>("Tamboro.Tools.DialogBox_DataElement")
-                                     .Field("label", &DialogBox_DataElement::label);
-const auto stringRegistration =
-    platform::RegisterRecord<DialogBox_StringData, DialogBox_DataElement>("Tamboro.Tools.DialogBox_StringData")
-        .Field("text", &DialogBox_StringData::text);
-const auto selectorRegistration =
-    platform::RegisterRecord<DialogBox_SelectorData, DialogBox_DataElement>("Tamboro.Tools.DialogBox_SelectorData")
-        .Field("triggers", &DialogBox_SelectorData::triggers);
+const auto elementRegistration =
+    platform::RegisterRecord<DialogBox_DataElement>("Tamboro.Tools.DialogBox_DataElement")
+        .Field("label", &DialogBox_DataElement::label);
+const auto stringRegistration = platform::RegisterRecord<DialogBox_StringData, DialogBox_DataElement>(
+                                    "Tamboro.Tools.DialogBox_StringData")
+                                    .Field("text", &DialogBox_StringData::text);
+const auto selectorRegistration = platform::RegisterRecord<DialogBox_SelectorData, DialogBox_DataElement>(
+                                      "Tamboro.Tools.DialogBox_SelectorData")
+                                      .Field("triggers", &DialogBox_SelectorData::triggers);
 const auto tableRegistration =
     platform::RegisterClass<DialogBoxEventData, ScriptableOverrideBase>("Tamboro.Tools.DialogBoxEventData")
         .Field("elements", &DialogBoxEventData::elements);

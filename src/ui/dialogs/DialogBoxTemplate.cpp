@@ -58,7 +58,8 @@ void DialogBoxTemplate::InitElements(const std::vector<std::shared_ptr<DialogEle
     }
 }
 
-platform::SceneObject* DialogBoxTemplate::Build(const platform::SceneObject* from, const DialogElement& element) {
+platform::SceneObject* DialogBoxTemplate::Build(const platform::SceneObject* from,
+                                                const DialogElement& element) {
     if (from == nullptr || !currentTransform) {
         platform::Log::Error("The dialog box " + sceneObject().name() + " cannot build \"" + element.label +
                              "\": it has no template or no place for it");
@@ -150,7 +151,8 @@ void DialogBoxTemplate::InitData(platform::SceneObject& obj, const std::shared_p
         if (auto selectors = std::dynamic_pointer_cast<DialogBox_SelectorData>(data)) {
             selectors->FireAll();
         } else if (live == nullptr && frame) {
-            if (auto* closer = GameActions::GetComponentHierarchy<ZibboPub::ReturnHome>(&frame->sceneObject())) {
+            if (auto* closer =
+                    GameActions::GetComponentHierarchy<ZibboPub::ReturnHome>(&frame->sceneObject())) {
                 closer->OnTouch();
             }
         }

@@ -19,7 +19,8 @@ void EventDataCaller::Awake() {
 }
 
 void EventDataCaller::OnClick() {
-    if (auto selectors = std::dynamic_pointer_cast<DialogBox_SelectorData>(DialogBoxEventData::Find(toCallOnRestore.value))) {
+    if (auto selectors = std::dynamic_pointer_cast<DialogBox_SelectorData>(
+            DialogBoxEventData::Find(toCallOnRestore.value))) {
         selectors->FireAll();
     }
 }

@@ -21,7 +21,8 @@ void PooledDialogBox::Show(DialogBox* toShow) {
         platform::SceneObject* copy = from != nullptr ? platform::Instantiate(*from, &transform()) : nullptr;
         frame = copy != nullptr ? copy->GetComponent<DialogBoxTemplate>() : nullptr;
         if (frame == nullptr) {
-            platform::Log::Error("The dialog box " + toShow->name() + " has no frame template with a DialogBoxTemplate");
+            platform::Log::Error("The dialog box " + toShow->name() +
+                                 " has no frame template with a DialogBoxTemplate");
             if (copy != nullptr) {
                 platform::Destroy(copy);
             }

@@ -92,8 +92,8 @@ void PopUpBase::MarkShown(bool shown) {
 
 bool PopUpBase::shown() const {
     PruneShown();
-    return std::find(Shown().begin(), Shown().end(), platform::Ref<PopUpBase>(const_cast<PopUpBase*>(this))) !=
-           Shown().end();
+    return std::find(Shown().begin(), Shown().end(),
+                     platform::Ref<PopUpBase>(const_cast<PopUpBase*>(this))) != Shown().end();
 }
 
 std::vector<PopUpBase*> PopUpBase::ShownPopUps() {

@@ -18,9 +18,10 @@ void ReturnHome::Update() {
 }
 
 namespace {
-const auto registration = platform::RegisterClass<ReturnHome, platform::Behaviour>("Tamboro.ZibboPub.ReturnHome")
-                              .Field("root", &ReturnHome::root)
-                              .Operation("OnTouch", &ReturnHome::OnTouch);
+const auto registration =
+    platform::RegisterClass<ReturnHome, platform::Behaviour>("Tamboro.ZibboPub.ReturnHome")
+        .Field("root", &ReturnHome::root)
+        .Operation("OnTouch", &ReturnHome::OnTouch);
 } // namespace
 
 } // namespace Tamboro::ZibboPub

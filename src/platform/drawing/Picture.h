@@ -19,7 +19,11 @@ public:
     Picture(int width, int height);
     Picture(int width, int height, std::vector<std::uint8_t> rgba);
 
-    /// PNG, JPEG or SVG bytes; an SVG is rasterised at its own size unless a size is given.
+    /// No vector picture is rasterised larger than this a side: one that asks for more is made at
+    /// most this large, in its proportions, with an error logged.
+    static constexpr int LargestVectorSide = 4096;
+
+    /// PNG, JPEG or SVG bytes; an SVG is rasterised at its declared size unless a size is given.
     /// Null, with the reason logged, when the bytes are not a picture.
     static std::shared_ptr<Picture> Decode(std::string_view bytes, std::string_view nameForLog, int width = 0,
                                            int height = 0);

@@ -73,4 +73,62 @@ GRAVEYARD = dict(
     ]),
 )
 
-LEVELS = [COTTAGE, GRAVEYARD]
+FARM = dict(
+    scene="Level3",
+    sky="#161a48",
+    layers=[
+        SKY,
+        ("Moon", "sprites/level1/moon.svg", (330, 190), "Background", 1),
+        ("Far Fields", "sprites/level3/hills.svg", (960, 540), "Background", 2),
+        ("Farmyard", "sprites/level3/ground.svg", (960, 540), "Default", 0),
+        ("Fence", "sprites/level1/fence.svg", (560, 760), "Default", 2),
+    ],
+    spots=[
+        spot("Scarecrow", "scarecrow", (420, 560)),
+        spot("Henhouse", "henhouse", (720, 640)),
+        spot("Doghouse", "doghouse", (960, 720)),
+        spot("Beehive", "beehive", (1600, 640)),
+        spot("Milk Churn", "milk_churn", (1190, 820)),
+        spot("Trough", "trough", (1480, 900)),
+        spot("Hay Cart", "hay_cart", (800, 960)),
+        spot("Sacks", "sacks", (460, 940)),
+    ],
+    scenery=[dict(name="Barn", template="templates/interactions/Barn", at=(1330, 430),
+                  unlit="sprites/level3/barn.svg", lit="sprites/level3/barn_lit.svg",
+                  spots=["Milk Churn", "Trough", "Beehive"])],
+    walker=dict(name="Hen", sprite="sprites/level3/hen.svg", scale=0.7, paths=[
+        ("Path Across The Yard", [((-420, 1000), (-100, 990), (500, 1020), (700, 1000)),
+                                  ((700, 1000), (850, 990), (960, 960), (1040, 940))]),
+        ("Path To The Barn", [((1040, 940), (1180, 900), (1300, 780), (1330, 640))]),
+    ]),
+)
+
+FOREST = dict(
+    scene="Level4",
+    sky="#161a48",
+    layers=[
+        SKY,
+        ("Moon", "sprites/level1/moon.svg", (760, 170), "Background", 1),
+        ("Deep Wood", "sprites/level4/trees.svg", (960, 540), "Background", 2),
+        ("Clearing", "sprites/level4/ground.svg", (960, 540), "Default", 0),
+    ],
+    spots=[
+        spot("Signpost", "signpost", (330, 640)),
+        spot("Tent", "tent", (580, 610)),
+        spot("Mushroom", "mushroom", (890, 650)),
+        spot("Mossy Rock", "mossy_rock", (1560, 700)),
+        spot("Campfire", "campfire", (1120, 860)),
+        spot("Log", "log", (760, 960)),
+        spot("Fern", "fern", (420, 930)),
+        spot("Burrow", "burrow", (1440, 975)),
+    ],
+    scenery=[dict(name="Treehouse", template="templates/interactions/Treehouse", at=(1390, 390),
+                  unlit="sprites/level4/treehouse.svg", lit="sprites/level4/treehouse_lit.svg",
+                  spots=["Mossy Rock", "Campfire", "Burrow"])],
+    walker=dict(name="Fox", sprite="sprites/level4/fox.svg", scale=0.7, paths=[
+        ("Path Through The Wood", [((-420, 1010), (-100, 1000), (600, 1040), (1000, 1010))]),
+        ("Path To The Oak", [((1000, 1010), (1150, 980), (1330, 860), (1400, 730))]),
+    ]),
+)
+
+LEVELS = [COTTAGE, GRAVEYARD, FARM, FOREST]

@@ -131,4 +131,32 @@ FOREST = dict(
     ]),
 )
 
-LEVELS = [COTTAGE, GRAVEYARD, FARM, FOREST]
+LAKE = dict(
+    scene="Level5",
+    sky="#161a48",
+    layers=[
+        SKY,
+        ("Moon", "sprites/level1/moon.svg", (520, 200), "Background", 1),
+        ("Far Shore And Lake", "sprites/level5/far.svg", (960, 540), "Background", 2),
+        ("Near Shore", "sprites/level5/shore.svg", (960, 540), "Default", 0),
+    ],
+    spots=[
+        spot("Lily Pad", "lilypad", (420, 720)),
+        spot("Rowboat", "rowboat", (780, 700)),
+        spot("Buoy", "buoy", (1090, 650)),
+        spot("Reeds", "reeds", (340, 860)),
+        spot("Life Ring", "lifering", (1310, 790)),
+        spot("Fish Basket", "fish_basket", (610, 960)),
+        spot("Crate", "crate", (1000, 950)),
+        spot("Pebble Tower", "cairn", (1500, 930)),
+    ],
+    scenery=[dict(name="Lighthouse", template="templates/interactions/Lighthouse", at=(1580, 400),
+                  unlit="sprites/level5/lighthouse.svg", lit="sprites/level5/lighthouse_lit.svg",
+                  spots=["Buoy", "Life Ring", "Pebble Tower"])],
+    walker=dict(name="Duck", sprite="sprites/level5/duck.svg", scale=0.65, paths=[
+        ("Path Along The Shore", [((-420, 1010), (-100, 1000), (500, 1030), (800, 1010))]),
+        ("Path To The Lighthouse", [((800, 1010), (1100, 1000), (1380, 900), (1480, 720))]),
+    ]),
+)
+
+LEVELS = [COTTAGE, GRAVEYARD, FARM, FOREST, LAKE]

@@ -159,4 +159,32 @@ LAKE = dict(
     ]),
 )
 
-LEVELS = [COTTAGE, GRAVEYARD, FARM, FOREST, LAKE]
+CASTLE = dict(
+    scene="Level6",
+    sky="#161a48",
+    layers=[
+        SKY,
+        ("Moon", "sprites/level1/moon.svg", (1480, 190), "Background", 1),
+        ("Mountains And Wall", "sprites/level6/hills.svg", (960, 540), "Background", 2),
+        ("Courtyard", "sprites/level6/ground.svg", (960, 540), "Default", 0),
+    ],
+    spots=[
+        spot("Pavilion", "pavilion", (420, 600)),
+        spot("Rocking Horse", "rocking_horse", (700, 760)),
+        spot("Brazier", "brazier", (1220, 780)),
+        spot("Shield", "shield", (1400, 660)),
+        spot("Armour", "armour", (1590, 640)),
+        spot("Chest", "chest", (500, 940)),
+        spot("Drum", "drum", (790, 975)),
+        spot("Dragon Egg", "dragon_egg", (1430, 950)),
+    ],
+    scenery=[dict(name="Keep", template="templates/interactions/Keep", at=(960, 420),
+                  unlit="sprites/level6/keep.svg", lit="sprites/level6/keep_lit.svg",
+                  spots=["Brazier", "Shield", "Armour"])],
+    walker=dict(name="Knight", sprite="sprites/level6/knight.svg", scale=0.6, paths=[
+        ("Path Into The Courtyard", [((-420, 990), (-100, 980), (700, 1020), (1100, 990))]),
+        ("Path To The Gate", [((1100, 990), (1000, 960), (960, 860), (960, 700))]),
+    ]),
+)
+
+LEVELS = [COTTAGE, GRAVEYARD, FARM, FOREST, LAKE, CASTLE]

@@ -16,6 +16,7 @@ def spot(name, picture, at, **extra):
 
 COTTAGE = dict(
     scene="Level1",
+    ghosts=["snow", "lemon", "tangerine", "rose", "lilac", "sky", "mint", "coral"],
     sky="#161a48",
     layers=[
         SKY,
@@ -46,6 +47,7 @@ COTTAGE = dict(
 
 GRAVEYARD = dict(
     scene="Level2",
+    ghosts=["snow", "lilac", "ocean", "mint", "berry", "cocoa"],
     sky="#161a48",
     layers=[
         SKY,
@@ -75,6 +77,7 @@ GRAVEYARD = dict(
 
 FARM = dict(
     scene="Level3",
+    ghosts=["lemon", "tangerine", "cocoa", "teal", "rose", "mint"],
     sky="#161a48",
     layers=[
         SKY,
@@ -105,6 +108,7 @@ FARM = dict(
 
 FOREST = dict(
     scene="Level4",
+    ghosts=["mint", "teal", "coral", "cocoa", "sky", "lemon"],
     sky="#161a48",
     layers=[
         SKY,
@@ -133,6 +137,7 @@ FOREST = dict(
 
 LAKE = dict(
     scene="Level5",
+    ghosts=["sky", "ocean", "teal", "snow", "rose", "lilac"],
     sky="#161a48",
     layers=[
         SKY,
@@ -161,6 +166,7 @@ LAKE = dict(
 
 CASTLE = dict(
     scene="Level6",
+    ghosts=["berry", "ocean", "coral", "snow", "tangerine", "lemon"],
     sky="#161a48",
     layers=[
         SKY,
@@ -187,4 +193,34 @@ CASTLE = dict(
     ]),
 )
 
-LEVELS = [COTTAGE, GRAVEYARD, FARM, FOREST, LAKE, CASTLE]
+FAIR = dict(
+    scene="Level7",
+    ghosts=["rose", "berry", "teal", "lemon", "sky", "coral", "tangerine", "cocoa"],
+    sky="#161a48",
+    layers=[
+        SKY,
+        ("Moon", "sprites/level1/moon.svg", (380, 160), "Background", 1),
+        ("Far Fair", "sprites/level7/far.svg", (960, 540), "Background", 2),
+        ("Fairground", "sprites/level7/ground.svg", (960, 540), "Default", 0),
+        ("Bunting", "sprites/level7/bunting.svg", (960, 290), "Default", 1),
+    ],
+    spots=[
+        spot("Ticket Booth", "ticket_booth", (420, 590)),
+        spot("High Striker", "high_striker", (640, 560)),
+        spot("Balloons", "balloons", (1410, 560)),
+        spot("Popcorn Cart", "popcorn", (1590, 680)),
+        spot("Prize Box", "gift", (1220, 820)),
+        spot("Teddy Bear", "teddy", (480, 930)),
+        spot("Hoop-la", "hoopla", (810, 965)),
+        spot("Ice Cream Cart", "icecream", (1420, 950)),
+    ],
+    scenery=[dict(name="Carousel", template="templates/interactions/Carousel", at=(1010, 430),
+                  unlit="sprites/level7/carousel.svg", lit="sprites/level7/carousel_lit.svg",
+                  spots=["Balloons", "Popcorn Cart", "Prize Box"])],
+    walker=dict(name="Child With A Balloon", sprite="sprites/level7/child.svg", scale=0.6, paths=[
+        ("Path Into The Fair", [((-420, 990), (-100, 980), (700, 1020), (1080, 1000))]),
+        ("Path To The Carousel", [((1080, 1000), (1060, 920), (1030, 800), (1020, 690))]),
+    ]),
+)
+
+LEVELS = [COTTAGE, GRAVEYARD, FARM, FOREST, LAKE, CASTLE, FAIR]

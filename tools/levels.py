@@ -6,6 +6,8 @@ order), its scenery groups (a template that lights up, where it stands, and the 
 and its walker with two paths of cubic Béziers.
 """
 
+MAP_SCENE = "0_Menu_LevelSelection"
+
 SKY = ("Sky", "sprites/common/sky.svg", (960, 540), "Background", 0)
 MOON = ("Moon", "sprites/level1/moon.svg", (1150, 190), "Background", 1)
 

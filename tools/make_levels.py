@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the level scenes (content/scenes/LevelN.json) and their scenery templates from the
-short descriptions in tools/levels.py.
+"""Writes the level scenes (content/scenes/LevelN.json), their scenery templates, the level list
+(data/LevelData.json) and the list of interaction templates from the short descriptions in
+tools/levels.py. The build list (scenes/build.json) is kept by hand.
 
 Every level gets the same frame: a camera, the touch dispatcher, its layers, its hiding spots
 (each one wiggles when the idle hint fires), its group of scenery that wakes when its spots are
@@ -246,6 +247,15 @@ def main():
             if "unlit" in scenery:
                 write_json(content / (scenery["template"] + ".json"), scenery_template(scenery))
         write_json(content / "scenes" / (level["scene"] + ".json"), level_scene(content, level))
+    write_json(content / "data" / "LevelData.json", {
+        "type": "Tamboro.ZibboGloomfen.LevelData", "name": "LevelData", "fields": {
+            "mapScene": levels.MAP_SCENE,
+            "levels": [{"scene": level["scene"], "selectionGhost": level["ghosts"]} for level in levels.LEVELS]}})
+    templates = ["templates/interactions/Lanterns"] + [
+        scenery["template"] for level in levels.LEVELS for scenery in level["scenery"] if "unlit" in scenery]
+    write_json(content / "InteractablePrefab" / "InteractablePrefab.json", {
+        "type": "Tamboro.ZibboGloomfen.InteractablePrefab", "name": "InteractablePrefab",
+        "fields": {"prefabs": [{"resource": template} for template in templates]}})
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/device/SystemLanguage.h"
+
 #include <charconv>
 
 namespace gloomfen {
@@ -27,6 +29,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.headless = true;
         } else if (argument == "--autoplay") {
             line.autoplay = true;
+        } else if (argument == "--trace-frame") {
+            line.traceFrame = true;
         } else if (argument == "--frames" && hasValue) {
             std::int64_t frames = 0;
             if (!ParseNumber(value(), frames) || frames < 0) {
@@ -61,9 +65,25 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             }
         } else if (argument == "--scene" && hasValue) {
             line.scene = value();
+        } else if (argument == "--lang" && hasValue) {
+            line.lang = value();
+            if (!platform::DeviceLanguage::Parse(line.lang)) {
+                line.error = "--lang takes a language, such as fr, zh_TW or Japanese";
+            }
         } else {
             line.error = "unknown or incomplete option: " + argument;
         }
+    }
+    if (line.error.empty() && line.screenshotFrame) {
+        if (line.screenshot.empty()) {
+            line.error = "--screenshot-frame needs --screenshot FILE";
+        } else if (line.frames && *line.screenshotFrame > *line.frames) {
+            line.error = "--screenshot-frame " + std::to_string(*line.screenshotFrame) +
+                         " is after the last frame (--frames " + std::to_string(*line.frames) + ")";
+        }
+    }
+    if (line.error.empty() && !line.screenshot.empty() && line.frames && *line.frames == 0) {
+        line.error = "--screenshot needs at least one frame (--frames 0 draws none)";
     }
     return line;
 }
@@ -80,6 +100,8 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE write a PNG of a frame (the last of --frames)\n"
            "  --screenshot-frame N  the frame to take it at, from 1\n"
            "  --scene NAME      boot this scene of the build list (default: its first)\n"
+           "  --trace-frame     print the phases of the first frame as they run\n"
+           "  --lang CODE       play in this language instead of the locale's (fr, zh_TW, ...)\n"
            "  --version         print the version\n"
            "  --help            print this help\n";
 }

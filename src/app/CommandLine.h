@@ -15,6 +15,8 @@ struct CommandLine {
     bool version = false;
     /// A bot plays the game through injected pointer input and the program stops when it is done.
     bool autoplay = false;
+    /// Prints the phases of the first frame as they run.
+    bool traceFrame = false;
     std::optional<std::int64_t> frames;
     std::optional<std::uint32_t> seed;
     std::filesystem::path dataDir;
@@ -27,6 +29,8 @@ struct CommandLine {
     int height = 720;
     /// The scene to boot; empty for the first of the build list.
     std::string scene;
+    /// A language to play in instead of the locale's ("ar", "zh_TW", "Japanese"); empty for none.
+    std::string lang;
     /// Empty when the arguments were understood; otherwise what was wrong.
     std::string error;
 

@@ -15,7 +15,7 @@ void OnTouch::OnPress(const Tamboro::Tools::PointerDataPtr& pe) {
 
 void OnTouch::OnRelease(const Tamboro::Tools::PointerDataPtr& pe) {
     if (auto* manager = Tamboro::Tools::TouchEventManager::Instance()) {
-        manager->OnRelease.Remove(ReleaseHandler());
+        manager->OnRelease().Remove(ReleaseHandler());
     }
     if (pe == nullptr || pe->Type() == Tamboro::Tools::PointerData::TypeEvent::Cancel ||
         pe->IdPointer() != _idInterraction) {

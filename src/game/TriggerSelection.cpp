@@ -7,23 +7,6 @@
 
 namespace Tamboro::ZibboGloomfen {
 
-TriggerSelection::TriggerSelection(const TriggerSelection& other)
-    : typeCondition(other.typeCondition), min(other.min), max(other.max), from(other.from),
-      useGlobal(other.useGlobal), triggerSelected(other.triggerSelected) {}
-
-TriggerSelection& TriggerSelection::operator=(const TriggerSelection& other) {
-    if (this != &other) {
-        typeCondition = other.typeCondition;
-        min = other.min;
-        max = other.max;
-        from = other.from;
-        selection = nullptr;
-        useGlobal = other.useGlobal;
-        triggerSelected = other.triggerSelected;
-    }
-    return *this;
-}
-
 void FireAll(std::vector<TriggerSelection>& selections) {
     for (std::size_t i = 0; i < selections.size(); ++i) {
         selections[i].FireEvents();
@@ -34,9 +17,9 @@ void TriggerSelection::FireEvents() {
     if (!from) {
         return;
     }
-    if (selection == nullptr) {
+    if (_run->selection == nullptr) {
         ResolveSelection();
-        if (selection == nullptr) {
+        if (_run->selection == nullptr) {
             return;
         }
     }
@@ -63,7 +46,7 @@ void TriggerSelection::FireEvents() {
 
 void TriggerSelection::ResolveSelection() {
     if (!useGlobal) {
-        selection = std::make_shared<InteractionList>(InteractionList{from});
+        _run->selection = std::make_shared<InteractionList>(InteractionList{from});
         return;
     }
     InteractablePrefab* registry = InteractablePrefab::GetDatas();
@@ -72,7 +55,7 @@ void TriggerSelection::ResolveSelection() {
     }
     const std::string name = registry->GetName(from.get());
     if (!name.empty()) {
-        selection = registry->GetTriggerInteraction(name);
+        _run->selection = registry->GetTriggerInteraction(name);
     }
 }
 
@@ -81,7 +64,7 @@ void TriggerSelection::FireAll(float delay) {
         return;
     }
     // Held for the loop: a fired chain may change this record (or the registry's list).
-    const std::shared_ptr<InteractionList> targets = selection;
+    const std::shared_ptr<InteractionList> targets = _run->selection;
     const std::vector<std::string> ids = triggerSelected;
     for (const std::string& id : ids) {
         for (std::size_t i = 0; i < targets->size(); ++i) {

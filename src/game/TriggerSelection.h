@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 
 #include <memory>
 #include <string>
@@ -18,13 +19,6 @@ using InteractionList = std::vector<platform::Ref<TriggerInteraction>>;
 struct TriggerSelection {
     enum class Conditions { Default = 0, Timed = 1, RangeTimed = 2, Percentage = 3 };
 
-    TriggerSelection() = default;
-    /// A copy resolves its own selection: the original's points at the original's targets.
-    TriggerSelection(const TriggerSelection& other);
-    TriggerSelection& operator=(const TriggerSelection& other);
-    TriggerSelection(TriggerSelection&& other) noexcept = default;
-    TriggerSelection& operator=(TriggerSelection&& other) noexcept = default;
-
     Conditions typeCondition = Conditions::Default;
     /// Timed: the delay; RangeTimed: the lower bound of the delay; Percentage: the probability.
     float min = 0.0f;
@@ -32,21 +26,28 @@ struct TriggerSelection {
     float max = 0.0f;
     /// The interaction to fire; for a global selection, the template whose live copies fire.
     platform::Ref<TriggerInteraction> from;
-    /// Run time only: resolved on the first firing that finds `from`, null until then.
-    std::shared_ptr<InteractionList> selection;
     bool useGlobal = false;
     /// The trigger type ids to fire, in order.
     std::vector<std::string> triggerSelected;
 
     TriggerInteraction* From() const { return from.get(); }
+    /// Resolved on the first firing that finds `from`, null until then. A copy resolves its own:
+    /// the original's points at the original's targets.
+    const std::shared_ptr<InteractionList>& selection() const { return _run->selection; }
 
     /// Fires every id of `triggerSelected`, in order, on every selected interaction, in order;
     /// with no delay the whole chain of each id runs before the next id starts.
     void FireEvents();
 
 private:
+    struct Resolved {
+        std::shared_ptr<InteractionList> selection;
+    };
+
     void ResolveSelection();
     void FireAll(float delay);
+
+    platform::RunState<Resolved> _run;
 };
 
 /// Fires every record of an event list, in order. By index: a fired chain may reach back into the

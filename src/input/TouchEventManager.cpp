@@ -10,6 +10,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
+#include "platform/ui/EventSystem.h"
 
 #include <algorithm>
 
@@ -25,51 +26,46 @@ bool Has(TouchEventManager::TouchRange range, TouchEventManager::TouchRange pass
 
 } // namespace
 
-TouchEventManager::TouchEventManager(const TouchEventManager& other)
-    : MonoSingleton(other), triggerTouchable(other.triggerTouchable), multipleTouch(other.multipleTouch),
-      range(other.range), deadZone(other.deadZone), bubbleTouch(other.bubbleTouch), backFace(other.backFace),
-      showRayCastAsGizmo(other.showRayCastAsGizmo) {}
-
 void TouchEventManager::OnEnable() {
     Launch();
 }
 
 void TouchEventManager::Launch() {
-    if (!started) {
+    if (!_run->started) {
         CoroutineHolder::HoldCoroutine(RunTouchManager(platform::Ref<TouchEventManager>(this)));
     }
 }
 
 void TouchEventManager::Pause() {
     ResetAll();
-    paused = true;
+    _run->paused = true;
 }
 
 void TouchEventManager::Resume() {
-    paused = false;
+    _run->paused = false;
 }
 
 void TouchEventManager::Abort() {
     ResetAll();
-    abort = true;
+    _run->abort = true;
 }
 
 void TouchEventManager::Deinit() {
     ResetAll();
-    abort = true;
+    _run->abort = true;
     platform::Destroy(this);
 }
 
 void TouchEventManager::ReleaseAll() {
-    if (!OnRelease.empty()) {
-        OnRelease.Invoke(std::make_shared<PointerData>(glm::vec2(0.0f), TypeEvent::Cancel, -1));
+    if (!_run->onRelease.empty()) {
+        _run->onRelease.Invoke(std::make_shared<PointerData>(glm::vec2(0.0f), TypeEvent::Cancel, -1));
     }
 }
 
 void TouchEventManager::ResetAll() {
     ReleaseAll();
-    for (const auto& [type, records] : cachedDatas) {
-        numInput[type] = 0;
+    for (const auto& [type, records] : _run->cachedDatas) {
+        _run->numInput[type] = 0;
     }
 }
 
@@ -82,21 +78,33 @@ void TouchEventManager::RegisterTouch(ITouchable* pTouch, const PointerDataPtr& 
 }
 
 std::int32_t TouchEventManager::CountOf(TypeEvent type) const {
-    const auto found = numInput.find(type);
-    return found != numInput.end() ? found->second : 0;
+    const auto found = _run->numInput.find(type);
+    return found != _run->numInput.end() ? found->second : 0;
 }
 
 bool TouchEventManager::IsInputUp() const {
-    auto found = numInput.find(TypeEvent::Release);
-    if (found == numInput.end()) {
-        found = numInput.find(TypeEvent::Cancel);
+    auto found = _run->numInput.find(TypeEvent::Release);
+    if (found == _run->numInput.end()) {
+        found = _run->numInput.find(TypeEvent::Cancel);
     }
-    return found != numInput.end() && found->second > 0;
+    return found != _run->numInput.end() && found->second > 0;
 }
 
-bool TouchEventManager::IsPointerOverInterface(std::int32_t /*pointerId*/) const {
-    // No interface controls exist yet, so no pointer can be over one.
-    return false;
+bool TouchEventManager::IsPointerOverInterface(std::int32_t pointerId) {
+    platform::EventSystem* system = CurrentSystem();
+    return system != nullptr && system->IsPointerOverGameObject(pointerId);
+}
+
+platform::EventSystem* TouchEventManager::CurrentSystem() {
+    if (platform::EventSystem* found = platform::EventSystem::current()) {
+        return found;
+    }
+    if (!attached()) {
+        return nullptr;
+    }
+    platform::EventSystem* added = sceneObject().AddComponent<platform::EventSystem>();
+    // An object not yet live has no enabled system to report until it wakes.
+    return added->isActiveAndEnabled() ? added : nullptr;
 }
 
 glm::vec3 TouchEventManager::GetInputPosition(std::int32_t pointerID) {
@@ -112,8 +120,8 @@ glm::vec3 TouchEventManager::GetInputPosition(std::int32_t pointerID) {
 glm::vec3 TouchEventManager::lastInputOnWorld() const {
     const auto& touches = platform::Input::Current().touches();
     if (!touches.empty()) {
-        const auto found = backupInput.find(touches.back().fingerId);
-        if (found != backupInput.end()) {
+        const auto found = _run->backupInput.find(touches.back().fingerId);
+        if (found != _run->backupInput.end()) {
             return found->second;
         }
     }
@@ -122,16 +130,16 @@ glm::vec3 TouchEventManager::lastInputOnWorld() const {
 
 platform::Routine TouchEventManager::RunTouchManager(platform::Ref<TouchEventManager> manager) {
     TouchEventManager* self = manager.get();
-    if (self == nullptr || self->started) {
+    if (self == nullptr || self->_run->started) {
         co_return;
     }
-    self->started = true;
+    self->_run->started = true;
     // Also when the routine is stopped from outside (its holder gone), so Launch can start anew.
     struct StartedUntilEnd {
         platform::Ref<TouchEventManager> owner;
         ~StartedUntilEnd() {
             if (TouchEventManager* live = owner.get()) {
-                live->started = false;
+                live->_run->started = false;
             }
         }
     } const startedUntilEnd{manager};
@@ -140,10 +148,10 @@ platform::Routine TouchEventManager::RunTouchManager(platform::Ref<TouchEventMan
     for (;;) {
         // An abort is seen after every wait, so a manager told to stop (a duplicate singleton, one
         // being destroyed) never samples or dispatches again.
-        if (self->abort) {
-            self->abort = false;
-            self->started = false;
-            self->paused = false;
+        if (self->_run->abort) {
+            self->_run->abort = false;
+            self->_run->started = false;
+            self->_run->paused = false;
             co_return;
         }
         do {
@@ -152,8 +160,8 @@ platform::Routine TouchEventManager::RunTouchManager(platform::Ref<TouchEventMan
             if (self == nullptr) {
                 co_return;
             }
-        } while (self->paused && !self->abort);
-        if (self->abort) {
+        } while (self->_run->paused && !self->_run->abort);
+        if (self->_run->abort) {
             continue;
         }
         self->UpdateInputsData();
@@ -162,7 +170,7 @@ platform::Routine TouchEventManager::RunTouchManager(platform::Ref<TouchEventMan
         if (self == nullptr) {
             co_return;
         }
-        if (self->paused || self->abort) {
+        if (self->_run->paused || self->_run->abort) {
             // What was collected goes out with the next dispatched frame.
             continue;
         }
@@ -191,11 +199,11 @@ void TouchEventManager::UpdateInputsData() {
             type = TypeEvent::Cancel;
             break;
         case platform::TouchPhase::Moved: {
-            const auto stored = backupInput.find(touch.fingerId);
-            type =
-                stored != backupInput.end() && glm::distance(position, glm::vec2(stored->second)) <= deadZone
-                    ? TypeEvent::Stay
-                    : TypeEvent::Drag;
+            const auto stored = _run->backupInput.find(touch.fingerId);
+            type = stored != _run->backupInput.end() &&
+                           glm::distance(position, glm::vec2(stored->second)) <= deadZone
+                       ? TypeEvent::Stay
+                       : TypeEvent::Drag;
             break;
         }
         }
@@ -215,8 +223,8 @@ void TouchEventManager::UpdateInputsData() {
         } else if (input.GetMouseButtonUp(button)) {
             type = TypeEvent::Release;
         } else if (input.GetMouseButton(button)) {
-            const auto stored = backupInput.find(id);
-            const glm::vec3 last = stored != backupInput.end() ? stored->second : mouse;
+            const auto stored = _run->backupInput.find(id);
+            const glm::vec3 last = stored != _run->backupInput.end() ? stored->second : mouse;
             type = glm::distance(mouse, last) > deadZone ? TypeEvent::Drag : TypeEvent::Stay;
         } else {
             continue;
@@ -229,11 +237,11 @@ void TouchEventManager::Cache(const PointerDataPtr& data) {
     if (const platform::Camera* camera = platform::Camera::main()) {
         data->Ray(camera->ScreenPointToRay(data->PointerPos()));
     }
-    auto list = std::find_if(cachedDatas.begin(), cachedDatas.end(),
+    auto list = std::find_if(_run->cachedDatas.begin(), _run->cachedDatas.end(),
                              [&](const auto& entry) { return entry.first == data->Type(); });
-    if (list == cachedDatas.end()) {
-        cachedDatas.emplace_back(data->Type(), std::vector<PointerDataPtr>{});
-        list = std::prev(cachedDatas.end());
+    if (list == _run->cachedDatas.end()) {
+        _run->cachedDatas.emplace_back(data->Type(), std::vector<PointerDataPtr>{});
+        list = std::prev(_run->cachedDatas.end());
     }
     list->second.push_back(data);
 }
@@ -241,35 +249,35 @@ void TouchEventManager::Cache(const PointerDataPtr& data) {
 void TouchEventManager::RecordPositions() {
     const platform::Input& input = platform::Input::Current();
     for (const platform::Touch& touch : input.touches()) {
-        backupInput[touch.fingerId] = glm::vec3(touch.position, 0.0f);
+        _run->backupInput[touch.fingerId] = glm::vec3(touch.position, 0.0f);
     }
     for (std::int32_t id = -1; id >= -3; --id) {
-        backupInput[id] = glm::vec3(input.mousePosition(), 0.0f);
+        _run->backupInput[id] = glm::vec3(input.mousePosition(), 0.0f);
     }
 }
 
 void TouchEventManager::Dispatch() {
-    for (std::size_t i = 0; i < cachedDatas.size(); ++i) {
-        const TypeEvent type = cachedDatas[i].first;
-        const std::vector<PointerDataPtr> records = std::exchange(cachedDatas[i].second, {});
+    for (std::size_t i = 0; i < _run->cachedDatas.size(); ++i) {
+        const TypeEvent type = _run->cachedDatas[i].first;
+        const std::vector<PointerDataPtr> records = std::exchange(_run->cachedDatas[i].second, {});
         for (const PointerDataPtr& record : records) {
             switch (type) {
             case TypeEvent::Drag:
             case TypeEvent::Stay:
-                OnDrag.Invoke(record);
+                _run->onDrag.Invoke(record);
                 break;
             case TypeEvent::Press:
                 PointerDown(record);
                 break;
             case TypeEvent::Release:
             case TypeEvent::Cancel:
-                OnRelease.Invoke(record);
+                _run->onRelease.Invoke(record);
                 break;
             case TypeEvent::ForcePress:
                 break;
             }
         }
-        numInput[type] = static_cast<std::int32_t>(records.size());
+        _run->numInput[type] = static_cast<std::int32_t>(records.size());
     }
 }
 
@@ -361,10 +369,10 @@ bool TouchEventManager::ProcessTouches(platform::SceneObject& object, const Poin
 
 void TouchEventManager::Subscribe(ITouchable& target) {
     if (auto* released = dynamic_cast<ITouchableAndRelease*>(&target)) {
-        OnRelease.Add(released->ReleaseHandler());
+        _run->onRelease.Add(released->ReleaseHandler());
     }
     if (auto* dragged = dynamic_cast<IDragable*>(&target)) {
-        OnDrag.Add(dragged->DragHandler());
+        _run->onDrag.Add(dragged->DragHandler());
     }
 }
 
@@ -393,9 +401,6 @@ const auto registration =
         .Field("bubbleTouch", &TouchEventManager::bubbleTouch)
         .Field("backFace", &TouchEventManager::backFace)
         .Field("showRayCastAsGizmo", &TouchEventManager::showRayCastAsGizmo)
-        .Field("started", &TouchEventManager::started)
-        .Field("paused", &TouchEventManager::paused)
-        .Field("abort", &TouchEventManager::abort)
         .Operation("Launch", &TouchEventManager::Launch)
         .Operation("Pause", &TouchEventManager::Pause)
         .Operation("Resume", &TouchEventManager::Resume)

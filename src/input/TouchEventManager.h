@@ -5,6 +5,7 @@
 #include "input/PointerData.h"
 #include "input/PointerEvent.h"
 #include "platform/math/Color.h"
+#include "platform/object/RunState.h"
 #include "platform/routine/Routine.h"
 
 #include <cstdint>
@@ -14,8 +15,9 @@
 #include <vector>
 
 namespace platform {
+class EventSystem;
 class SceneObject;
-}
+} // namespace platform
 
 namespace Tamboro::Tools {
 
@@ -27,7 +29,6 @@ namespace Tamboro::Tools {
 /// OnRelease and OnDrag, which carry every later record of every pointer until the target
 /// removes itself.
 ///
-/// Choices of ours where the behaviour was open:
 /// - A moved finger with no stored position (it went down while the manager was paused) is a
 ///   Drag: it moved, and there is nothing to hold against the dead zone.
 /// - Without a main camera the ray is zero and a press reaches no scene target.
@@ -46,10 +47,6 @@ public:
     /// Which physics passes a press runs (bit flags).
     enum class TouchRange : std::int32_t { Dimension_2 = 1, Dimension_3 = 16, Both = 17 };
 
-    /// Every Release and Cancel record.
-    PointerEvent OnRelease;
-    /// Every Drag and Stay record.
-    PointerEvent OnDrag;
     /// When false, trigger colliders are passed over by the press passes.
     bool triggerTouchable = false;
     /// When true, a press goes on to every hit of a pass instead of stopping at the first taker.
@@ -63,20 +60,22 @@ public:
     bool backFace = false;
     /// Draws the press rays and their hits for two seconds.
     bool showRayCastAsGizmo = false;
-    /// Each pointer's screen position as of the end of the last dispatched frame.
-    std::map<std::int32_t, glm::vec3> backupInput;
-    bool started = false;
-    bool paused = false;
-    bool abort = false;
-    /// Records of each kind dispatched in the last dispatched frame.
-    std::map<TypeEvent, std::int32_t> numInput;
-    /// The records waiting for the coming dispatch, one list per kind, in the order the kinds
-    /// first occurred since start; lists are emptied, never removed.
-    std::vector<std::pair<TypeEvent, std::vector<PointerDataPtr>>> cachedDatas;
 
-    TouchEventManager() = default;
-    /// A copy (of a template) takes the settings; its routine, records and subscribers are its own.
-    TouchEventManager(const TouchEventManager& other);
+    // The running state. A copy (of a template) takes the settings; its routine, records and
+    // subscribers are its own.
+    /// Every Release and Cancel record.
+    PointerEvent& OnRelease() { return _run->onRelease; }
+    /// Every Drag and Stay record.
+    PointerEvent& OnDrag() { return _run->onDrag; }
+    /// Each pointer's screen position as of the end of the last dispatched frame.
+    const std::map<std::int32_t, glm::vec3>& backupInput() const { return _run->backupInput; }
+    /// The per-frame routine is running.
+    bool started() const { return _run->started; }
+    bool paused() const { return _run->paused; }
+    /// The routine ends at its next check.
+    bool abort() const { return _run->abort; }
+    /// Records of each kind dispatched in the last dispatched frame.
+    const std::map<TypeEvent, std::int32_t>& numInput() const { return _run->numInput; }
 
     /// Starts the per-frame routine on the shared holder unless it is running.
     void Launch();
@@ -98,8 +97,9 @@ public:
     bool IsInputUp() const;
 
     /// Whether the pointer is over an interface element, whose presses stay out of the scene.
-    /// There are no interface controls yet, so nothing is over one: always false.
-    bool IsPointerOverInterface(std::int32_t pointerId) const;
+    bool IsPointerOverInterface(std::int32_t pointerId);
+    /// The interface's event system; one is added to this object when there is none.
+    platform::EventSystem* CurrentSystem();
 
     /// The screen position of the touch of this finger as (x, y, 0); the mouse position when no
     /// current touch has it.
@@ -114,6 +114,19 @@ protected:
     void Deinit() override;
 
 private:
+    struct Running {
+        PointerEvent onRelease;
+        PointerEvent onDrag;
+        std::map<std::int32_t, glm::vec3> backupInput;
+        bool started = false;
+        bool paused = false;
+        bool abort = false;
+        std::map<TypeEvent, std::int32_t> numInput;
+        /// The records waiting for the coming dispatch, one list per kind, in the order the kinds
+        /// first occurred since start; lists are emptied, never removed.
+        std::vector<std::pair<TypeEvent, std::vector<PointerDataPtr>>> cachedDatas;
+    };
+
     static platform::Routine RunTouchManager(platform::Ref<TouchEventManager> manager);
 
     std::int32_t CountOf(TypeEvent type) const;
@@ -129,6 +142,8 @@ private:
     bool ProcessTouches(platform::SceneObject& object, const PointerDataPtr& data);
     void Subscribe(ITouchable& target);
     void DrawGizmo(const glm::vec3& from, const glm::vec3& to, const platform::Color& color);
+
+    platform::RunState<Running> _run;
 };
 
 } // namespace Tamboro::Tools

@@ -274,7 +274,6 @@ TEST_F(LineFollowerTest, AnAssignedLineIsFollowedThroughItsMerges) {
     ExpectAt(At(*follower), {1.2f, 2, 0}, "at the end of the merged line");
 }
 
-// The paths reach the level's manager only through the class registry, by its name.
 TEST_F(LineFollowerTest, TheEndOfTheWalkReachesTheLevelManager) {
     platform::SceneObject* level = CreateObject("level");
     auto* manager = level->AddComponent<Tamboro::ZibboGloomfen::LevelManager>();
@@ -283,23 +282,23 @@ TEST_F(LineFollowerTest, TheEndOfTheWalkReachesTheLevelManager) {
     // A copy of a template reports for itself only once.
     LineFollower* copy = platform::Instantiate(*follower);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->endOfLine.size(), 1u);
+    EXPECT_EQ(copy->endOfLine().size(), 1u);
     EXPECT_EQ(LineFollower::followers().size(), 2u);
     StepFrames(1);
     for (LineFollower* walker : {follower, copy}) {
-        manager->lineEnded = false;
+        manager->lineEnded() = false;
         walker->StartMove();
         StepFrames(30);
-        EXPECT_TRUE(manager->lineEnded);
+        EXPECT_TRUE(manager->lineEnded());
     }
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 
     level->SetActive(false);
-    manager->lineEnded = false;
+    manager->lineEnded() = false;
     follower->StartMove();
     StepFrames(30);
-    EXPECT_FALSE(manager->lineEnded);
+    EXPECT_FALSE(manager->lineEnded());
     EXPECT_EQ(log().Count(LogLevel::Error, "no LevelManager"), 1);
 }
 

@@ -54,7 +54,7 @@ protected:
         follower->speed = speed;
         follower->direction = direction;
         follower->rendererToReverse = picture;
-        follower->endOfLine.emplace_back([this] { ++ends; });
+        follower->endOfLine().emplace_back([this] { ++ends; });
         return follower;
     }
 

@@ -246,7 +246,7 @@ TEST_F(TriggerSelectionTest, GlobalRecordsFireTheLiveCopiesInRegistrationOrder) 
     unknown.useGlobal = true;
     unknown.FireEvents();
     EXPECT_TRUE(notes.empty());
-    EXPECT_EQ(unknown.selection, nullptr);
+    EXPECT_EQ(unknown.selection(), nullptr);
 }
 
 TEST_F(TriggerSelectionTest, DeactivatingATargetCancelsOnlyItsPendingFiring) {

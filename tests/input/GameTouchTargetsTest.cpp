@@ -20,7 +20,7 @@ void ForgetGameStates() {
 
 /// A record fired at least once has resolved its selection.
 bool Fired(const zg::TriggerSelection& record) {
-    return record.selection != nullptr;
+    return record.selection() != nullptr;
 }
 
 zg::TriggerSelection Record(zg::TriggerInteraction* from, const std::string& id) {
@@ -64,11 +64,11 @@ TEST_F(GameTouchTargetsTest, PressAndReleaseOfTheSameFingerFireBothLists) {
     EXPECT_TRUE(Fired(touch->onPress[0]));
     EXPECT_EQ(touch->IdInterraction(), 0);
     EXPECT_FALSE(Fired(touch->onRelease[0]));
-    EXPECT_TRUE(manager->OnRelease.Contains(touch->ReleaseHandler()));
+    EXPECT_TRUE(manager->OnRelease().Contains(touch->ReleaseHandler()));
     TouchUp(0);
     StepFrames(1);
     EXPECT_TRUE(Fired(touch->onRelease[0]));
-    EXPECT_TRUE(manager->OnRelease.empty());
+    EXPECT_TRUE(manager->OnRelease().empty());
 }
 
 TEST_F(GameTouchTargetsTest, AnotherFingerReleasedFirstOrACancelEndsThePressWithoutOnRelease) {
@@ -94,7 +94,7 @@ TEST_F(GameTouchTargetsTest, AnotherFingerReleasedFirstOrACancelEndsThePressWith
         StepFrames(1);
         ASSERT_TRUE(Fired(touch->onPress[0]));
         c.end(*this);
-        EXPECT_TRUE(manager->OnRelease.empty());
+        EXPECT_TRUE(manager->OnRelease().empty());
         manager->Resume();
         TouchUp(0);
         StepFrames(1);

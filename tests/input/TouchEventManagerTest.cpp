@@ -1,8 +1,14 @@
 #include "TouchScene.h"
 #include "core/CoroutineHolder.h"
 #include "input/RayGizmo.h"
+#include "platform/drawing/CameraView.h"
+#include "platform/drawing/Screen.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 #include <stdexcept>
 
@@ -39,7 +45,7 @@ TEST_F(TouchEventManagerTest, AHeldPointerThatMovedAtMostTheDeadZoneStays) {
         {"mouse, exactly the dead zone", true, 20.0f, "Stay"},
         {"mouse, a little more", true, 20.5f, "Drag"},
     };
-    manager->OnDrag.Add(dragWatcher);
+    manager->OnDrag().Add(dragWatcher);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const glm::vec2 start{100.0f, 100.0f};
@@ -74,7 +80,7 @@ TEST_F(TouchEventManagerTest, FingerZeroSuppressesTheMouseAndOtherFingersDoNot) 
 }
 
 TEST_F(TouchEventManagerTest, ANewFingerMovingBeforeItHasAStoredPositionIsADrag) {
-    manager->OnDrag.Add(dragWatcher);
+    manager->OnDrag().Add(dragWatcher);
     manager->Pause();
     TouchDown(4, centre);
     StepFrames(1);
@@ -108,9 +114,9 @@ TEST_F(TouchEventManagerTest, EveryEnabledTargetOfTheHitObjectGetsThePressInComp
     untouchable->touchEnabled = false;
     TapCentre();
     EXPECT_EQ(Take(), (Lines{"spot Press 0", "spot Press 0"}));
-    EXPECT_EQ(manager->OnRelease.count(), 1u) << "only the release target is subscribed";
-    EXPECT_TRUE(manager->OnRelease.Contains(first->ReleaseHandler()));
-    EXPECT_EQ(manager->OnDrag.count(), 1u);
+    EXPECT_EQ(manager->OnRelease().count(), 1u) << "only the release target is subscribed";
+    EXPECT_TRUE(manager->OnRelease().Contains(first->ReleaseHandler()));
+    EXPECT_EQ(manager->OnDrag().count(), 1u);
 }
 
 TEST_F(TouchEventManagerTest, TriggersArePassedOverUnlessTriggerTouchable) {
@@ -223,7 +229,7 @@ TEST_F(TouchEventManagerTest, APauseCancelsTheHeldPressesAndSuspendsEverything) 
     manager->Pause();
     EXPECT_EQ(Take(), Lines{"spot Cancel -1"});
     EXPECT_FALSE(manager->IsInputDown());
-    EXPECT_TRUE(manager->OnRelease.empty());
+    EXPECT_TRUE(manager->OnRelease().empty());
 
     TouchUp(0);
     StepFrames(1);
@@ -282,17 +288,17 @@ TEST_F(TouchEventManagerTest, AThrowingSubscriberIsLoggedAndRemovedAndTheOthersS
     PointerCallback second = PointerCallback::From([&](const PointerDataPtr&) { calls.push_back("second"); });
     PointerCallback first = PointerCallback::From([&](const PointerDataPtr&) {
         calls.push_back("first");
-        manager->OnRelease.Remove(second);
+        manager->OnRelease().Remove(second);
         throw std::runtime_error("broken handler");
     });
-    manager->OnRelease.Add(first);
-    manager->OnRelease.Add(second);
+    manager->OnRelease().Add(first);
+    manager->OnRelease().Add(second);
     TouchDown(0, centre);
     StepFrames(1);
     TouchUp(0);
     StepFrames(1);
     EXPECT_EQ(calls, (Lines{"first", "second"})) << "the walk goes over a snapshot";
-    EXPECT_TRUE(manager->OnRelease.empty());
+    EXPECT_TRUE(manager->OnRelease().empty());
     EXPECT_TRUE(log().Contains("broken handler"));
 }
 
@@ -308,8 +314,8 @@ TEST_F(TouchEventManagerTest, ADestroyedSubscriberIsNeverCalled) {
     TouchUp(0);
     StepFrames(1);
     EXPECT_TRUE(Take().empty());
-    EXPECT_TRUE(manager->OnRelease.empty());
-    EXPECT_TRUE(manager->OnDrag.empty());
+    EXPECT_TRUE(manager->OnRelease().empty());
+    EXPECT_TRUE(manager->OnDrag().empty());
 }
 
 TEST_F(TouchEventManagerTest, RegisterTouchHandsAPressToAnEnabledTargetOnly) {
@@ -328,10 +334,10 @@ TEST_F(TouchEventManagerTest, RegisterTouchHandsAPressToAnEnabledTargetOnly) {
 
 TEST_F(TouchEventManagerTest, AnAbortedRoutineEndsAndALaterLaunchStartsAFreshOne) {
     AddTarget(Flat("spot", {0.0f, 0.0f, 0.0f}));
-    ASSERT_TRUE(manager->started);
+    ASSERT_TRUE(manager->started());
     manager->Abort();
     StepFrames(1);
-    EXPECT_FALSE(manager->started);
+    EXPECT_FALSE(manager->started());
     TapCentre();
     EXPECT_TRUE(Take().empty());
     TouchUp(0);
@@ -346,8 +352,8 @@ TEST_F(TouchEventManagerTest, AnAbortedRoutineEndsAndALaterLaunchStartsAFreshOne
     manager->Pause();
     manager->Abort();
     StepFrames(1);
-    EXPECT_FALSE(manager->started) << "an abort ends a paused routine too";
-    EXPECT_FALSE(manager->paused);
+    EXPECT_FALSE(manager->started()) << "an abort ends a paused routine too";
+    EXPECT_FALSE(manager->paused());
 }
 
 TEST_F(TouchEventManagerTest, PositionsComeFromTheFingerOrTheMouse) {
@@ -380,7 +386,7 @@ TEST_F(TouchEventManagerTest, GizmoLinesShowThePressRayAndItsHitsForTwoSeconds) 
     EXPECT_EQ(shown[2].color, platform::Color(0.0f, 0.0f, 1.0f, 1.0f));
     EXPECT_FLOAT_EQ(shown[2].to.z, 4.5f);
     platform::DrawBatch batch;
-    gizmo->Emit(batch, *camera);
+    gizmo->Emit(batch, platform::CameraView(*camera));
     ASSERT_EQ(batch.vertices.size(), 12u) << "a quad per line";
     glm::vec2 low(1e9f), high(-1e9f);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -401,15 +407,15 @@ TEST_F(TouchEventManagerTest, ACopyTakesTheSettingsButNotTheRunningState) {
     AddTarget(Flat("spot", {0.0f, 0.0f, 0.0f}));
     TapCentre();
     const auto copy = platform::ClassRegistry::Get().Of(*manager)->clone(*manager);
-    const auto& made = dynamic_cast<const TouchEventManager&>(*copy);
+    auto& made = dynamic_cast<TouchEventManager&>(*copy);
     EXPECT_TRUE(made.multipleTouch);
     EXPECT_EQ(made.range, TouchRange::Both);
     EXPECT_EQ(made.deadZone, 5.0f);
-    EXPECT_FALSE(made.started);
+    EXPECT_FALSE(made.started());
     EXPECT_FALSE(made.managedItem);
-    EXPECT_TRUE(made.OnRelease.empty());
-    EXPECT_TRUE(made.numInput.empty());
-    EXPECT_TRUE(made.backupInput.empty());
+    EXPECT_TRUE(made.OnRelease().empty());
+    EXPECT_TRUE(made.numInput().empty());
+    EXPECT_TRUE(made.backupInput().empty());
 }
 
 } // namespace
@@ -427,11 +433,51 @@ TEST_F(TouchEventManagerTest, ALostHolderLetsTheDispatcherBeLaunchedAgain) {
     Take();
     platform::Destroy(Tamboro::Tools::CoroutineHolder::Instance());
     StepFrames(2);
-    EXPECT_FALSE(manager->started);
+    EXPECT_FALSE(manager->started());
     manager->Launch();
     StepFrames(1);
     TapCentre();
     EXPECT_EQ(Take(), Lines{"spot Press 0"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TouchEventManagerTest, APressOverAnInterfaceControlStaysOutOfTheSceneButItsReleaseStillComes) {
+    platform::Screen::SetSize(1280, 720);
+    AddTarget(Flat("spot", {0.0f, 0.0f, 0.0f}));
+    auto* canvasObject = CreateObject("Canvas");
+    canvasObject->AddComponent<platform::Canvas>();
+    auto* panelObject = CreateObject("Panel");
+    panelObject->SetParentObject(canvasObject);
+    auto* panel = panelObject->AddComponent<platform::RectTransform>();
+    panel->sizeDelta = {200.0f, 100.0f};
+    panelObject->AddComponent<platform::Image>();
+    ASSERT_NE(manager->CurrentSystem(), nullptr)
+        << "the dispatcher brings an event system when none is there";
+    EXPECT_EQ(manager->CurrentSystem(), platform::EventSystem::current());
+
+    TapCentre();
+    EXPECT_TRUE(manager->IsPointerOverInterface(0));
+    EXPECT_EQ(Take(), Lines{}) << "the panel covers the spot";
+    TouchUp(0);
+    StepFrames(1);
+
+    // A press beside the panel reaches the scene; one that slides onto it still releases there.
+    panel->anchoredPosition = {400.0f, 0.0f};
+    TapCentre();
+    EXPECT_FALSE(manager->IsPointerOverInterface(0));
+    EXPECT_EQ(Take(), Lines{"spot Press 0"});
+    panel->anchoredPosition = {0.0f, 0.0f};
+    TouchUp(0);
+    StepFrames(1);
+    EXPECT_EQ(Take(), Lines{"spot Release 0"});
+
+    panelObject->SetActive(false);
+    TapCentre();
+    EXPECT_EQ(Take(), Lines{"spot Press 0"}) << "a hidden panel covers nothing";
+    EXPECT_FALSE(manager->IsPointerOverInterface(-1)) << "the mouse is over nothing either";
 }
 
 } // namespace

@@ -23,8 +23,8 @@ void Target::OnPress(const PointerDataPtr& pe) {
 }
 
 void Target::OnRelease(const PointerDataPtr& pe) {
-    TouchEventManager::Instance()->OnRelease.Remove(ReleaseHandler());
-    TouchEventManager::Instance()->OnDrag.Remove(DragHandler());
+    TouchEventManager::Instance()->OnRelease().Remove(ReleaseHandler());
+    TouchEventManager::Instance()->OnDrag().Remove(DragHandler());
     lines->push_back(Describe(name(), pe));
 }
 

@@ -121,7 +121,7 @@ TEST_F(DrawingDataTest, SceneDataSetsEveryDrawingAndColliderField) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, "Hi");
 
-    RecordingRenderBackend backend({200, 100});
+    headless::RecordingRenderBackend backend({200, 100});
     WorldRenderer drawer(backend);
     engine().SetDrawer(&drawer);
     StepFrames(1);

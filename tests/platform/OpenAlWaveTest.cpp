@@ -1,5 +1,6 @@
 #include "ToneClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/openal/OpenAlAudioBackend.h"
 #include "platform/engine/Engine.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -30,10 +31,12 @@ bool ConfigureOpenAl(const std::filesystem::path& folder, const std::string& dri
     return true;
 }
 
-EngineOptions Windowed() {
+// As the windowed game runs: real time, sound through the device when one opens.
+std::unique_ptr<Engine> Windowed() {
     EngineOptions options;
-    options.headless = false;
-    return options;
+    options.fixedStep = false;
+    options.waitForParses = false;
+    return std::make_unique<Engine>(options, OpenAlAudioBackend::OpenOrSilence());
 }
 
 void RunRealTime(Engine& engine, double seconds) {
@@ -56,9 +59,9 @@ TEST(OpenAlWaveTest, WhatThePlayingSourceSendsToTheDeviceIsTheClip) {
     constexpr float ToneHertz = 440.0f;
     auto clip = testing_support::ToneClip(ToneSeconds, ToneHertz);
     {
-        Engine engine(Windowed());
+        const auto running = Windowed();
+        Engine& engine = *running;
         ASSERT_STREQ(engine.audio().backend().name(), "OpenAL");
-        ASSERT_FALSE(engine.audio().silent());
         auto* source = engine.world().CreateObject("Speaker")->AddComponent<AudioSource>();
         source->clip = clip.get();
         source->Play();
@@ -104,8 +107,9 @@ TEST(OpenAlWaveTest, WithoutADeviceSoundIsSilentWithOneWarning) {
         GTEST_SKIP() << "OpenAL was configured by an earlier test of this process";
     }
     auto clip = testing_support::ToneClip(0.1f);
-    Engine engine(Windowed());
-    EXPECT_TRUE(engine.audio().silent());
+    const auto running = Windowed();
+    Engine& engine = *running;
+    EXPECT_STREQ(engine.audio().backend().name(), "headless");
     auto* source = engine.world().CreateObject("Speaker")->AddComponent<AudioSource>();
     source->clip = clip.get();
     source->Play();

@@ -48,7 +48,7 @@ TEST_F(PictureTest, PngAndJpegRoundTrips) {
 TEST_F(PictureTest, BadBytesAreLoggedNotFatal) {
     EXPECT_EQ(Picture::Decode("not a picture at all", "junk.png"), nullptr);
     EXPECT_TRUE(log().Contains("Cannot decode the picture junk.png"));
-    EXPECT_EQ(Texture::Load((dataFolder() / "missing.png").string()), nullptr);
+    EXPECT_EQ(Texture::LoadFile(dataFolder() / "missing.png"), nullptr);
     EXPECT_TRUE(log().Contains("Cannot read the picture"));
     EXPECT_EQ(Texture::Load("../secrets/picture.png"), nullptr);
     EXPECT_TRUE(log().Contains("Refused the picture path ../secrets/picture.png"));
@@ -57,12 +57,12 @@ TEST_F(PictureTest, BadBytesAreLoggedNotFatal) {
 TEST_F(PictureTest, SvgIsRasterisedAtTheSizeItIsDrawn) {
     const auto path = dataFolder() / "moon.svg";
     ASSERT_TRUE(WriteFileWhole(path, MoonSvg));
-    Texture* texture = Texture::Load(path.string());
+    Texture* texture = Texture::LoadFile(path);
     ASSERT_NE(texture, nullptr);
     EXPECT_TRUE(texture->isVector());
     EXPECT_EQ(texture->width(), 40);
     EXPECT_EQ(texture->height(), 20);
-    EXPECT_EQ(Texture::Load(path.string()), texture);
+    EXPECT_EQ(Texture::LoadFile(path), texture);
     const auto large = texture->PictureFor(300, 150);
     ASSERT_NE(large, nullptr);
     EXPECT_EQ(large->width(), 320);
@@ -87,7 +87,7 @@ protected:
     }
     ~RecordingTest() override { engine().SetDrawer(nullptr); }
 
-    RecordingRenderBackend backend;
+    headless::RecordingRenderBackend backend;
     WorldRenderer renderer;
     DrawingKit kit;
 };
@@ -101,8 +101,8 @@ TEST_F(RecordingTest, ClearsThenDrawsInSortedOrderBatchingOnePicture) {
     DrawingKit::AddSprite(*CreateObject("d"), shared, {3, 0, 0}, -1);
     StepFrames(1);
     ASSERT_GE(backend.calls().size(), 2u);
-    EXPECT_EQ(backend.calls()[0].kind, RecordingRenderBackend::Call::Kind::Viewport);
-    EXPECT_EQ(backend.calls()[1].kind, RecordingRenderBackend::Call::Kind::Clear);
+    EXPECT_EQ(backend.calls()[0].kind, headless::RecordingRenderBackend::Call::Kind::Viewport);
+    EXPECT_EQ(backend.calls()[1].kind, headless::RecordingRenderBackend::Call::Kind::Clear);
     EXPECT_EQ(backend.calls()[1].color, (Color{0.1f, 0.2f, 0.3f, 1.0f}));
     const auto draws = backend.drawCalls();
     // d (order -1), a and b follow one another over one picture and go as one call; then c.

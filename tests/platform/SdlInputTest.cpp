@@ -113,6 +113,20 @@ TEST_F(SdlInputTest, MouseButtonsScaledToPixelsAndKeys) {
     EXPECT_EQ(sdl::SdlEventTranslator::KeyOf(SDLK_F3), Key::Unknown);
 }
 
+TEST_F(SdlInputTest, GamepadBAndBackAreTheBackKey) {
+    for (const auto& [button, back] :
+         {std::pair{SDL_CONTROLLER_BUTTON_B, true}, std::pair{SDL_CONTROLLER_BUTTON_BACK, true},
+          std::pair{SDL_CONTROLLER_BUTTON_A, false}}) {
+        SCOPED_TRACE(button);
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERBUTTONDOWN;
+        event.cbutton.button = static_cast<Uint8>(button);
+        Feed(event);
+        StepFrames(1);
+        EXPECT_EQ(input().GetButtonDown("Cancel"), back);
+    }
+}
+
 TEST_F(SdlInputTest, WindowWithoutADisplayReportsCloseAndPassesInput) {
     testing_support::UseWindowWithoutDisplay();
     sdl::SdlWindow window("Gloomfen test", 320, 200);

@@ -40,7 +40,7 @@ TEST_F(WindowMatchTest, WindowAndHeadlessSurfaceShowTheSamePixels) {
 
     sdl::SdlWindow window("match", 320, 180);
     ASSERT_TRUE(window.ok());
-    OffscreenWindow headless(320, 180);
+    headless::OffscreenWindow headless(320, 180);
     const auto fromWindow = DrawOnce(engine(), window);
     const auto fromSurface = DrawOnce(engine(), headless);
     ASSERT_NE(fromWindow, nullptr);

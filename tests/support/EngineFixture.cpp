@@ -9,7 +9,8 @@ namespace {
 
 platform::EngineOptions HeadlessOptions() {
     platform::EngineOptions options;
-    options.headless = true;
+    options.fixedStep = true;
+    options.waitForParses = true;
     options.fixedTimeStep = 1.0f / 60.0f;
     options.seed = 12345u;
     return options;

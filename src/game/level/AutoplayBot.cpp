@@ -1,9 +1,11 @@
 #include "game/level/AutoplayBot.h"
 
 #include "game/level/LevelManager.h"
+#include "game/save/SaveFileFormat.h"
 #include "game/save/SaveManager.h"
 #include "platform/drawing/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/files/WholeFile.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/World.h"
@@ -13,7 +15,7 @@ namespace {
 
 bool Judged(const ObjectGhost& spot) {
     const Ghost* ghost = spot.GetGhost();
-    return !spot.triggered || (spot.won && ghost != nullptr && ghost->Ready());
+    return !spot.triggered() || (spot.won() && ghost != nullptr && ghost->Ready());
 }
 
 int KindOf(const ObjectGhost& spot) {
@@ -52,10 +54,17 @@ void AutoplayBot::Update() {
     }
     if (manager->Percentage() == 100 && !Busy(*manager)) {
         const std::string scene = manager->sceneObject().scene()->name();
-        const SaveManager* save = SaveManager::Instance();
-        const bool saved = save != nullptr && save->GetLevelStatus(scene) == EActStatus::WIN;
+        // What the file holds, read back: the status in memory stays even when the write failed.
+        const auto bytes = platform::ReadFileWhole(SaveManager::SavePath(), platform::FileKind::Save);
+        std::string error;
+        const auto file = bytes ? SaveFileFormat::Decode(*bytes, error) : std::nullopt;
+        const bool saved = file && file->Get(scene) == EActStatus::WIN;
+        const std::string why = file    ? "the save file holds it as not won"
+                                : bytes ? "the save file does not decode: " + error
+                                        : std::string("the save file cannot be read");
         platform::Log::Message("autoplay: level " + scene + " won after " + std::to_string(_pairsTried) +
-                               " pairs" + (saved ? ", saved as won" : ", but not saved as won"));
+                               " pairs" +
+                               (saved ? ", saved as won" : ", but not saved as won (" + why + ")"));
         _lingering = 0;
         return;
     }
@@ -89,7 +98,7 @@ void AutoplayBot::Update() {
 
 // A pair is still being revealed, compared or played out.
 bool AutoplayBot::Busy(const LevelManager& manager) const {
-    for (const auto& spot : manager.objectGhosts) {
+    for (const auto& spot : manager.objectGhosts()) {
         if (spot && !Judged(*spot)) {
             return true;
         }
@@ -98,8 +107,8 @@ bool AutoplayBot::Busy(const LevelManager& manager) const {
 }
 
 ObjectGhost* AutoplayBot::PickFirst(const LevelManager& manager) const {
-    for (const auto& spot : manager.objectGhosts) {
-        if (spot && !spot->triggered) {
+    for (const auto& spot : manager.objectGhosts()) {
+        if (spot && !spot->triggered()) {
             return spot.get();
         }
     }
@@ -109,9 +118,9 @@ ObjectGhost* AutoplayBot::PickFirst(const LevelManager& manager) const {
 ObjectGhost* AutoplayBot::PickSecond(const LevelManager& manager, const ObjectGhost& first, bool miss) const {
     ObjectGhost* match = nullptr;
     ObjectGhost* other = nullptr;
-    for (const auto& entry : manager.objectGhosts) {
+    for (const auto& entry : manager.objectGhosts()) {
         ObjectGhost* spot = entry.get();
-        if (spot == nullptr || spot == &first || spot->triggered) {
+        if (spot == nullptr || spot == &first || spot->triggered()) {
             continue;
         }
         if (KindOf(*spot) == KindOf(first)) {

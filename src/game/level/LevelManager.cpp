@@ -44,32 +44,27 @@ Tools::Property::MinMaxSlider DefaultPitchRange() {
 } // namespace
 
 void LevelManager::Tuple::TriggerAll() {
-    if (triggered) {
+    if (_run->triggered) {
         return;
     }
-    triggered = true;
+    _run->triggered = true;
     FireAll(selections);
 }
 
 LevelManager::LevelManager() : rangePitchWin(DefaultPitchRange()) {}
 
-LevelManager::LevelManager(const LevelManager& other)
-    : Tools::MonoSingleton<LevelManager>(other), progression(other.progression),
-      onEndOfLine(other.onEndOfLine), select1(other.select1), select2(other.select2),
-      rangePitchWin(other.rangePitchWin), win(other.win) {}
-
 void LevelManager::Init() {
-    objectGhosts.clear();
-    _winGhost = 0;
-    lastSelected = nullptr;
+    _run->objectGhosts.clear();
+    _run->winGhost = 0;
+    _run->lastSelected = nullptr;
 }
 
 void LevelManager::RegisterGhost(ObjectGhost& spot) {
     const bool known =
-        std::any_of(objectGhosts.begin(), objectGhosts.end(),
+        std::any_of(_run->objectGhosts.begin(), _run->objectGhosts.end(),
                     [&](const platform::Ref<ObjectGhost>& entry) { return entry.get() == &spot; });
     if (!known) {
-        objectGhosts.emplace_back(&spot);
+        _run->objectGhosts.emplace_back(&spot);
     }
 }
 
@@ -77,50 +72,50 @@ int LevelManager::Percentage() const {
     if (TotalGhosts() == 0) {
         return -1;
     }
-    return _winGhost * 100 / TotalGhosts();
+    return _run->winGhost * 100 / TotalGhosts();
 }
 
 void LevelManager::QueueReachedSteps() {
     for (std::size_t i = 0; i < progression.size(); ++i) {
         if (Percentage() >= progression[i].progression) {
-            _toPlay.push_back(i);
+            _run->toPlay.push_back(i);
         }
     }
 }
 
 void LevelManager::InitLevel(LevelData* levelData, int level) {
-    actualLevel = level;
-    data = levelData;
-    availableGhosts.clear();
+    _run->actualLevel = level;
+    _run->data = levelData;
+    _run->availableGhosts.clear();
     if (levelData != nullptr) {
         for (platform::SceneObject* prefab : levelData->GetGhostsLevel(level)) {
-            availableGhosts.emplace_back(prefab);
+            _run->availableGhosts.emplace_back(prefab);
         }
     }
     QueueReachedSteps();
-    _initialised = true;
+    _run->initialised = true;
     // Bound to this manager: the job goes with it when the level scene is left.
     Tools::CoroutineHolder::HoldPoolable(Tools::Poolable::Of<&LevelManager::RunSteps>(this));
 }
 
 bool LevelManager::RunSteps() {
-    if (!lineEnded || _toPlay.empty()) {
+    if (!_run->lineEnded || _run->toPlay.empty()) {
         return true;
     }
-    while (!_toPlay.empty() && progression[_toPlay.front()].triggered) {
-        _toPlay.pop_front();
+    while (!_run->toPlay.empty() && progression[_run->toPlay.front()].Triggered()) {
+        _run->toPlay.pop_front();
     }
-    if (!_toPlay.empty()) {
-        lineEnded = false;
-        const std::size_t step = _toPlay.front();
-        _toPlay.pop_front();
+    if (!_run->toPlay.empty()) {
+        _run->lineEnded = false;
+        const std::size_t step = _run->toPlay.front();
+        _run->toPlay.pop_front();
         progression[step].TriggerAll();
     }
     return true;
 }
 
 void LevelManager::GetGhost() {
-    if (!toDispatch) {
+    if (!_run->toDispatch) {
         Deal();
     }
     PlaceFixed();
@@ -129,16 +124,16 @@ void LevelManager::GetGhost() {
 
 // Kinds are drawn without repeats: min(spots / 2, kinds) pairs.
 void LevelManager::Deal() {
-    auto& made = toDispatch.emplace();
+    auto& made = _run->toDispatch.emplace();
     std::vector<int> picked;
-    const int kinds = static_cast<int>(availableGhosts.size());
+    const int kinds = static_cast<int>(_run->availableGhosts.size());
     for (int i = 0; i < TotalGhosts() / 2 && i < kinds; ++i) {
         int index = 0;
         do {
             index = platform::Random::Range(0, kinds);
         } while (std::find(picked.begin(), picked.end(), index) != picked.end());
         picked.push_back(index);
-        platform::SceneObject* prefab = availableGhosts[static_cast<std::size_t>(index)].get();
+        platform::SceneObject* prefab = _run->availableGhosts[static_cast<std::size_t>(index)].get();
         if (prefab == nullptr) {
             continue;
         }
@@ -160,8 +155,8 @@ void LevelManager::Deal() {
 }
 
 void LevelManager::PlaceFixed() {
-    auto& pending = toDispatch.value();
-    for (const auto& entry : objectGhosts) {
+    auto& pending = _run->toDispatch.value();
+    for (const auto& entry : _run->objectGhosts) {
         ObjectGhost* spot = entry.get();
         if (spot == nullptr || !spot->SpecifyGhost()) {
             continue;
@@ -180,24 +175,24 @@ void LevelManager::PlaceFixed() {
 }
 
 void LevelManager::PlaceRandom() {
-    auto& pending = toDispatch.value();
+    auto& pending = _run->toDispatch.value();
     std::size_t next = 0;
     auto isFixed = [this](std::size_t index) {
-        const ObjectGhost* spot = objectGhosts[index].get();
+        const ObjectGhost* spot = _run->objectGhosts[index].get();
         return spot != nullptr && spot->SpecifyGhost();
     };
     while (!pending.empty()) {
         const int drawn = platform::Random::Range(0, static_cast<int>(pending.size()));
         Ghost* ghost = pending[static_cast<std::size_t>(drawn)].get();
         pending.erase(pending.begin() + drawn);
-        while (next < objectGhosts.size() && isFixed(next)) {
+        while (next < _run->objectGhosts.size() && isFixed(next)) {
             ++next;
         }
-        if (next >= objectGhosts.size()) {
+        if (next >= _run->objectGhosts.size()) {
             platform::Log::Error("more ghosts than free hiding spots: the level breaks its own rules");
             continue;
         }
-        ObjectGhost* spot = objectGhosts[next].get();
+        ObjectGhost* spot = _run->objectGhosts[next].get();
         if (ghost != nullptr && spot != nullptr) {
             spot->Init(*ghost);
         }
@@ -206,24 +201,24 @@ void LevelManager::PlaceRandom() {
 }
 
 bool LevelManager::GhostSelected(ObjectGhost& spot) {
-    if (!lastSelected) {
-        lastSelected = &spot;
+    if (!_run->lastSelected) {
+        _run->lastSelected = &spot;
         select1.Play(spot.transform().position(), &spot.sceneObject());
         return true;
     }
-    if (lastSelected.get() == &spot) {
+    if (_run->lastSelected.get() == &spot) {
         return false;
     }
-    ObjectGhost* first = lastSelected.get();
+    ObjectGhost* first = _run->lastSelected.get();
     select2.Play(first->transform().position(), &first->sceneObject());
     first->CompareGhost(spot);
-    lastSelected = nullptr;
+    _run->lastSelected = nullptr;
     return true;
 }
 
 void LevelManager::SelectionWin() {
     win.Pitch(rangePitchWin.Evaluate(static_cast<float>(Percentage()) / 100.0f));
-    _winGhost += 2;
+    _run->winGhost += 2;
     if (Percentage() != 100) {
         win.Play(transform().position(), &sceneObject());
     } else {
@@ -234,7 +229,7 @@ void LevelManager::SelectionWin() {
 }
 
 void LevelManager::SaveProgress() {
-    const LevelData* list = data.get();
+    const LevelData* list = _run->data.get();
     if (list == nullptr || list->levels.empty()) {
         platform::Log::Error("the level has no level list to record its progress in");
         return;
@@ -245,16 +240,16 @@ void LevelManager::SaveProgress() {
     }
     const auto& levels = list->levels;
     const int count = static_cast<int>(levels.size());
-    const int index = std::clamp(actualLevel, 0, count - 1);
+    const int index = std::clamp(_run->actualLevel, 0, count - 1);
     save->SetLevelStatus(levels[static_cast<std::size_t>(index)].scene, EActStatus::WIN);
     if (index < count - 1) {
         save->SetLevelStatus(levels[static_cast<std::size_t>(index + 1)].scene, EActStatus::AVAILABLE);
     }
-    ZibboSelection::lastplayed = actualLevel;
+    ZibboSelection::lastplayed = _run->actualLevel;
 }
 
 void LevelManager::OnEndOfLine() {
-    lineEnded = true;
+    _run->lineEnded = true;
     FireAll(onEndOfLine);
 }
 

@@ -8,6 +8,7 @@
 #include "game/level/Ghost.h"
 #include "game/level/LevelData.h"
 #include "game/level/ObjectGhost.h"
+#include "platform/object/RunState.h"
 
 #include <deque>
 #include <optional>
@@ -24,15 +25,18 @@ public:
         std::vector<TriggerSelection> selections;
         /// The threshold, in percent of won ghosts.
         int progression = 0;
-        bool triggered = false;
 
-        bool Triggered() const { return triggered; }
+        bool Triggered() const { return _run->triggered; }
         void TriggerAll();
+
+    private:
+        struct Played {
+            bool triggered = false;
+        };
+        platform::RunState<Played> _run;
     };
 
     LevelManager();
-    /// Run-time state is not copied.
-    LevelManager(const LevelManager& other);
 
     std::vector<Tuple> progression;
     std::vector<TriggerSelection> onEndOfLine;
@@ -41,14 +45,16 @@ public:
     Tools::Property::MinMaxSlider rangePitchWin;
     Tools::PlayAudio win;
 
-    platform::Ref<LevelData> data;
-    int actualLevel = 0;
-    std::vector<platform::Ref<ObjectGhost>> objectGhosts;
-    std::vector<platform::Ref<platform::SceneObject>> availableGhosts;
+    // The level as it is being played (a copy starts afresh).
+    const platform::Ref<LevelData>& data() const { return _run->data; }
+    int actualLevel() const { return _run->actualLevel; }
+    const std::vector<platform::Ref<ObjectGhost>>& objectGhosts() const { return _run->objectGhosts; }
+    std::vector<platform::Ref<platform::SceneObject>>& availableGhosts() { return _run->availableGhosts; }
     /// Ghost copies not yet placed; absent until the first deal.
-    std::optional<std::vector<platform::Ref<Ghost>>> toDispatch;
-    platform::Ref<ObjectGhost> lastSelected;
-    bool lineEnded = true;
+    const std::optional<std::vector<platform::Ref<Ghost>>>& toDispatch() const { return _run->toDispatch; }
+    const platform::Ref<ObjectGhost>& lastSelected() const { return _run->lastSelected; }
+    /// No walker of a progression step is on its way.
+    bool& lineEnded() { return _run->lineEnded; }
 
     void RegisterGhost(ObjectGhost& spot);
     void InitLevel(LevelData* levelData, int level);
@@ -58,14 +64,14 @@ public:
     void SaveProgress();
     void OnEndOfLine();
 
-    int TotalGhosts() const { return static_cast<int>(objectGhosts.size()); }
-    int WinGhost() const { return _winGhost; }
+    int TotalGhosts() const { return static_cast<int>(_run->objectGhosts.size()); }
+    int WinGhost() const { return _run->winGhost; }
     /// Won ghosts in percent, truncated; -1 for a level without spots.
     int Percentage() const;
     /// The steps waiting to fire, by index into `progression`.
-    const std::deque<std::size_t>& toPlay() const { return _toPlay; }
+    const std::deque<std::size_t>& toPlay() const { return _run->toPlay; }
     /// InitLevel has run: the level knows its list and its ghost kinds.
-    bool initialised() const { return _initialised; }
+    bool initialised() const { return _run->initialised; }
 
 protected:
     void Init() override;
@@ -77,9 +83,19 @@ private:
     void PlaceFixed();
     void PlaceRandom();
 
-    int _winGhost = 0;
-    bool _initialised = false;
-    std::deque<std::size_t> _toPlay;
+    struct Playing {
+        platform::Ref<LevelData> data;
+        int actualLevel = 0;
+        std::vector<platform::Ref<ObjectGhost>> objectGhosts;
+        std::vector<platform::Ref<platform::SceneObject>> availableGhosts;
+        std::optional<std::vector<platform::Ref<Ghost>>> toDispatch;
+        platform::Ref<ObjectGhost> lastSelected;
+        bool lineEnded = true;
+        int winGhost = 0;
+        bool initialised = false;
+        std::deque<std::size_t> toPlay;
+    };
+    platform::RunState<Playing> _run;
 };
 
 } // namespace Tamboro::ZibboGloomfen

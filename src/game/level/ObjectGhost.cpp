@@ -24,9 +24,6 @@ bool BothReady(const platform::Ref<Ghost>& first, const platform::Ref<Ghost>& se
 
 } // namespace
 
-ObjectGhost::ObjectGhost(const ObjectGhost& other)
-    : FailAble(other), hotspot(other.hotspot), specifyGhost(other.specifyGhost), idGhost(other.idGhost) {}
-
 void ObjectGhost::Awake() {
     if (LevelManager* manager = LevelManager::Instance()) {
         manager->RegisterGhost(*this);
@@ -34,30 +31,30 @@ void ObjectGhost::Awake() {
 }
 
 void ObjectGhost::TriggerGhost() {
-    if (triggered) {
+    if (_run->triggered) {
         return;
     }
     LevelManager* manager = LevelManager::Instance();
     if (manager == nullptr) {
         return;
     }
-    if (!ghost) {
+    if (!_run->ghost) {
         manager->GetGhost();
     }
-    if (!ghost) {
+    if (!_run->ghost) {
         platform::Log::Error("the hiding spot " + name() + " has no ghost to reveal");
         return;
     }
     if (!manager->GhostSelected(*this)) {
         return;
     }
-    triggered = true;
-    ghost->transform().root()->sceneObject().SetActive(true);
-    ghost->OnTouch();
+    _run->triggered = true;
+    _run->ghost->transform().root()->sceneObject().SetActive(true);
+    _run->ghost->OnTouch();
 }
 
 void ObjectGhost::Init(Ghost& placed) {
-    ghost = &placed;
+    _run->ghost = &placed;
     placed.transform().SetPosition(transform().position() + hotspot);
 }
 
@@ -71,8 +68,8 @@ std::string ObjectGhost::ChosenGhostName() const {
 void ObjectGhost::CompareGhost(ObjectGhost& other) {
     platform::Ref<ObjectGhost> first(this);
     platform::Ref<ObjectGhost> second(&other);
-    platform::Ref<Ghost> firstGhost = ghost;
-    platform::Ref<Ghost> secondGhost = other.ghost;
+    platform::Ref<Ghost> firstGhost = _run->ghost;
+    platform::Ref<Ghost> secondGhost = other._run->ghost;
     Tools::CoroutineHolder::HoldPoolable(Tools::Poolable::From([=] {
         if (!first || !second || !firstGhost || !secondGhost) {
             return false;
@@ -118,7 +115,7 @@ void ObjectGhost::OnWin() {
 }
 
 void ObjectGhost::OnFail() {
-    triggered = false;
+    _run->triggered = false;
     FailAble::OnFail();
 }
 

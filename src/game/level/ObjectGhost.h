@@ -2,6 +2,7 @@
 
 #include "game/level/FailAble.h"
 #include "game/level/Ghost.h"
+#include "platform/object/RunState.h"
 
 #include <glm/glm.hpp>
 #include <string>
@@ -12,16 +13,13 @@ namespace Tamboro::ZibboGloomfen {
 /// event list) reveals its ghost, dealing the level's ghosts on the first one.
 class ObjectGhost : public FailAble {
 public:
-    ObjectGhost() = default;
-    ObjectGhost(const ObjectGhost& other);
-
     /// From the spot's position to where its ghost is placed, in world space.
     glm::vec3 hotspot{0.0f};
     bool specifyGhost = false;
     std::string idGhost;
-    bool triggered = false;
 
-    platform::Ref<Ghost> ghost;
+    /// Selected and not failed since.
+    bool triggered() const { return _run->triggered; }
 
     void Awake() override;
 
@@ -31,10 +29,17 @@ public:
     bool SpecifyGhost() const { return specifyGhost; }
     /// The object name of the template of kind `idGhost` in the default ghost table.
     std::string ChosenGhostName() const;
-    Ghost* GetGhost() const { return ghost.get(); }
+    Ghost* GetGhost() const { return _run->ghost.get(); }
 
     void OnWin() override;
     void OnFail() override;
+
+private:
+    struct Placed {
+        platform::Ref<Ghost> ghost;
+        bool triggered = false;
+    };
+    platform::RunState<Placed> _run;
 };
 
 } // namespace Tamboro::ZibboGloomfen

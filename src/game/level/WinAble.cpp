@@ -17,9 +17,6 @@ const auto registration = platform::RegisterClass<WinAble, StateAble>("Tamboro.Z
 
 } // namespace
 
-WinAble::WinAble(const WinAble& other)
-    : StateAble(other), triggeredByChildren(other.triggeredByChildren), onWin(other.onWin) {}
-
 void WinAble::Start() {
     StateAble::Start();
     if (triggeredByChildren) {
@@ -39,9 +36,9 @@ void WinAble::CollectChildren(platform::SceneObject& object) {
         return;
     }
     for (WinAble* child : found) {
-        children.emplace_back(child);
+        _winRun->children.emplace_back(child);
         platform::Ref<WinAble> self(this);
-        child->onWinCallback.push_back([self](WinAble& winner) {
+        child->_winRun->onWinCallback.push_back([self](WinAble& winner) {
             if (WinAble* parent = self.get()) {
                 parent->ChildWin(winner);
             }
@@ -50,21 +47,22 @@ void WinAble::CollectChildren(platform::SceneObject& object) {
 }
 
 void WinAble::OnWin() {
-    if (won) {
+    if (_winRun->won) {
         return;
     }
-    won = true;
+    _winRun->won = true;
     FireAll(onWin);
     // Copied: a callback may add or remove callbacks.
-    const std::vector<WinCallback> callbacks = onWinCallback;
+    const std::vector<WinCallback> callbacks = _winRun->onWinCallback;
     for (const WinCallback& callback : callbacks) {
         callback(*this);
     }
 }
 
 void WinAble::ChildWin(WinAble& child) {
-    std::erase_if(children, [&](const platform::Ref<WinAble>& entry) { return entry.get() == &child; });
-    if (children.empty()) {
+    std::erase_if(_winRun->children,
+                  [&](const platform::Ref<WinAble>& entry) { return entry.get() == &child; });
+    if (_winRun->children.empty()) {
         OnWin();
     }
 }

@@ -4,6 +4,7 @@
 #include "game/TriggerInteraction.h"
 #include "game/TriggerSelection.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 
 #include <functional>
 #include <vector>
@@ -17,22 +18,29 @@ class WinAble : public StateAble {
 public:
     using WinCallback = std::function<void(WinAble&)>;
 
-    WinAble() = default;
-    /// Run-time state (children, callbacks, won) is not copied.
-    WinAble(const WinAble& other);
-
     bool triggeredByChildren = false;
     std::vector<TriggerSelection> onWin;
-    std::vector<platform::Ref<WinAble>> children;
-    std::vector<WinCallback> onWinCallback;
-    bool won = false;
+
+    /// The WinAbles still to win, collected in Start.
+    const std::vector<platform::Ref<WinAble>>& children() const { return _winRun->children; }
+    /// Told once, when this wins.
+    std::vector<WinCallback>& onWinCallback() { return _winRun->onWinCallback; }
+    bool won() const { return _winRun->won; }
 
     void Start() override;
     virtual void OnWin();
     void ChildWin(WinAble& child);
 
 private:
+    struct Progress {
+        std::vector<platform::Ref<WinAble>> children;
+        std::vector<WinCallback> onWinCallback;
+        bool won = false;
+    };
+
     void CollectChildren(platform::SceneObject& object);
+
+    platform::RunState<Progress> _winRun;
 };
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,5 +1,6 @@
 #include "game/path/LineFollower.h"
 
+#include "game/level/LevelManager.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
@@ -11,8 +12,6 @@
 
 namespace Tamboro::Utils {
 namespace {
-
-constexpr const char* LevelManagerClass = "Tamboro.ZibboGloomfen.LevelManager";
 
 /// The signed smallest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to) {
@@ -29,18 +28,11 @@ float DeltaAngle(float from, float to) {
 
 std::vector<LineFollower*> LineFollower::_followers;
 
-LineFollower::LineFollower(const LineFollower& other)
-    : Behaviour(other), speed(other.speed), selfOrientation(other.selfOrientation),
-      direction(other.direction), rendererToReverse(other.rendererToReverse),
-      _lastPosition(other._lastPosition), _lastSegment(other._lastSegment),
-      useGlobalLine(other.useGlobalLine), line(other.line), _previousPosition(other._previousPosition),
-      startMove(other.startMove) {}
-
 void LineFollower::Awake() {
     _lastPosition = 0.0f;
     _lastSegment = 0;
     _followers.push_back(this);
-    endOfLine.emplace_back([this] { ReportEndToLevel(); });
+    _run->endOfLine.emplace_back([this] { ReportEndToLevel(); });
 }
 
 void LineFollower::Start() {
@@ -57,39 +49,20 @@ void LineFollower::OnDestroy() {
     _followers.erase(std::remove(_followers.begin(), _followers.end(), this), _followers.end());
 }
 
-// The level's manager is built apart from the paths: it is reached by its registered class name
-// and its registered operation, so this folder needs nothing of it at compile time. It is looked
-// up when the end is reached, so the order in which the scene's objects wake does not matter.
+// Looked up when the end is reached, so the order in which the scene's objects wake does not
+// matter; the manager is found, never made.
 void LineFollower::ReportEndToLevel() {
-    const platform::ClassRegistry& registry = platform::ClassRegistry::Get();
-    const platform::ClassInfo* managerClass = registry.Find(LevelManagerClass);
-    platform::Component* manager = nullptr;
-    const platform::OperationInfo* operation = nullptr;
-    if (managerClass != nullptr) {
-        platform::World::Current().ForEachObject([&](platform::SceneObject& object) {
-            if (manager != nullptr || !object.activeInHierarchy()) {
-                return;
-            }
-            for (const auto& component : object.components()) {
-                const platform::ClassInfo* info = registry.Of(*component);
-                if (info != nullptr && info->IsA(*managerClass)) {
-                    manager = component.get();
-                    operation = info->FindOperation("OnEndOfLine");
-                    return;
-                }
-            }
-        });
-    }
-    if (manager == nullptr || operation == nullptr) {
-        platform::Log::Error("LineFollower " + name() + ": no LevelManager with OnEndOfLine to report to");
+    auto* manager = platform::FindObjectOfType<ZibboGloomfen::LevelManager>();
+    if (manager == nullptr) {
+        platform::Log::Error("LineFollower " + name() + ": no LevelManager to report to");
         return;
     }
-    operation->invoke(*manager, std::monostate{});
+    manager->OnEndOfLine();
 }
 
 void LineFollower::RunEndOfLine() {
     // A copy: a callback may add to the list or start the walk again.
-    const Callbacks callbacks = endOfLine;
+    const Callbacks callbacks = _run->endOfLine;
     for (const auto& callback : callbacks) {
         if (callback) {
             callback();

@@ -3,6 +3,7 @@
 #include "game/path/Line.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 #include "platform/object/SceneObject.h"
 
 #include <cstdint>
@@ -16,7 +17,6 @@ namespace Tamboro::Utils {
 /// walks it at a constant speed when StartMove is called, flips its picture to face the way it
 /// goes and, at the end of the line, runs endOfLine, which reports to the level's LevelManager.
 ///
-/// Choices of ours where the behaviour was open:
 /// - Next() steps to the start of the next segment (to the end of the line from the last one);
 ///   Previous() steps to the start of the segment before (stays at the start on the first). Both
 ///   put the walker on the line; without a line they do nothing.
@@ -38,18 +38,16 @@ public:
     platform::Ref<platform::SceneObject> rendererToReverse;
     float _lastPosition = 0.0f;
     std::int32_t _lastSegment = 0;
-    /// Code callbacks, not data: every follower reports to the level when it wakes.
-    Callbacks endOfLine;
     bool useGlobalLine = true;
     platform::Ref<Line> line;
     glm::vec3 _previousPosition{0.0f};
     bool startMove = false;
 
-    LineFollower() = default;
-    /// A copy (of a template) gets its own report to the level when it wakes, not the original's.
-    LineFollower(const LineFollower& other);
-
     static const std::vector<LineFollower*>& followers() { return _followers; }
+
+    /// Code callbacks, not data: every follower reports to the level when it wakes. A copy (of a
+    /// template) gets its own report, not the original's.
+    Callbacks& endOfLine() { return _run->endOfLine; }
 
     std::int32_t segment() const { return _lastSegment; }
     float position() const { return _lastPosition; }
@@ -81,6 +79,11 @@ private:
     void RunEndOfLine();
     void SnapOntoLine();
     void ReportEndToLevel();
+
+    struct Walking {
+        Callbacks endOfLine;
+    };
+    platform::RunState<Walking> _run;
 
     static std::vector<LineFollower*> _followers;
 };

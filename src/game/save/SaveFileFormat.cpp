@@ -1,5 +1,6 @@
 #include "game/save/SaveFileFormat.h"
 
+#include "platform/data/Utf8.h"
 #include "platform/storage/NrbfReader.h"
 #include "platform/storage/NrbfWriter.h"
 
@@ -88,7 +89,13 @@ std::optional<EActStatus> StatusIn(const Value* value) {
 
 } // namespace
 
-std::string Encode(const SaveFile& save) {
+std::string Encode(const SaveFile& original) {
+    // Names come from scene files; a stray byte must not make the whole save unreadable.
+    SaveFile save;
+    for (const auto& [name, value] : original.data()) {
+        save.Set(platform::RepairUtf8(name), value);
+    }
+    save.RebuildDatas();
     const TypeSpec statusType = TypeSpec::Class(StatusClass, Library);
     const auto saveType = Type(SaveFileClass, Library,
                                {{"datas", TypeSpec::Class(LevelDataClass + "[]", Library)},

@@ -1,7 +1,9 @@
 #include "game/save/SaveManager.h"
 
 #include "game/save/SaveFileFormat.h"
+#include "game/save/SaveNotice.h"
 #include "platform/files/Paths.h"
+#include "platform/files/ReadableFile.h"
 #include "platform/files/WholeFile.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -26,40 +28,40 @@ void Remove(const std::filesystem::path& path) {
     }
 }
 
-/// Keeps an unreadable save beside it under the first free name (or the one already holding
-/// the same bytes), so that no later write destroys it.
-void KeepAside(const std::filesystem::path& path, const std::optional<std::string>& bytes) {
-    for (int attempt = 1;; ++attempt) {
+/// Moves an unreadable save aside under the first free name, by renaming, which needs no space
+/// on a full disk. False when it could not be moved: the file must then not be written over.
+bool KeepAside(const std::filesystem::path& path, const std::string& what) {
+    for (int attempt = 1; attempt <= 1000; ++attempt) {
         std::filesystem::path kept = path.string() + ".unreadable";
         if (attempt > 1) {
             kept += "-" + std::to_string(attempt);
         }
-        if (Exists(kept)) {
-            if (bytes && platform::ReadFileWhole(kept) == bytes) {
-                return;
-            }
+        std::error_code taken;
+        if (Exists(kept) || std::filesystem::is_symlink(kept, taken)) {
             continue;
         }
-        bool keptOk = false;
-        if (bytes) {
-            keptOk = platform::WriteFileWhole(kept, *bytes);
-        } else {
-            std::error_code error;
-            std::filesystem::rename(path, kept, error);
-            keptOk = !error;
+        std::error_code error;
+        std::filesystem::rename(path, kept, error);
+        if (!error) {
+            platform::Log::Message("SaveManager : " + path.string() + " " + what + "; it is moved aside as " +
+                                   kept.string());
+            return true;
         }
-        if (keptOk) {
-            platform::Log::Message("SaveManager : the unreadable save is kept as " + kept.string());
-        } else {
-            platform::Log::Error("SaveManager : cannot keep the unreadable save as " + kept.string());
-        }
-        return;
+        platform::Log::Error("SaveManager : " + path.string() + " " + what +
+                             ", and it cannot be moved aside (" + error.message() +
+                             "); it is not written over, so progress is not kept");
+        return false;
     }
+    platform::Log::Error("SaveManager : no free name to move " + path.string() +
+                         " aside; it is not written over, so progress is not kept");
+    return false;
 }
 
 } // namespace
 
 SaveFile SaveManager::saveData;
+bool SaveManager::_writesHeld = false;
+bool SaveManager::_lastWriteFailed = false;
 
 std::filesystem::path SaveManager::SavePath() {
     return platform::Paths::PersistentDataPath() / SaveFileName;
@@ -67,12 +69,18 @@ std::filesystem::path SaveManager::SavePath() {
 
 void SaveManager::Init() {
     platform::DontDestroyOnLoad(sceneObject());
+    if (sceneObject().GetComponent<SaveNotice>() == nullptr) {
+        sceneObject().AddComponent<SaveNotice>();
+    }
     LoadOrCreateBaseFile();
 }
 
 void SaveManager::LoadOrCreateBaseFile() {
     const auto path = SavePath();
-    if (!Exists(path)) {
+    _writesHeld = false;
+    platform::RemoveStaleTemporaries(path);
+    std::error_code error;
+    if (!Exists(path) && !std::filesystem::is_symlink(path, error)) {
         saveData = SaveFile();
         SaveMemory(saveData);
     } else {
@@ -81,25 +89,40 @@ void SaveManager::LoadOrCreateBaseFile() {
 }
 
 SaveFile SaveManager::LoadSaveData(const std::filesystem::path& path) {
-    const auto bytes = platform::ReadFileWhole(path);
-    std::string error = "the file cannot be read";
+    platform::ReadableFile file = platform::ReadableFile::Open(path, platform::FileKind::Save);
+    const auto bytes = file.ReadAll();
+    std::string what;
     if (bytes) {
+        std::string error;
         if (auto save = SaveFileFormat::Decode(*bytes, error)) {
             return std::move(*save);
         }
+        what = "does not decode (" + error + ")";
+    } else if (std::error_code error; std::filesystem::is_directory(path, error)) {
+        what = "is a folder, not a save file";
+    } else {
+        what = "cannot be read (" + file.error() + ")";
     }
     platform::Log::Error(UnreadableLog);
-    platform::Log::Message("SaveManager : " + path.string() + ": " + error);
-    KeepAside(path, bytes);
+    _writesHeld = !KeepAside(path, what);
     return SaveFile();
 }
 
 bool SaveManager::SaveMemory(SaveFile& fileData) {
     fileData.RebuildDatas();
+    if (_writesHeld) {
+        platform::Log::Error(
+            "SaveManager : the save file was not written: the unreadable one in its place is "
+            "kept whole");
+        _lastWriteFailed = true;
+        return false;
+    }
     if (platform::WriteFileWhole(SavePath(), SaveFileFormat::Encode(fileData))) {
+        _lastWriteFailed = false;
         return true;
     }
     platform::Log::Error("SaveManager : the save file was not written; the previous one is left whole");
+    _lastWriteFailed = true;
     return false;
 }
 
@@ -117,6 +140,10 @@ SaveManager::EActStatus SaveManager::GetLevelStatus(const std::string& story) co
 }
 
 void SaveManager::CreateNewOrErase() {
+    if (_writesHeld) {
+        platform::Log::Error("SaveManager : the unreadable save in place is not deleted");
+        return;
+    }
     DeleteSaveFile();
     saveData = SaveFile();
     SaveMemory(saveData);
@@ -155,7 +182,7 @@ void SaveManager::UnlockAll() {
 }
 
 void SaveManager::Delete() {
-    if (Exists(SavePath())) {
+    if (Exists(SavePath()) && !_writesHeld) {
         Remove(SavePath());
         LoadOrCreateBaseFile();
     }

@@ -14,10 +14,11 @@ namespace Tamboro::ZibboGloomfen {
 /// shared by every copy of the manager.
 ///
 /// A save that cannot be read is logged and play goes on with an empty save, but the file is first
-/// kept beside it ("Gloomfen-save.dat.unreadable", then "...unreadable-2" and so on when that name
-/// holds something else), so the next write cannot destroy a child's progress. A write that fails
-/// (folder not writable, disk full) is logged and leaves the previous file whole; the state in
-/// memory stays, and the next change writes it again.
+/// moved aside by a rename, which needs no space ("Gloomfen-save.dat.unreadable", then
+/// "...unreadable-2" and so on when that name is taken), so the next write cannot destroy a child's
+/// progress; when even the rename fails, nothing is written over it. A write that fails (folder not
+/// writable, disk full) is logged and leaves the previous file whole; the state in memory stays,
+/// and the next change writes it again. Temporary files of writes cut short are removed on start.
 ///
 /// A component singleton kept across scene loads; it is registered under its own class, and
 /// answers `DeleteSave.Instance` too when it is found there unregistered or listed as an AutoLoad
@@ -60,6 +61,9 @@ public:
     /// extension, in name order; written once.
     static void UnlockAll();
 
+    /// Whether the last write of the save failed (or was held back): progress is not being kept.
+    static bool lastWriteFailed() { return _lastWriteFailed; }
+
     bool CanDeleteSave() const override { return true; }
     /// With a file present: deletes it and starts again from an empty save. Otherwise nothing.
     void Delete() override;
@@ -67,6 +71,11 @@ public:
 protected:
     /// Keeps its object across scene loads, then loads the save (or writes an empty one).
     void Init() override;
+
+private:
+    /// An unreadable save that could not be moved aside stays in place: no write may replace it.
+    static bool _writesHeld;
+    static bool _lastWriteFailed;
 };
 
 } // namespace Tamboro::ZibboGloomfen

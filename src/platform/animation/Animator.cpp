@@ -34,9 +34,6 @@ const char* TypeName(AnimatorControllerParameterType type) {
 
 } // namespace
 
-Animator::Animator(const Animator& other)
-    : Behaviour(other), controller(other.controller), speed(other.speed) {}
-
 void Animator::LateUpdate() {
     Step(Time::deltaTime());
 }
@@ -48,17 +45,17 @@ const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
 
 bool Animator::EnsureBound() {
     const AnimatorController* current = controller.get();
-    if (current == _bound) {
+    if (current == _run->bound) {
         return current != nullptr;
     }
-    _bound = current;
-    _values.clear();
-    _layers.clear();
+    _run->bound = current;
+    _run->values.clear();
+    _run->layers.clear();
     if (current == nullptr) {
         return false;
     }
     for (const auto& parameter : current->parameters) {
-        _values.push_back(Value{parameter.defaultFloat, parameter.defaultInt, parameter.defaultBool});
+        _run->values.push_back(Value{parameter.defaultFloat, parameter.defaultInt, parameter.defaultBool});
     }
     const auto bindTransition = [&](const AnimatorControllerLayer& layer,
                                     const AnimatorStateTransition& source,
@@ -105,7 +102,7 @@ bool Animator::EnsureBound() {
             initial = 0;
         }
         Enter(runtime, runtime.current, initial, 0.0);
-        _layers.push_back(std::move(runtime));
+        _run->layers.push_back(std::move(runtime));
     }
     return true;
 }
@@ -116,13 +113,13 @@ int Animator::ParameterIndex(std::string_view name, AnimatorControllerParameterT
                    std::string(name) + "'");
         return -1;
     }
-    const int index = _bound->FindParameter(name);
+    const int index = _run->bound->FindParameter(name);
     if (index < 0) {
         Log::Error("Animator on '" + sceneObject().name() + "': parameter '" + std::string(name) +
                    "' does not exist");
         return -1;
     }
-    const auto actual = _bound->parameters[static_cast<std::size_t>(index)].type;
+    const auto actual = _run->bound->parameters[static_cast<std::size_t>(index)].type;
     const bool boolLike =
         type == AnimatorControllerParameterType::Bool && actual == AnimatorControllerParameterType::Trigger;
     if (actual != type && !boolLike) {
@@ -135,47 +132,47 @@ int Animator::ParameterIndex(std::string_view name, AnimatorControllerParameterT
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (const int i = ParameterIndex(name, AnimatorControllerParameterType::Float, "set"); i >= 0) {
-        _values[static_cast<std::size_t>(i)].f = value;
+        _run->values[static_cast<std::size_t>(i)].f = value;
     }
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
     if (const int i = ParameterIndex(name, AnimatorControllerParameterType::Int, "set"); i >= 0) {
-        _values[static_cast<std::size_t>(i)].i = value;
+        _run->values[static_cast<std::size_t>(i)].i = value;
     }
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
     if (const int i = ParameterIndex(name, AnimatorControllerParameterType::Bool, "set"); i >= 0) {
-        _values[static_cast<std::size_t>(i)].b = value;
+        _run->values[static_cast<std::size_t>(i)].b = value;
     }
 }
 
 void Animator::SetTrigger(std::string_view name) {
     if (const int i = ParameterIndex(name, AnimatorControllerParameterType::Trigger, "set"); i >= 0) {
-        _values[static_cast<std::size_t>(i)].b = true;
+        _run->values[static_cast<std::size_t>(i)].b = true;
     }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     if (const int i = ParameterIndex(name, AnimatorControllerParameterType::Trigger, "reset"); i >= 0) {
-        _values[static_cast<std::size_t>(i)].b = false;
+        _run->values[static_cast<std::size_t>(i)].b = false;
     }
 }
 
 float Animator::GetFloat(std::string_view name) {
     const int i = ParameterIndex(name, AnimatorControllerParameterType::Float, "read");
-    return i >= 0 ? _values[static_cast<std::size_t>(i)].f : 0.0f;
+    return i >= 0 ? _run->values[static_cast<std::size_t>(i)].f : 0.0f;
 }
 
 int Animator::GetInteger(std::string_view name) {
     const int i = ParameterIndex(name, AnimatorControllerParameterType::Int, "read");
-    return i >= 0 ? _values[static_cast<std::size_t>(i)].i : 0;
+    return i >= 0 ? _run->values[static_cast<std::size_t>(i)].i : 0;
 }
 
 bool Animator::GetBool(std::string_view name) {
     const int i = ParameterIndex(name, AnimatorControllerParameterType::Bool, "read");
-    return i >= 0 && _values[static_cast<std::size_t>(i)].b;
+    return i >= 0 && _run->values[static_cast<std::size_t>(i)].b;
 }
 
 int Animator::layerCount() const {
@@ -184,10 +181,10 @@ int Animator::layerCount() const {
 }
 
 Animator::LayerRuntime* Animator::Layer(int layer) {
-    if (!EnsureBound() || layer < 0 || layer >= static_cast<int>(_layers.size())) {
+    if (!EnsureBound() || layer < 0 || layer >= static_cast<int>(_run->layers.size())) {
         return nullptr;
     }
-    return &_layers[static_cast<std::size_t>(layer)];
+    return &_run->layers[static_cast<std::size_t>(layer)];
 }
 
 double Animator::ClipLength(const BoundState& state) {
@@ -267,9 +264,9 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
         return;
     }
     const int first = layer < 0 ? 0 : layer;
-    const int last = layer < 0 ? static_cast<int>(_layers.size()) - 1 : layer;
-    for (int l = first; l <= last && l < static_cast<int>(_layers.size()); ++l) {
-        LayerRuntime& runtime = _layers[static_cast<std::size_t>(l)];
+    const int last = layer < 0 ? static_cast<int>(_run->layers.size()) - 1 : layer;
+    for (int l = first; l <= last && l < static_cast<int>(_run->layers.size()); ++l) {
+        LayerRuntime& runtime = _run->layers[static_cast<std::size_t>(l)];
         for (std::size_t s = 0; s < runtime.states.size(); ++s) {
             if (runtime.states[s].shortHash == stateHash || runtime.states[s].fullHash == stateHash) {
                 runtime.inTransition = false;
@@ -312,7 +309,7 @@ void Animator::Advance(LayerRuntime& layer, Playback& playback, float step) {
         ReachedEvents reached{clip, {}};
         CollectClipEvents(*clip, playback.previousTime, playback.time, playback.fresh, reached.events);
         if (!reached.events.empty()) {
-            _reached.push_back(std::move(reached));
+            _run->reached.push_back(std::move(reached));
         }
     }
     playback.fresh = false;
@@ -323,8 +320,8 @@ bool Animator::Holds(const BoundTransition& transition, const LayerRuntime& laye
         if (index < 0) {
             return false;
         }
-        const Value& value = _values[static_cast<std::size_t>(index)];
-        const auto type = _bound->parameters[static_cast<std::size_t>(index)].type;
+        const Value& value = _run->values[static_cast<std::size_t>(index)];
+        const auto type = _run->bound->parameters[static_cast<std::size_t>(index)].type;
         const float number =
             type == AnimatorControllerParameterType::Float ? value.f : static_cast<float>(value.i);
         bool holds = false;
@@ -393,9 +390,9 @@ bool Animator::TryTransition(LayerRuntime& layer, int) {
         return false;
     }
     for (const auto& [index, condition] : chosen->conditions) {
-        if (_bound->parameters[static_cast<std::size_t>(index)].type ==
+        if (_run->bound->parameters[static_cast<std::size_t>(index)].type ==
             AnimatorControllerParameterType::Trigger) {
-            _values[static_cast<std::size_t>(index)].b = false;
+            _run->values[static_cast<std::size_t>(index)].b = false;
         }
     }
     const float duration = chosen->source->duration;
@@ -417,8 +414,8 @@ void Animator::Step(float deltaTime) {
         return;
     }
     const float step = deltaTime * speed;
-    for (std::size_t l = 0; l < _layers.size(); ++l) {
-        LayerRuntime& layer = _layers[l];
+    for (std::size_t l = 0; l < _run->layers.size(); ++l) {
+        LayerRuntime& layer = _run->layers[l];
         if (layer.current.state < 0) {
             continue;
         }
@@ -444,12 +441,12 @@ void Animator::Step(float deltaTime) {
             }
         }
     }
-    if (_reached.empty()) {
+    if (_run->reached.empty()) {
         return;
     }
     // Fired after the curves are written; an event may change this animator, so take the list.
     std::vector<ReachedEvents> reached;
-    reached.swap(_reached);
+    reached.swap(_run->reached);
     for (const auto& batch : reached) {
         FireClipEvents(*batch.clip, batch.events, sceneObject());
     }

@@ -4,6 +4,7 @@
 #include "platform/animation/AnimatorStateInfo.h"
 #include "platform/animation/ClipBinding.h"
 #include "platform/object/Behaviour.h"
+#include "platform/object/RunState.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ public:
 
     Animator() = default;
     /// Copies the settings; the copy starts from the default states with default parameters.
-    Animator(const Animator& other);
+    Animator(const Animator& other) = default;
 
     void LateUpdate() override;
     /// Advances by this many seconds (before `speed`); the frame calls it with the game's step.
@@ -120,10 +121,13 @@ private:
     static double ClipLength(const BoundState& state);
     double NormalizedTime(const LayerRuntime& layer, const Playback& playback, double time) const;
 
-    const AnimatorController* _bound = nullptr;
-    std::vector<Value> _values;
-    std::vector<LayerRuntime> _layers;
-    std::vector<ReachedEvents> _reached;
+    struct Playing {
+        const AnimatorController* bound = nullptr;
+        std::vector<Value> values;
+        std::vector<LayerRuntime> layers;
+        std::vector<ReachedEvents> reached;
+    };
+    RunState<Playing> _run;
 };
 
 } // namespace platform

@@ -15,11 +15,8 @@ const auto registration = RegisterClass<ClipPlayer, Behaviour>("ClipPlayer")
 
 } // namespace
 
-ClipPlayer::ClipPlayer(const ClipPlayer& other)
-    : Behaviour(other), clip(other.clip), playAutomatically(other.playAutomatically), speed(other.speed) {}
-
 void ClipPlayer::OnEnable() {
-    if (playAutomatically && !_started) {
+    if (playAutomatically && !_run->started) {
         Play();
     }
 }
@@ -29,37 +26,38 @@ void ClipPlayer::LateUpdate() {
 }
 
 void ClipPlayer::Play() {
-    _started = true;
-    _playing = true;
-    _time = 0.0;
-    _fresh = true;
+    _run->started = true;
+    _run->playing = true;
+    _run->time = 0.0;
+    _run->fresh = true;
 }
 
 void ClipPlayer::Stop() {
-    _playing = false;
+    _run->playing = false;
 }
 
 void ClipPlayer::SetTime(float seconds) {
-    _time = seconds;
-    _fresh = true;
+    _run->time = seconds;
+    _run->fresh = true;
 }
 
 void ClipPlayer::Step(float deltaTime) {
     const AnimationClip* current = clip.get();
-    if (!_playing || current == nullptr) {
+    if (!_run->playing || current == nullptr) {
         return;
     }
-    if (!_binding || _binding->clip() != current) {
-        _binding = std::make_unique<ClipBinding>(*current, sceneObject());
+    if (!_run->binding || _run->binding->clip() != current) {
+        _run->binding = std::make_unique<ClipBinding>(*current, sceneObject());
     }
-    const double before = _time;
-    _time += static_cast<double>(deltaTime) * speed;
+    const double before = _run->time;
+    _run->time += static_cast<double>(deltaTime) * speed;
     std::vector<const AnimationEvent*> reached;
-    CollectClipEvents(*current, before, _time, _fresh, reached);
-    _fresh = false;
-    _binding->Sample(ClipLocalTime(*current, _time), 1.0f);
-    if (!current->loop && (_time >= current->length || _time <= 0.0) && speed != 0.0f && deltaTime != 0.0f) {
-        _playing = false;
+    CollectClipEvents(*current, before, _run->time, _run->fresh, reached);
+    _run->fresh = false;
+    _run->binding->Sample(ClipLocalTime(*current, _run->time), 1.0f);
+    if (!current->loop && (_run->time >= current->length || _run->time <= 0.0) && speed != 0.0f &&
+        deltaTime != 0.0f) {
+        _run->playing = false;
     }
     FireClipEvents(*current, reached, sceneObject());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/animation/ClipBinding.h"
 #include "platform/object/Behaviour.h"
+#include "platform/object/RunState.h"
 
 #include <memory>
 
@@ -17,7 +18,8 @@ public:
     float speed = 1.0f;
 
     ClipPlayer() = default;
-    ClipPlayer(const ClipPlayer& other);
+    /// The settings; the copy has not played yet.
+    ClipPlayer(const ClipPlayer& other) = default;
 
     void OnEnable() override;
     void LateUpdate() override;
@@ -27,17 +29,20 @@ public:
     /// Plays the default clip from its start.
     void Play();
     void Stop();
-    bool isPlaying() const { return _playing; }
+    bool isPlaying() const { return _run->playing; }
     /// Play time of the default clip, in seconds; setting it jumps without firing what lies between.
-    float time() const { return static_cast<float>(_time); }
+    float time() const { return static_cast<float>(_run->time); }
     void SetTime(float seconds);
 
 private:
-    bool _playing = false;
-    bool _started = false;
-    bool _fresh = true;
-    double _time = 0.0;
-    std::unique_ptr<ClipBinding> _binding;
+    struct Playing {
+        bool playing = false;
+        bool started = false;
+        bool fresh = true;
+        double time = 0.0;
+        std::unique_ptr<ClipBinding> binding;
+    };
+    RunState<Playing> _run;
 };
 
 } // namespace platform

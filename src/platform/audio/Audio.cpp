@@ -1,40 +1,25 @@
 #include "platform/audio/Audio.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/headless/HeadlessAudioBackend.h"
-#include "platform/audio/openal/OpenAlAudioBackend.h"
-#include "platform/engine/Engine.h"
-#include "platform/log/Log.h"
+#include "platform/engine/Services.h"
 
 #include <algorithm>
-#include <string>
 
 namespace platform {
 
-Audio::Audio(bool headless) : _mixer(AudioMixer::CreateDefault()) {
-    if (!headless) {
-        std::string failure;
-        _backend = OpenAlAudioBackend::Open(failure);
-        if (_backend == nullptr) {
-            Log::Warning("sound is off: " + failure);
-            _silent = true;
-        }
-    }
-    if (_backend == nullptr) {
-        _backend = std::make_unique<HeadlessAudioBackend>();
-    }
-}
+Audio::Audio(std::unique_ptr<AudioBackend> backend)
+    : _backend(std::move(backend)), _mixer(AudioMixer::CreateDefault()) {}
 
 Audio::~Audio() {
     // Sources that outlive the engine (held by someone past shutdown) keep their voices but stop
     // calling back.
     for (AudioSource* source : _sources) {
-        source->_audio = nullptr;
+        source->_run->audio = nullptr;
     }
 }
 
 Audio& Audio::Current() {
-    return Engine::Current().audio();
+    return *Services::Current().audio;
 }
 
 void Audio::Update(float deltaTime) {

@@ -10,12 +10,11 @@ namespace platform {
 
 class AudioSource;
 
-/// The engine's audio service: one backend, the mixer, and the sources that are live. Headless
-/// engines use the headless backend; windowed ones OpenAL, or the headless one (silence) with
-/// one logged warning when no device opens.
+/// The engine's audio service: one backend (the one the program chose), the mixer, and the
+/// sources that are live.
 class Audio {
 public:
-    explicit Audio(bool headless);
+    explicit Audio(std::unique_ptr<AudioBackend> backend);
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
@@ -25,8 +24,6 @@ public:
 
     AudioMixer& mixer() const { return *_mixer; }
     AudioBackend& backend() const { return *_backend; }
-    /// A windowed engine that found no device.
-    bool silent() const { return _silent; }
     const std::vector<AudioSource*>& sources() const { return _sources; }
 
     /// The frame's audio step, after drawing: every live source's settings go to its voice and
@@ -41,7 +38,6 @@ private:
     std::unique_ptr<AudioBackend> _backend;
     std::unique_ptr<AudioMixer> _mixer;
     std::vector<AudioSource*> _sources;
-    bool _silent = false;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/files/ReadableFile.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -20,8 +21,13 @@ constexpr sf_count_t MaximumFrames = 48000LL * 60 * 10;
 AudioClip::AudioClip() : _samples(std::make_shared<AudioSamples>()) {}
 
 std::unique_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path) {
+    ReadableFile opened = ReadableFile::Open(path, FileKind::Sound);
+    if (!opened.isOpen()) {
+        Log::Error("cannot read sound " + opened.error());
+        return nullptr;
+    }
     SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    SNDFILE* file = sf_open_fd(opened.fd(), SFM_READ, &info, SF_FALSE);
     if (file == nullptr) {
         Log::Error("cannot read sound \"" + path.string() + "\": " + sf_strerror(nullptr));
         return nullptr;
@@ -36,6 +42,12 @@ std::unique_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path
     std::vector<float> decoded(static_cast<std::size_t>(info.frames * info.channels));
     const sf_count_t read = sf_readf_float(file, decoded.data(), info.frames);
     sf_close(file);
+    if (read < info.frames || info.frames == 0) {
+        Log::Error("the sound \"" + path.string() +
+                   "\" is damaged: " + std::to_string(std::max<sf_count_t>(read, 0)) + " of its " +
+                   std::to_string(info.frames) + " frames could be read");
+        return nullptr;
+    }
     decoded.resize(static_cast<std::size_t>(std::max<sf_count_t>(read, 0) * info.channels));
     std::vector<std::int16_t> interleaved(decoded.size());
     std::transform(decoded.begin(), decoded.end(), interleaved.begin(), [](float value) {

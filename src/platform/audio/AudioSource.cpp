@@ -1,7 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include "platform/audio/Audio.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -23,19 +23,15 @@ const auto registration = RegisterClass<AudioSource, Behaviour>("AudioSource")
 
 } // namespace
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other), clip(other.clip), pitch(other.pitch), volume(other.volume), loop(other.loop),
-      mute(other.mute), playOnAwake(other.playOnAwake), outputAudioMixerGroup(other.outputAudioMixerGroup) {}
-
 AudioSource::~AudioSource() {
     Detach();
 }
 
 void AudioSource::OnEnable() {
-    if (_audio == nullptr && Engine::HasCurrent()) {
-        _audio = &Audio::Current();
-        _voice = _audio->Register(*this);
-        _bound = nullptr;
+    if (_run->audio == nullptr && Services::Running()) {
+        _run->audio = &Audio::Current();
+        _run->voice = _run->audio->Register(*this);
+        _run->bound = nullptr;
     }
     if (playOnAwake) {
         Play();
@@ -47,26 +43,26 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Detach() {
-    if (_voice != nullptr) {
-        _voice->Stop();
+    if (_run->voice != nullptr) {
+        _run->voice->Stop();
     }
-    if (_audio != nullptr) {
-        _audio->Unregister(*this);
-        _audio = nullptr;
+    if (_run->audio != nullptr) {
+        _run->audio->Unregister(*this);
+        _run->audio = nullptr;
     }
-    _voice.reset();
-    _bound = nullptr;
+    _run->voice.reset();
+    _run->bound = nullptr;
 }
 
 void AudioSource::Bind() {
     std::shared_ptr<const AudioSamples> samples = clip ? clip->data() : nullptr;
-    if (samples != _bound) {
-        _bound = samples;
-        _voice->SetSamples(std::move(samples));
+    if (samples != _run->bound) {
+        _run->bound = samples;
+        _run->voice->SetSamples(std::move(samples));
     }
-    _voice->SetPitch(pitch);
-    _voice->SetLoop(loop);
-    _voice->SetGain(outputGain());
+    _run->voice->SetPitch(pitch);
+    _run->voice->SetLoop(loop);
+    _run->voice->SetGain(outputGain());
 }
 
 float AudioSource::outputGain() const {
@@ -74,78 +70,78 @@ float AudioSource::outputGain() const {
         return 0.0f;
     }
     float groupGain = 1.0f;
-    if (_audio != nullptr) {
-        const AudioMixerGroup* group = _audio->mixer().FindGroup(outputAudioMixerGroup);
-        groupGain = (group != nullptr ? *group : _audio->mixer().master()).gain();
+    if (_run->audio != nullptr) {
+        const AudioMixerGroup* group = _run->audio->mixer().FindGroup(outputAudioMixerGroup);
+        groupGain = (group != nullptr ? *group : _run->audio->mixer().master()).gain();
     }
     return volume * groupGain;
 }
 
 void AudioSource::Sync(float deltaTime) {
     Bind();
-    _voice->Advance(deltaTime);
+    _run->voice->Advance(deltaTime);
 }
 
 void AudioSource::Play() {
-    if (_voice == nullptr) {
+    if (_run->voice == nullptr) {
         Log::Error("cannot play \"" + name() + "\": its audio source is not active");
         return;
     }
     Bind();
-    _voice->Play();
+    _run->voice->Play();
 }
 
 void AudioSource::Pause() {
-    if (_voice != nullptr) {
-        _voice->Pause();
+    if (_run->voice != nullptr) {
+        _run->voice->Pause();
     }
 }
 
 void AudioSource::UnPause() {
-    if (_voice != nullptr) {
-        _voice->Resume();
+    if (_run->voice != nullptr) {
+        _run->voice->Resume();
     }
 }
 
 void AudioSource::Stop() {
-    if (_voice != nullptr) {
-        _voice->Stop();
+    if (_run->voice != nullptr) {
+        _run->voice->Stop();
     }
 }
 
 bool AudioSource::isPlaying() const {
-    return _voice != nullptr && _voice->playing();
+    return _run->voice != nullptr && _run->voice->playing();
 }
 
 bool AudioSource::isPaused() const {
-    return _voice != nullptr && _voice->paused();
+    return _run->voice != nullptr && _run->voice->paused();
 }
 
 float AudioSource::time() const {
-    if (_voice == nullptr || _bound == nullptr) {
+    if (_run->voice == nullptr || _run->bound == nullptr) {
         return 0.0f;
     }
-    return static_cast<float>(static_cast<double>(_voice->positionFrames()) / _bound->frequency);
+    return static_cast<float>(static_cast<double>(_run->voice->positionFrames()) / _run->bound->frequency);
 }
 
 void AudioSource::SetTime(float seconds) {
-    if (_voice != nullptr) {
+    if (_run->voice != nullptr) {
         Bind();
     }
-    if (_voice != nullptr && _bound != nullptr) {
-        _voice->SetPositionFrames(
-            static_cast<std::int64_t>(static_cast<double>(seconds) * _bound->frequency));
+    if (_run->voice != nullptr && _run->bound != nullptr) {
+        _run->voice->SetPositionFrames(
+            static_cast<std::int64_t>(static_cast<double>(seconds) * _run->bound->frequency));
     }
 }
 
 std::int64_t AudioSource::timeSamples() const {
-    return _voice != nullptr ? _voice->positionFrames() : 0;
+    return _run->voice != nullptr ? _run->voice->positionFrames() : 0;
 }
 
 void AudioSource::SetTimeSamples(std::int64_t frames) {
-    if (_voice != nullptr) {
+    if (_run->voice != nullptr) {
         Bind();
-        _voice->SetPositionFrames(frames);
+        _run->voice->SetPositionFrames(frames);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioVoice.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +21,7 @@ class AudioSource final : public Behaviour {
 public:
     AudioSource() = default;
     /// The settings, not the playing state.
-    AudioSource(const AudioSource& other);
+    AudioSource(const AudioSource& other) = default;
     ~AudioSource() override;
 
     Ref<AudioClip> clip;
@@ -62,9 +63,12 @@ private:
     void Bind();
     void Detach();
 
-    Audio* _audio = nullptr;
-    std::unique_ptr<AudioVoice> _voice;
-    std::shared_ptr<const AudioSamples> _bound;
+    struct Playing {
+        Audio* audio = nullptr;
+        std::unique_ptr<AudioVoice> voice;
+        std::shared_ptr<const AudioSamples> bound;
+    };
+    RunState<Playing> _run;
 };
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/data/JsonFile.h"
 
-#include "platform/files/WholeFile.h"
+#include "platform/files/ReadableFile.h"
 
 namespace platform {
 
@@ -31,9 +31,10 @@ ParsedJson ParseJson(std::string_view text, const std::string& label) {
 }
 
 ParsedJson ParseJsonFile(const std::filesystem::path& file, const std::string& label) {
-    const std::optional<std::string> bytes = ReadFileWhole(file);
+    ReadableFile opened = ReadableFile::Open(file, FileKind::Data);
+    const std::optional<std::string> bytes = opened.ReadAll();
     if (!bytes) {
-        return ParsedJson{std::nullopt, label + ": cannot be read"};
+        return ParsedJson{std::nullopt, label + ": cannot be read: " + opened.error()};
     }
     return ParseJson(*bytes, label);
 }

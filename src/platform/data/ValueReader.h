@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -72,6 +73,8 @@ template <class T> struct IsRef : std::false_type {};
 template <class T> struct IsRef<Ref<T>> : std::true_type {};
 template <class T> struct IsShared : std::false_type {};
 template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type {};
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
 } // namespace detail
 
@@ -174,6 +177,17 @@ template <class T> bool ReadValue(T& out, const Json& value, ReadContext& contex
             return false;
         }
         out = T(dynamic_cast<Target*>(target));
+        return true;
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (IsNull(value)) {
+            out.reset();
+            return true;
+        }
+        typename T::value_type read = out.value_or(typename T::value_type{});
+        if (!ReadValue(read, value, context)) {
+            return false;
+        }
+        out = std::move(read);
         return true;
     } else if constexpr (detail::IsShared<T>::value) {
         using Held = typename T::element_type;

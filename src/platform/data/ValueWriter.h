@@ -68,6 +68,12 @@ template <class T> void WriteValue(Json& out, const T& value, WriteContext& cont
         }
     } else if constexpr (detail::IsRef<T>::value) {
         WriteReference(out, dynamic_cast<const Object*>(value.get()), context);
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (value) {
+            WriteValue(out, *value, context);
+        } else {
+            MakeNull(out);
+        }
     } else if constexpr (detail::IsShared<T>::value) {
         using Held = typename T::element_type;
         if (value == nullptr) {

@@ -85,7 +85,7 @@ std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_vie
 }
 
 std::shared_ptr<Picture> Picture::Load(const std::filesystem::path& path) {
-    const auto bytes = ReadFileWhole(path);
+    const auto bytes = ReadFileWhole(path, FileKind::Picture);
     if (!bytes) {
         Log::Error("Cannot read the picture " + path.string());
         return nullptr;

@@ -35,7 +35,8 @@ glm::vec2 Sprite::size() const {
 const auto registration = RegisterClass<Sprite, DataAsset>("Sprite")
                               .Field("picture", &Sprite::picture)
                               .Field("pivot", &Sprite::pivot)
-                              .Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
+                              .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
+                              .Field("border", &Sprite::border);
 
 } // namespace platform
 
@@ -49,7 +50,7 @@ const bool pictureLoaders = [] {
         Resources::AddLoader(extension,
                              [](const std::filesystem::path& file, const std::string& resourcePath) {
                                  std::unique_ptr<Object> sprite;
-                                 if (Texture* texture = Texture::Load(file.string())) {
+                                 if (Texture* texture = Texture::LoadFile(file)) {
                                      auto made = Sprite::Create(texture);
                                      made->picture = resourcePath;
                                      sprite = std::move(made);

@@ -3,6 +3,7 @@
 #include "platform/drawing/Picture.h"
 #include "platform/drawing/Renderer.h"
 #include "platform/math/Color.h"
+#include "platform/object/RunState.h"
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -21,12 +22,7 @@ public:
     Color color;
     glm::vec2 pivot{0.5f, 0.5f};
 
-    TextLabel() = default;
-    TextLabel(const TextLabel& other)
-        : Renderer(other), text(other.text), fontSize(other.fontSize), pixelsPerUnit(other.pixelsPerUnit),
-          color(other.color), pivot(other.pivot) {}
-
-    void Emit(DrawBatch& batch, const Camera& camera) const override;
+    void Emit(DrawBatch& batch, const CameraView& view) const override;
     /// The text's size in world units.
     glm::vec2 size() const;
 
@@ -38,9 +34,13 @@ private:
     };
     const std::shared_ptr<Picture>& Rendered(Rendering& rendering, int pixelSize) const;
 
-    // The layout at fontSize (for the size in world units) and the letters as last drawn.
-    mutable Rendering _layout;
-    mutable Rendering _drawn;
+    struct Renderings {
+        /// At fontSize, for the size in world units.
+        Rendering layout;
+        /// The letters as last drawn.
+        Rendering drawn;
+    };
+    mutable RunState<Renderings> _run;
 };
 
 } // namespace platform

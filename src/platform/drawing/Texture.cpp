@@ -1,11 +1,14 @@
 #include "platform/drawing/Texture.h"
 
+#include "platform/files/ContentFolder.h"
 #include "platform/files/Paths.h"
-#include "platform/files/WholeFile.h"
+#include "platform/files/ReadableFile.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <unordered_map>
 
 namespace platform {
@@ -24,26 +27,59 @@ std::unordered_map<std::string, std::unique_ptr<Texture>>& loadedTextures() {
     return textures;
 }
 
+/// A cut-off file still draws its first shapes; only a closed root element makes it whole.
+bool SvgIsWhole(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+        text.remove_suffix(1);
+    }
+    const auto close = text.rfind("</svg");
+    if (close == std::string_view::npos || text.back() != '>') {
+        return false;
+    }
+    return text.substr(close + 5).find_first_not_of(" \t\r\n>") == std::string_view::npos;
+}
+
+std::unordered_map<std::string, Texture*>& askedPaths() {
+    static std::unordered_map<std::string, Texture*> asked;
+    return asked;
+}
+
 } // namespace
 
 Texture::Texture(std::shared_ptr<Picture> picture) : _picture(std::move(picture)) {}
 
 Texture* Texture::Load(const std::string& path) {
-    const std::filesystem::path asked(path);
-    if (!asked.is_absolute() && std::any_of(asked.begin(), asked.end(),
-                                            [](const std::filesystem::path& part) { return part == ".."; })) {
-        Log::Error("Refused the picture path " + path + ": it leaves the content folder");
-        return nullptr;
+    // Asked for every frame by the sprites that name it: the answer, a refusal too, is kept, so
+    // each fault is logged once.
+    auto& asked = askedPaths();
+    const std::string key = Paths::ContentPath().string() + '\n' + path;
+    if (const auto found = asked.find(key); found != asked.end()) {
+        return found->second;
     }
-    const std::filesystem::path file =
-        std::filesystem::path(path).is_absolute() ? std::filesystem::path(path) : Paths::ContentPath() / path;
+    std::string refused;
+    const auto file = ContentFolder::Resolve(path, refused);
+    if (!file) {
+        Log::Error("Refused the picture path " + path + ": " + refused);
+    }
+    Texture* texture = file ? LoadFile(*file) : nullptr;
+    asked.emplace(key, texture);
+    return texture;
+}
+
+Texture* Texture::LoadFile(const std::filesystem::path& file) {
     auto& textures = loadedTextures();
     if (auto found = textures.find(file.string()); found != textures.end()) {
         return found->second.get();
     }
-    const auto bytes = ReadFileWhole(file);
+    ReadableFile opened = ReadableFile::Open(file, FileKind::Picture);
+    const auto bytes = opened.ReadAll();
     if (!bytes) {
-        Log::Error("Cannot read the picture " + file.string());
+        Log::Error("Cannot read the picture " + opened.error());
+        textures.emplace(file.string(), nullptr);
+        return nullptr;
+    }
+    if (file.extension() == ".svg" && !SvgIsWhole(*bytes)) {
+        Log::Error("The picture " + file.string() + " is damaged: its SVG document is cut short");
         textures.emplace(file.string(), nullptr);
         return nullptr;
     }
@@ -53,7 +89,7 @@ Texture* Texture::Load(const std::string& path) {
         return nullptr;
     }
     auto texture = std::make_unique<Texture>(picture);
-    texture->SetName(std::filesystem::path(path).stem().string());
+    texture->SetName(file.stem().string());
     if (file.extension() == ".svg") {
         texture->_source = std::make_shared<VectorSource>(VectorSource{*bytes, file.string(), {}, 0});
     }

@@ -20,10 +20,11 @@ public:
     Texture(const Texture& other) = default;
     explicit Texture(std::shared_ptr<Picture> picture);
 
-    /// A picture file of the content folder (or an absolute path), shared by every caller;
-    /// null, with the reason logged once, when it cannot be read or decoded. Relative paths
-    /// that climb out of the content folder ("..") are refused.
+    /// A picture of the content folder named by content data, shared by every caller; null, with
+    /// the reason logged once, when it cannot be read or decoded or leads out of the folder.
     static Texture* Load(const std::string& path);
+    /// A picture file the caller has already found (the resource store, a test's own file).
+    static Texture* LoadFile(const std::filesystem::path& file);
 
     /// Its natural size in pixels (an SVG's declared size).
     int width() const { return _picture ? _picture->width() : 0; }

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/audio/headless/HeadlessAudioBackend.h"
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -18,19 +19,29 @@ std::atomic<std::uint64_t> nextSerial{1};
 
 } // namespace
 
-Engine::Engine(EngineOptions options)
-    : _options(options), _routines(_clock), _audio(_options.headless), _world(_routines),
-      _sceneManager(_world), _previous(current), _serial(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
+Engine::Engine(EngineOptions options, std::unique_ptr<AudioBackend> audio)
+    : _options(options), _routines(_clock),
+      _audio(audio != nullptr ? std::move(audio) : std::make_unique<headless::HeadlessAudioBackend>()),
+      _world(_routines), _sceneManager(_world), _previous(current),
+      _serial(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
     if (_options.seed) {
         Random::InitState(*_options.seed);
     }
-    _sceneManager.SetWaitForParsing(_options.headless);
+    _sceneManager.SetWaitForParsing(_options.waitForParses);
     current = this;
+    _services.clock = &_clock;
+    _services.input = &_input;
+    _services.audio = &_audio;
+    _services.world = &_world;
+    _services.sceneManager = &_sceneManager;
+    _services.preferences = [this]() -> Preferences& { return preferences(); };
+    _previousServices = Services::Publish(&_services);
 }
 
 Engine::~Engine() {
     Shutdown();
     current = _previous;
+    Services::Publish(_previousServices);
 }
 
 Engine& Engine::Current() {
@@ -52,7 +63,7 @@ Preferences& Engine::preferences() {
 }
 
 void Engine::Tick() {
-    if (_options.headless) {
+    if (_options.fixedStep) {
         Tick(_options.fixedTimeStep);
         return;
     }

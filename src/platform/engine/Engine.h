@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/audio/Audio.h"
+#include "platform/drawing/FrameDrawer.h"
 #include "platform/engine/FramePhase.h"
+#include "platform/engine/Services.h"
 #include "platform/input/Input.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneManager.h"
@@ -18,27 +20,25 @@ namespace platform {
 class Preferences;
 
 struct EngineOptions {
-    /// Headless engines step a fixed time and play sound silently; windowed ones measure real time
-    /// and play through the audio device.
-    bool headless = true;
+    /// Every frame steps fixedTimeStep, so runs repeat (tests, headless runs); otherwise the real
+    /// time since the last frame.
+    bool fixedStep = true;
     float fixedTimeStep = 1.0f / 60.0f;
     /// The longest step a slow frame may take, so game time never leaps.
     float maximumTimeStep = 1.0f / 3.0f;
+    /// The step between frames waits for scene files still being parsed, so a scene asked for
+    /// in one frame is built at the start of the next.
+    bool waitForParses = true;
     std::optional<std::uint32_t> seed;
-};
-
-/// Draws the frame; the window's renderer or an offscreen one.
-class FrameDrawer {
-public:
-    virtual ~FrameDrawer() = default;
-    virtual void Draw() = 0;
 };
 
 /// The running engine: its clocks, input, world and routines, and the frame. One engine is current
 /// at a time; the shorthands (Time, Input::Current, World::Current) read it.
 class Engine {
 public:
-    explicit Engine(EngineOptions options = {});
+    /// Sound goes to the backend handed in; without one, to the headless backend (nothing heard,
+    /// positions follow game time).
+    explicit Engine(EngineOptions options = {}, std::unique_ptr<AudioBackend> audio = nullptr);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -49,7 +49,7 @@ public:
     /// which one it belongs to even when a new engine reuses an old one's address.
     std::uint64_t serial() const { return _serial; }
 
-    /// One frame with the configured step (fixed when headless, measured otherwise).
+    /// One frame with the configured step (fixed, or measured).
     void Tick();
     /// One frame with the given unscaled step.
     void Tick(float unscaledStep);
@@ -92,6 +92,8 @@ private:
     bool _quitRequested = false;
     bool _shutDown = false;
     Engine* _previous = nullptr;
+    Services _services;
+    const Services* _previousServices = nullptr;
     std::uint64_t _serial;
 };
 

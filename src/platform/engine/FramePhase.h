@@ -5,7 +5,19 @@
 namespace platform {
 
 /// The phases of one frame, in the order the engine runs them.
-enum class FramePhase { Scenes, Time, Input, Start, Update, Routines, LateUpdate, Draw, Audio, EndOfFrame, Destroy };
+enum class FramePhase {
+    Scenes,
+    Time,
+    Input,
+    Start,
+    Update,
+    Routines,
+    LateUpdate,
+    Draw,
+    Audio,
+    EndOfFrame,
+    Destroy
+};
 inline constexpr int FramePhaseCount = 11;
 
 std::string_view FramePhaseName(FramePhase phase);

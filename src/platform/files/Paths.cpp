@@ -42,7 +42,10 @@ std::filesystem::path Paths::ContentPath() {
 }
 
 void Paths::SetContentPath(std::filesystem::path path) {
-    ContentOverride() = std::move(path);
+    // Absolute, so files found under it can be told apart from paths relative to it.
+    std::error_code error;
+    std::filesystem::path absolute = path.empty() ? path : std::filesystem::absolute(path, error);
+    ContentOverride() = error ? std::move(path) : std::move(absolute);
 }
 
 } // namespace platform

@@ -5,13 +5,13 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
+
+constexpr const char* TemporarySuffix = ".tmp-";
 
 bool Fail(const std::filesystem::path& path, const char* what, int error) {
     Log::Error("cannot write " + path.string() + ": " + what + ": " + std::strerror(error));
@@ -39,7 +39,7 @@ bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes) {
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), error);
     }
-    std::string temporary = path.string() + ".tmp-XXXXXX";
+    std::string temporary = path.string() + TemporarySuffix + "XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         return Fail(path, "temporary file", errno);
@@ -66,18 +66,38 @@ bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes) {
     return true;
 }
 
-std::optional<std::string> ReadFileWhole(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::error_code error;
-        if (std::filesystem::exists(path, error)) {
-            Log::Error("cannot read " + path.string());
-        }
-        return std::nullopt;
+std::optional<std::string> ReadFileWhole(const std::filesystem::path& path, FileKind kind) {
+    ReadableFile file = ReadableFile::Open(path, kind);
+    std::optional<std::string> bytes = file.ReadAll();
+    if (!bytes && !file.missing()) {
+        Log::Error("cannot read " + file.error());
     }
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return std::move(contents).str();
+    return bytes;
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& path, std::chrono::seconds age) {
+    namespace fs = std::filesystem;
+    const std::string prefix = path.filename().string() + TemporarySuffix;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const auto now = fs::file_time_type::clock::now();
+    int removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code entryError;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0 ||
+            !it->is_regular_file(entryError) || now - it->last_write_time(entryError) < age || entryError) {
+            continue;
+        }
+        if (fs::remove(it->path(), entryError)) {
+            ++removed;
+        }
+    }
+    if (removed > 0) {
+        Log::Message("removed " + std::to_string(removed) + " unfinished temporary file" +
+                     (removed > 1 ? "s" : "") + " of " + path.string());
+    }
+    return removed;
 }
 
 } // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/files/ReadableFile.h"
+
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,7 +15,14 @@ namespace platform {
 /// Returns false and logs the reason on failure; the old file is then untouched.
 bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes);
 
-/// Reads a whole file; empty when it cannot be read (and the reason is logged unless it is missing).
-std::optional<std::string> ReadFileWhole(const std::filesystem::path& path);
+/// Reads a whole regular file, bounded by its kind; empty when it cannot be read (and the reason
+/// is logged unless it is missing).
+std::optional<std::string> ReadFileWhole(const std::filesystem::path& path, FileKind kind = FileKind::Data);
+
+/// Removes the temporary files WriteFileWhole leaves beside `path` when the program dies before its
+/// rename, once they are older than `age` (a younger one may be another run's write in progress).
+/// Returns how many went.
+int RemoveStaleTemporaries(const std::filesystem::path& path,
+                           std::chrono::seconds age = std::chrono::seconds(60));
 
 } // namespace platform

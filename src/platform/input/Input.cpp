@@ -1,13 +1,13 @@
 #include "platform/input/Input.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 
 #include <algorithm>
 
 namespace platform {
 
 Input& Input::Current() {
-    return Engine::Current().input();
+    return *Services::Current().input;
 }
 
 void Input::Sample() {

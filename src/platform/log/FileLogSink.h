@@ -7,9 +7,12 @@
 
 namespace platform {
 
-/// Appends every line to a log file (in the persistent data folder for the game).
+/// Writes every line to a log file (in the persistent data folder for the game). Each run has a
+/// file of its own: the previous runs' move to "NAME.1", "NAME.2"..., and the last `KeptRuns` are kept.
 class FileLogSink final : public LogSink {
 public:
+    static constexpr int KeptRuns = 5;
+
     explicit FileLogSink(const std::filesystem::path& path);
     ~FileLogSink() override;
     FileLogSink(const FileLogSink&) = delete;

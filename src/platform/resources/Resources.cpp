@@ -1,7 +1,9 @@
 #include "platform/resources/Resources.h"
 
 #include "platform/data/JsonFile.h"
+#include "platform/files/ContentFolder.h"
 #include "platform/files/Paths.h"
+#include "platform/files/ReadableFile.h"
 #include "platform/files/WholeFile.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -36,25 +38,12 @@ Store& TheStore() {
     return store;
 }
 
-/// The path with '/' separators, no leading or trailing '/', and no way out of the folder.
+/// A resource path: relative to the content folder, a leading '/' allowed.
 std::optional<std::string> Normalise(std::string_view path) {
-    std::string result(path);
-    std::replace(result.begin(), result.end(), '\\', '/');
-    while (!result.empty() && result.front() == '/') {
-        result.erase(result.begin());
+    while (!path.empty() && (path.front() == '/' || path.front() == '\\')) {
+        path.remove_prefix(1);
     }
-    while (!result.empty() && result.back() == '/') {
-        result.pop_back();
-    }
-    std::size_t start = 0;
-    while (start <= result.size()) {
-        const std::size_t end = std::min(result.find('/', start), result.size());
-        if (result.compare(start, end - start, "..") == 0 && end - start == 2) {
-            return std::nullopt;
-        }
-        start = end + 1;
-    }
-    return result;
+    return ContentFolder::Normalise(path);
 }
 
 std::string Lower(std::string text) {
@@ -63,29 +52,54 @@ std::string Lower(std::string text) {
     return text;
 }
 
+std::string RelativeName(const fs::path& file) {
+    return file.lexically_relative(Paths::ContentPath()).generic_string();
+}
+
 /// The files a resource path may name: the file itself, or the files of that name with any
-/// extension, in name order.
-std::vector<fs::path> Candidates(const std::string& path) {
-    const fs::path content = Paths::ContentPath();
-    const fs::path exact = content / path;
+/// extension, in name order. What is not a regular file (a pipe, a device, a folder with a file's
+/// name) is named too, so its reader says what it is rather than "not found".
+struct Found {
+    std::vector<fs::path> files;
+    /// Something was there but is refused or cannot be a resource; the reason is logged.
+    bool refused = false;
+};
+
+Found Candidates(const std::string& path) {
+    const fs::path exact = Paths::ContentPath() / path;
+    const auto leaves = [](const std::string& name) {
+        Log::Error("resource '" + name + "' refused: it leads out of the content folder through a symlink");
+    };
     std::error_code error;
-    if (fs::is_regular_file(exact, error)) {
-        return {exact};
+    const auto status = fs::status(exact, error);
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        if (!ContentFolder::Contains(exact)) {
+            leaves(path);
+            return {{}, true};
+        }
+        return {{exact}, false};
     }
-    std::vector<fs::path> result;
+    Found found;
     const fs::path folder = exact.parent_path();
     const std::string stem = exact.filename().string();
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (it->is_regular_file(error) && it->path().stem().string() == stem) {
-            result.push_back(it->path());
+        const fs::path& entry = it->path();
+        if (entry.stem().string() != stem || entry.extension().empty()) {
+            continue;
         }
+        if (!ContentFolder::Contains(entry)) {
+            leaves(RelativeName(entry));
+            found.refused = true;
+            continue;
+        }
+        found.files.push_back(entry);
     }
-    std::sort(result.begin(), result.end());
-    return result;
-}
-
-std::string RelativeName(const fs::path& file) {
-    return file.lexically_relative(Paths::ContentPath()).generic_string();
+    std::sort(found.files.begin(), found.files.end());
+    if (found.files.empty() && !found.refused && fs::is_directory(status)) {
+        Log::Error("resource '" + path + "' is a folder, not a file");
+        found.refused = true;
+    }
+    return found;
 }
 
 /// A data asset file: {"type": class, "name": optional, "fields": {...}}.
@@ -198,7 +212,8 @@ Object* Resources::LoadObject(std::string_view path, std::type_index type,
         return nullptr;
     }
     std::lock_guard lock(TheStore().mutex);
-    const std::vector<fs::path> candidates = Candidates(*normalised);
+    const Found lookup = Candidates(*normalised);
+    const std::vector<fs::path>& candidates = lookup.files;
     Object* other = nullptr;
     for (const fs::path& file : candidates) {
         Object* loaded = LoadFile(file, candidates.size() > 1);
@@ -207,7 +222,7 @@ Object* Resources::LoadObject(std::string_view path, std::type_index type,
         }
         other = loaded != nullptr ? loaded : other;
     }
-    if (candidates.empty()) {
+    if (candidates.empty() && !lookup.refused) {
         Log::Error("resource not found: '" + *normalised + "' in " + Paths::ContentPath().string());
     } else if (other == nullptr && candidates.size() > 1) {
         Log::Error("resource '" + *normalised + "': none of its " + std::to_string(candidates.size()) +
@@ -236,7 +251,16 @@ std::vector<Object*> Resources::LoadAllObjects(std::string_view folder,
     std::vector<std::pair<std::string, fs::path>> files;
     std::error_code error;
     for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
-        if (it->is_regular_file(error)) {
+        std::error_code entryError;
+        if (it->is_directory(entryError)) {
+            continue;
+        }
+        if (!it->is_regular_file(entryError)) {
+            Log::Error("resource '" + RelativeName(it->path()) + "' skipped: not a regular file");
+        } else if (!ContentFolder::Contains(it->path())) {
+            Log::Error("resource '" + RelativeName(it->path()) +
+                       "' refused: it leads out of the content folder through a symlink");
+        } else {
             files.emplace_back(RelativeName(it->path()), it->path());
         }
     }
@@ -256,10 +280,17 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
                    "'");
         return std::nullopt;
     }
-    for (const fs::path& file : Candidates(*normalised)) {
-        if (std::optional<std::string> text = ReadFileWhole(file)) {
+    const Found found = Candidates(*normalised);
+    for (const fs::path& file : found.files) {
+        ReadableFile opened = ReadableFile::Open(file, FileKind::Text);
+        if (std::optional<std::string> text = opened.ReadAll()) {
             return text;
         }
+        Log::Error("cannot read the text resource " + opened.error());
+        return std::nullopt;
+    }
+    if (found.refused) {
+        return std::nullopt;
     }
     Log::Error("text resource not found: '" + *normalised + "' in " + Paths::ContentPath().string());
     return std::nullopt;

@@ -1,26 +1,10 @@
 #include "platform/scene/BuildList.h"
 
 #include "platform/data/JsonFile.h"
+#include "platform/files/ContentFolder.h"
 #include "platform/log/Log.h"
 
 namespace platform {
-
-namespace {
-
-bool InsideContent(const std::string& path) {
-    const std::filesystem::path relative(path);
-    if (relative.is_absolute() || relative.has_root_name()) {
-        return false;
-    }
-    for (const auto& part : relative) {
-        if (part == "..") {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 BuildList BuildList::Read(const std::filesystem::path& contentFolder) {
     BuildList list;
@@ -46,9 +30,9 @@ BuildList BuildList::Read(const std::filesystem::path& contentFolder) {
     }
     for (std::size_t i = 0; i < scenes->size(); ++i) {
         if (const std::string* path = StringOf(&(*scenes)[i])) {
-            if (!InsideContent(*path)) {
-                Log::Error(label + " at /scenes/" + std::to_string(i) +
-                           ": a scene path must stay inside the content folder");
+            if (!ContentFolder::Normalise(*path) || path->empty()) {
+                Log::Error(label + " at /scenes/" + std::to_string(i) + ": the scene path '" + *path +
+                           "' must stay inside the content folder");
                 continue;
             }
             list._paths.push_back(*path);

@@ -1,7 +1,8 @@
 #include "platform/scene/SceneManager.h"
 
 #include "platform/data/JsonFile.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
+#include "platform/files/ContentFolder.h"
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneReader.h"
@@ -24,7 +25,7 @@ SceneManager::SceneManager(World& world) : _world(world) {}
 SceneManager::~SceneManager() = default;
 
 SceneManager& SceneManager::Current() {
-    return Engine::Current().sceneManager();
+    return *Services::Current().sceneManager;
 }
 
 const BuildList& SceneManager::buildList() {
@@ -76,10 +77,16 @@ std::shared_ptr<SceneLoad> SceneManager::Start(int buildIndex, LoadSceneMode mod
     pending->load->_sceneHandle = scene.handle();
     pending->mode = mode;
     pending->label = path;
-    const std::filesystem::path file = Paths::ContentPath() / path;
+    std::string refused;
+    const std::optional<std::filesystem::path> file = ContentFolder::Resolve(path, refused);
     std::shared_ptr<SceneLoad> load = pending->load;
+    if (!file) {
+        Log::Error(path + ": " + refused);
+        Build(*pending, nullptr);
+        return load;
+    }
     if (!async) {
-        ParsedJson parsed = ParseJsonFile(file, path);
+        ParsedJson parsed = ParseJsonFile(*file, path);
         if (!parsed.value) {
             Log::Error(parsed.error);
         }
@@ -87,7 +94,7 @@ std::shared_ptr<SceneLoad> SceneManager::Start(int buildIndex, LoadSceneMode mod
         return load;
     }
     pending->parse =
-        std::async(std::launch::async, [file, label = path] { return ParseJsonFile(file, label); });
+        std::async(std::launch::async, [file = *file, label = path] { return ParseJsonFile(file, label); });
     _pending.push_back(std::move(pending));
     return load;
 }

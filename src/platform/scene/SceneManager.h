@@ -91,7 +91,7 @@ public:
     /// they were asked for.
     void BuildPendingScenes();
     bool hasPendingLoads() const { return !_pending.empty(); }
-    /// When set (headless engines), the step between frames waits for files still being parsed,
+    /// When set (runs that repeat), the step between frames waits for files still being parsed,
     /// so a scene asked for in one frame is always built at the start of the next: runs repeat.
     void SetWaitForParsing(bool wait) { _waitForParsing = wait; }
 

@@ -1,6 +1,6 @@
 #include "platform/scene/World.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/log/Log.h"
 #include "platform/routine/RoutineScheduler.h"
 
@@ -18,7 +18,7 @@ World::~World() {
 }
 
 World& World::Current() {
-    return Engine::Current().world();
+    return *Services::Current().world;
 }
 
 Scene& World::CreateScene(std::string name, std::string path, int buildIndex) {

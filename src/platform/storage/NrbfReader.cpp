@@ -1,5 +1,7 @@
 #include "platform/storage/NrbfReader.h"
 
+#include "platform/data/Utf8.h"
+
 #include <unordered_map>
 
 namespace platform::nrbf {
@@ -105,6 +107,9 @@ private:
         Need(length);
         ChargeText(length);
         std::string text(_bytes.substr(_offset, length));
+        if (!IsValidUtf8(text)) {
+            Throw("a string that is not valid UTF-8");
+        }
         _offset += length;
         return text;
     }

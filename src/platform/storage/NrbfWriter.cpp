@@ -1,5 +1,7 @@
 #include "platform/storage/NrbfWriter.h"
 
+#include "platform/data/Utf8.h"
+
 #include <deque>
 #include <map>
 #include <unordered_map>
@@ -64,6 +66,9 @@ private:
     }
     void Int32(std::int32_t value) { Bits(static_cast<std::uint32_t>(value), 4); }
     void Text(const std::string& text) {
+        if (!IsValidUtf8(text)) {
+            Fail("a string that is not valid UTF-8");
+        }
         std::uint32_t length = static_cast<std::uint32_t>(text.size());
         do {
             std::uint8_t part = length & 0x7f;

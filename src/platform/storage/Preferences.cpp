@@ -1,6 +1,6 @@
 #include "platform/storage/Preferences.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 #include "platform/log/Log.h"
 
 #include <sqlite3.h>
@@ -70,7 +70,7 @@ Preferences::~Preferences() {
 }
 
 Preferences& Preferences::Current() {
-    return Engine::Current().preferences();
+    return Services::Current().preferences();
 }
 
 bool Preferences::Open(const std::filesystem::path& file) {

@@ -1,6 +1,6 @@
 #include "platform/time/Clock.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/Services.h"
 
 #include <algorithm>
 
@@ -25,28 +25,28 @@ double Clock::realtimeSinceStartup() const {
 }
 
 double Time::time() {
-    return Engine::Current().clock().time();
+    return Services::Current().clock->time();
 }
 float Time::deltaTime() {
-    return Engine::Current().clock().deltaTime();
+    return Services::Current().clock->deltaTime();
 }
 float Time::unscaledDeltaTime() {
-    return Engine::Current().clock().unscaledDeltaTime();
+    return Services::Current().clock->unscaledDeltaTime();
 }
 double Time::unscaledTime() {
-    return Engine::Current().clock().unscaledTime();
+    return Services::Current().clock->unscaledTime();
 }
 float Time::timeScale() {
-    return Engine::Current().clock().timeScale();
+    return Services::Current().clock->timeScale();
 }
 void Time::SetTimeScale(float scale) {
-    Engine::Current().clock().SetTimeScale(scale);
+    Services::Current().clock->SetTimeScale(scale);
 }
 std::int64_t Time::frameCount() {
-    return Engine::Current().clock().frameCount();
+    return Services::Current().clock->frameCount();
 }
 double Time::realtimeSinceStartup() {
-    return Engine::Current().clock().realtimeSinceStartup();
+    return Services::Current().clock->realtimeSinceStartup();
 }
 
 } // namespace platform

@@ -16,7 +16,7 @@ protected:
     ~FirstLevelTest() override { engine().SetDrawer(nullptr); }
 
     ObjectGhost* Spot(const std::string& name) const {
-        for (const auto& spot : manager->objectGhosts) {
+        for (const auto& spot : manager->objectGhosts()) {
             if (spot && spot->name() == name) {
                 return spot.get();
             }
@@ -65,13 +65,13 @@ TEST_F(FirstLevelTest, ATapOnTheWellRevealsItsGhostAndTheFirstStepSendsTheWalker
     const glm::vec3 screen = platform::Camera::main()->WorldToScreenPoint(well->transform().position());
     Click({screen.x, screen.y});
     StepFrames(3);
-    EXPECT_TRUE(well->triggered);
+    EXPECT_TRUE(well->triggered());
     Ghost* ghost = well->GetGhost();
     ASSERT_NE(ghost, nullptr);
     EXPECT_TRUE(ghost->sceneObject().activeInHierarchy());
-    EXPECT_EQ(manager->lastSelected.get(), well);
+    EXPECT_EQ(manager->lastSelected().get(), well);
     EXPECT_TRUE(manager->progression[0].Triggered());
-    EXPECT_FALSE(manager->lineEnded) << "the walker is on its way";
+    EXPECT_FALSE(manager->lineEnded()) << "the walker is on its way";
     StepSeconds(1.0f);
     ghost = well->GetGhost();
     ASSERT_NE(ghost, nullptr);

@@ -37,7 +37,7 @@ TEST_F(LevelManagerTest, DealingGivesEverySpotOneGhostOfDistinctKindsInPairs) {
             EXPECT_EQ(count, 2) << "kind " << kind;
         }
         manager->GetGhost();
-        EXPECT_TRUE(manager->toDispatch->empty());
+        EXPECT_TRUE(manager->toDispatch()->empty());
     }
 }
 
@@ -47,7 +47,7 @@ TEST_F(LevelManagerTest, AFixedSpotGetsItsKindAndTheOtherCopyGoesElsewhere) {
     ASSERT_NE(table, nullptr);
     platform::SceneObject* snow = table->GetPrefab("snow");
     ASSERT_NE(snow, nullptr);
-    manager->availableGhosts.emplace_back(snow);
+    manager->availableGhosts().emplace_back(snow);
     spots[2]->specifyGhost = true;
     spots[2]->idGhost = "snow";
     spots[0]->TriggerGhost();
@@ -96,19 +96,19 @@ TEST_F(LevelManagerTest, ComparisonWaitsForBothGhostsAndAFailFreesBothSpots) {
     ObjectGhost* first = spots[0];
     ObjectGhost* second = spots[static_cast<std::size_t>(other)];
     second->TriggerGhost();
-    EXPECT_TRUE(first->triggered);
-    EXPECT_TRUE(second->triggered);
+    EXPECT_TRUE(first->triggered());
+    EXPECT_TRUE(second->triggered());
     GhostOf(first).OnAnimationEnd();
     StepFrames(5);
-    EXPECT_TRUE(first->triggered) << "judged before the second ghost was ready";
+    EXPECT_TRUE(first->triggered()) << "judged before the second ghost was ready";
     GhostOf(second).OnAnimationEnd();
     StepFrames(1);
     EXPECT_FALSE(GhostOf(first).Ready()) << "the fail animation starts";
     GhostOf(first).OnAnimationEnd();
     GhostOf(second).OnAnimationEnd();
     StepFrames(1);
-    EXPECT_FALSE(first->triggered);
-    EXPECT_FALSE(second->triggered);
+    EXPECT_FALSE(first->triggered());
+    EXPECT_FALSE(second->triggered());
     EXPECT_EQ(manager->WinGhost(), 0);
 }
 
@@ -116,12 +116,12 @@ TEST_F(LevelManagerTest, AThirdSpotStartsANewPairWhileOneIsBeingCompared) {
     Build(4, 2);
     spots[0]->TriggerGhost();
     spots[1]->TriggerGhost();
-    EXPECT_FALSE(manager->lastSelected);
+    EXPECT_FALSE(manager->lastSelected());
     spots[2]->TriggerGhost();
-    EXPECT_EQ(manager->lastSelected.get(), spots[2]);
-    EXPECT_TRUE(spots[2]->triggered);
+    EXPECT_EQ(manager->lastSelected().get(), spots[2]);
+    EXPECT_TRUE(spots[2]->triggered());
     spots[2]->TriggerGhost();
-    EXPECT_EQ(manager->lastSelected.get(), spots[2]) << "a revealed spot ignores a second tap";
+    EXPECT_EQ(manager->lastSelected().get(), spots[2]) << "a revealed spot ignores a second tap";
 }
 
 TEST_F(LevelManagerTest, StepsFireOneAtATimeEachAfterAPathHasEnded) {
@@ -133,12 +133,12 @@ TEST_F(LevelManagerTest, StepsFireOneAtATimeEachAfterAPathHasEnded) {
     manager->progression = {start, half};
     LevelData list;
     manager->InitLevel(&list, 0);
-    manager->availableGhosts = {platform::Ref<platform::SceneObject>(kinds[0].get()),
-                                platform::Ref<platform::SceneObject>(kinds[1].get())};
+    manager->availableGhosts() = {platform::Ref<platform::SceneObject>(kinds[0].get()),
+                                  platform::Ref<platform::SceneObject>(kinds[1].get())};
     ASSERT_EQ(manager->toPlay().size(), 1u);
     StepFrames(1);
     EXPECT_TRUE(manager->progression[0].Triggered());
-    EXPECT_FALSE(manager->lineEnded);
+    EXPECT_FALSE(manager->lineEnded());
     spots[0]->TriggerGhost();
     const auto pairs = MatchingPairs();
     PlayPair(pairs[0].first, pairs[0].second);
@@ -168,7 +168,7 @@ TEST_F(LevelManagerTest, TheLastPairRecordsTheLevelWonAndOpensTheNext) {
     auto list = std::make_unique<LevelData>();
     list->levels = {{"Level1", {}}, {"Level2", {}}};
     manager->InitLevel(list.get(), 0);
-    manager->availableGhosts = {platform::Ref<platform::SceneObject>(kinds[0].get())};
+    manager->availableGhosts() = {platform::Ref<platform::SceneObject>(kinds[0].get())};
     PlayPair(0, 1);
     EXPECT_EQ(manager->Percentage(), 100);
     EXPECT_EQ(SaveManager::Instance()->GetLevelStatus("Level1"), EActStatus::WIN);
@@ -184,7 +184,7 @@ TEST_F(LevelManagerTest, ACopyKeepsTheLevelsDataAndNotItsRunTimeState) {
     original->win.loop = true;
     original->rangePitchWin.max = 1.5f;
     original->progression.resize(2);
-    original->lineEnded = false;
+    original->lineEnded() = false;
     LevelManager* copy = platform::Instantiate(*original);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->select1.speaker, "first");
@@ -192,7 +192,7 @@ TEST_F(LevelManagerTest, ACopyKeepsTheLevelsDataAndNotItsRunTimeState) {
     EXPECT_TRUE(copy->win.loop);
     EXPECT_FLOAT_EQ(copy->rangePitchWin.max, 1.5f);
     EXPECT_EQ(copy->progression.size(), 2u);
-    EXPECT_TRUE(copy->lineEnded);
+    EXPECT_TRUE(copy->lineEnded());
 }
 
 TEST_F(LevelManagerTest, AGroupOfSpotsWinsOnceRightAfterItsLastSpot) {
@@ -204,14 +204,14 @@ TEST_F(LevelManagerTest, AGroupOfSpotsWinsOnceRightAfterItsLastSpot) {
         spots[static_cast<std::size_t>(i)]->transform().SetParent(&group->transform());
     }
     StepFrames(1);
-    ASSERT_EQ(scenery->children.size(), 3u);
+    ASSERT_EQ(scenery->children().size(), 3u);
     spots[0]->OnWin();
     spots[1]->OnWin();
-    EXPECT_FALSE(scenery->won);
+    EXPECT_FALSE(scenery->won());
     spots[2]->OnWin();
-    EXPECT_TRUE(scenery->won);
+    EXPECT_TRUE(scenery->won());
     spots[3]->OnWin();
-    EXPECT_TRUE(scenery->children.empty());
+    EXPECT_TRUE(scenery->children().empty());
 }
 
 } // namespace

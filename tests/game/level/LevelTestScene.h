@@ -33,7 +33,7 @@ public:
             spots.push_back(spot->AddComponent<ObjectGhost>());
         }
         for (const auto& kind : kinds) {
-            manager->availableGhosts.emplace_back(kind.get());
+            manager->availableGhosts().emplace_back(kind.get());
         }
     }
 

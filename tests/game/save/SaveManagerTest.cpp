@@ -4,12 +4,21 @@
 #include "game/save/DeleteSaveCaller.h"
 #include "game/save/Enable_Object_Saves.h"
 #include "game/save/SaveFileFormat.h"
+#include "game/save/SaveNotice.h"
+#include "platform/drawing/TextLabel.h"
 #include "platform/files/Paths.h"
 #include "platform/files/WholeFile.h"
 #include "support/EngineFixture.h"
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Tamboro::ZibboGloomfen;
 using Status = SaveManager::EActStatus;
@@ -87,7 +96,7 @@ TEST_F(SaveManagerTest, AnUnreadableSaveIsKeptAsideAndPlayGoesOnEmpty) {
         log().Clear();
         EXPECT_EQ(manager().GetLevelStatus("1_Forest"), Status::UNKNOW);
         EXPECT_EQ(log().Count(platform::LogLevel::Error, SaveManager::UnreadableLog), 1);
-        EXPECT_EQ(saved(), bytes) << "the file stays until the next write";
+        EXPECT_TRUE(log().Contains("moved aside as"));
         EXPECT_EQ(platform::ReadFileWhole(dataFolder() / "Gloomfen-save.dat.unreadable").value_or(""), bytes);
         manager().SetLevelStatus("1_Forest", Status::AVAILABLE);
         EXPECT_EQ(platform::ReadFileWhole(dataFolder() / "Gloomfen-save.dat.unreadable").value_or(""), bytes);
@@ -105,6 +114,168 @@ TEST_F(SaveManagerTest, AnUnreadableSaveIsKeptAsideAndPlayGoesOnEmpty) {
               cases.back().second);
     EXPECT_EQ(platform::ReadFileWhole(dataFolder() / "Gloomfen-save.dat.unreadable-2").value_or(""),
               "second");
+}
+
+TEST_F(SaveManagerTest, WhatStandsInPlaceOfTheSaveIsNamedAndMovedAside) {
+    std::string badName = testing_support::ReadAnnotatedBytes(Expected / "save-two-levels.txt");
+    const auto at = badName.find("1_Forest");
+    ASSERT_NE(at, std::string::npos);
+    badName[at + 1] = '\xff';
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"a folder",
+         [](const auto& path) { ASSERT_TRUE(platform::WriteFileWhole(path / "inside", "child's drawing")); },
+         "is a folder, not a save file; it is moved aside as"},
+        {"a FIFO", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+         "not a regular file"},
+        {"a huge sparse file",
+         [](const auto& path) {
+             ASSERT_TRUE(platform::WriteFileWhole(path, "x"));
+             std::filesystem::resize_file(path, 1ull << 30);
+         },
+         "more than a save may hold"},
+        {"invalid UTF-8 in a level name",
+         [&](const auto& path) { ASSERT_TRUE(platform::WriteFileWhole(path, badName)); }, "not valid UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestartEngine();
+        std::filesystem::remove_all(dataFolder());
+        std::filesystem::create_directories(dataFolder());
+        c.make(savePath());
+        log().Clear();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(manager().GetLevelStatus("1_Forest"), Status::UNKNOW);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "nothing waited on";
+        EXPECT_TRUE(log().Contains(c.logged));
+        EXPECT_TRUE(log().Contains(savePath().string()));
+        EXPECT_TRUE(std::filesystem::exists(dataFolder() / "Gloomfen-save.dat.unreadable"));
+        manager().SetLevelStatus("1_Forest", Status::WIN);
+        std::string error;
+        EXPECT_TRUE(SaveFileFormat::Decode(saved(), error).has_value()) << error;
+    }
+    EXPECT_EQ(platform::ReadFileWhole(dataFolder() / "Gloomfen-save.dat.unreadable").value_or(""), badName);
+}
+
+TEST_F(SaveManagerTest, NamesThatAreNotUtf8AreRepairedBeforeTheyAreWritten) {
+    manager().SetLevelStatus("Mo\xffn", Status::WIN);
+    std::string error;
+    const auto back = SaveFileFormat::Decode(saved(), error);
+    ASSERT_TRUE(back.has_value()) << error;
+    EXPECT_EQ(back->Get("Mo\xef\xbf\xbdn"), Status::WIN);
+}
+
+TEST_F(SaveManagerTest, StaleTemporaryFilesOfACrashedWriteGoOnStart) {
+    const auto stale = dataFolder() / "Gloomfen-save.dat.tmp-AbC123";
+    const auto fresh = dataFolder() / "Gloomfen-save.dat.tmp-XyZ789";
+    const auto other = dataFolder() / "notes.tmp-AbC123";
+    for (const auto& file : {stale, fresh, other}) {
+        ASSERT_TRUE(platform::WriteFileWhole(file, "half a save"));
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() -
+                                                   std::chrono::hours(1));
+    }
+    std::filesystem::last_write_time(fresh, std::filesystem::file_time_type::clock::now());
+    manager();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(fresh)) << "perhaps another run's write in progress";
+    EXPECT_TRUE(std::filesystem::exists(other));
+}
+
+TEST_F(SaveManagerTest, ThePlayerIsToldOnceWhenProgressCannotBeKept) {
+    SaveNotice::Reset();
+    ASSERT_TRUE(platform::WriteFileWhole(dataFolder() / "a-file", "not a folder"));
+    platform::Paths::SetPersistentDataPath(dataFolder() / "a-file" / "data");
+    manager().SetLevelStatus("Level1", Status::WIN);
+    EXPECT_TRUE(SaveManager::lastWriteFailed());
+    StepFrames(2);
+    manager().SetLevelStatus("Level2", Status::AVAILABLE);
+    StepFrames(2);
+    EXPECT_EQ(log().Count(platform::LogLevel::Message, "the player is told"), 1);
+    const auto labels = world().FindObjectsOfType<platform::TextLabel>();
+    ASSERT_EQ(labels.size(), 2u) << "the line and its shadow";
+    EXPECT_EQ(labels[0]->text, SaveNotice::Text);
+    StepSeconds(7.0f);
+    EXPECT_FALSE(labels[0]->sceneObject().activeInHierarchy()) << "it goes after a while, play goes on";
+    platform::Paths::SetPersistentDataPath(dataFolder());
+    manager().SetLevelStatus("Level3", Status::AVAILABLE);
+    EXPECT_FALSE(SaveManager::lastWriteFailed());
+}
+
+/// Runs a scenario in a child process with a mount namespace of its own, on a small tmpfs at
+/// `folder`: 0 when it held, 77 when no tmpfs can be mounted here, else the step that failed.
+int OnSmallDisk(const std::filesystem::path& folder, const std::function<int()>& scenario) {
+    std::filesystem::create_directories(folder);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            ::_exit(77);
+        }
+        ::_exit(scenario());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+TEST_F(SaveManagerTest, OnAFullDiskTheUnreadableSaveIsMovedAsideNotLost) {
+    const auto disk = dataFolder() / "disk";
+    const int result = OnSmallDisk(disk, [&] {
+        platform::Paths::SetPersistentDataPath(disk);
+        const std::string garbage(20000, 'g');
+        if (!platform::WriteFileWhole(disk / "Gloomfen-save.dat", garbage)) {
+            return 1;
+        }
+        // Fill what is left, so that no copy of the save could be made.
+        const int fd = ::open((disk / "filler").c_str(), O_WRONLY | O_CREAT, 0644);
+        const std::string block(4096, 'f');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        ::close(fd);
+        manager().SetLevelStatus("Level1", Status::WIN);
+        manager().SetLevelStatus("Level2", Status::AVAILABLE);
+        if (platform::ReadFileWhole(disk / "Gloomfen-save.dat.unreadable") != garbage) {
+            return 2;
+        }
+        return SaveManager::lastWriteFailed() ? 0 : 3;
+    });
+    if (result == 77) {
+        GTEST_SKIP() << "no tmpfs can be mounted here (needs a mount namespace)";
+    }
+    EXPECT_EQ(result, 0);
+}
+
+TEST_F(SaveManagerTest, AnUnreadableSaveThatCannotBeMovedIsNeverWrittenOver) {
+    const auto disk = dataFolder() / "disk";
+    const int result = OnSmallDisk(disk, [&] {
+        platform::Paths::SetPersistentDataPath(disk);
+        const auto save = disk / "Gloomfen-save.dat";
+        if (!platform::WriteFileWhole(save, "garbage")) {
+            return 1;
+        }
+        // A file that is a mount point cannot be renamed.
+        if (::mount(save.c_str(), save.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+            return 77;
+        }
+        log().Clear();
+        manager().SetLevelStatus("Level1", Status::WIN);
+        if (!log().Contains("cannot be moved aside") || !log().Contains("not written over")) {
+            return 2;
+        }
+        if (platform::ReadFileWhole(save) != "garbage" || !SaveManager::lastWriteFailed()) {
+            return 3;
+        }
+        return log().Contains("cannot write") ? 4 : 0;
+    });
+    if (result == 77) {
+        GTEST_SKIP() << "no tmpfs can be mounted here (needs a mount namespace)";
+    }
+    EXPECT_EQ(result, 0);
 }
 
 TEST_F(SaveManagerTest, AWriteStoppedBeforeTheRenameLeavesTheOldSaveWhole) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace platform::headless {
 namespace {
 
 class HeadlessVoice final : public AudioVoice {
@@ -77,4 +77,4 @@ std::unique_ptr<AudioVoice> HeadlessAudioBackend::CreateVoice() {
     return std::make_unique<HeadlessVoice>();
 }
 
-} // namespace platform
+} // namespace platform::headless

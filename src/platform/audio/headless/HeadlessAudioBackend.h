@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioVoice.h"
 
-namespace platform {
+namespace platform::headless {
 
 /// Plays nothing out loud: each voice's position advances with game time times its pitch, so
 /// tests and headless runs can ask what plays and where it is. Also the silent fallback when no
@@ -13,4 +13,4 @@ public:
     const char* name() const override { return "headless"; }
 };
 
-} // namespace platform
+} // namespace platform::headless

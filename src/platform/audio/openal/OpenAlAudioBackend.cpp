@@ -1,5 +1,6 @@
 #include "platform/audio/openal/OpenAlAudioBackend.h"
 
+#include "platform/audio/headless/HeadlessAudioBackend.h"
 #include "platform/log/Log.h"
 
 #include <AL/al.h>
@@ -173,6 +174,15 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open(std::string& failur
         return nullptr;
     }
     return std::unique_ptr<OpenAlAudioBackend>(new OpenAlAudioBackend(std::move(device)));
+}
+
+std::unique_ptr<AudioBackend> OpenAlAudioBackend::OpenOrSilence() {
+    std::string failure;
+    if (auto device = Open(failure)) {
+        return device;
+    }
+    Log::Warning("sound is off: " + failure);
+    return std::make_unique<headless::HeadlessAudioBackend>();
 }
 
 std::unique_ptr<AudioVoice> OpenAlAudioBackend::CreateVoice() {

@@ -17,6 +17,9 @@ class OpenAlAudioBackend final : public AudioBackend {
 public:
     /// Null, with the reason in failure, when no device or context opens.
     static std::unique_ptr<OpenAlAudioBackend> Open(std::string& failure);
+    /// The device, or, when none opens, the headless backend (silence that keeps its time) with
+    /// one logged warning "sound is off: ...".
+    static std::unique_ptr<AudioBackend> OpenOrSilence();
     ~OpenAlAudioBackend() override;
 
     std::unique_ptr<AudioVoice> CreateVoice() override;

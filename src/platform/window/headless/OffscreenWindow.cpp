@@ -1,6 +1,6 @@
 #include "platform/window/headless/OffscreenWindow.h"
 
-namespace platform {
+namespace platform::headless {
 
 std::shared_ptr<Picture> OffscreenWindow::TakeCapture() {
     if (!_capture) {
@@ -10,4 +10,4 @@ std::shared_ptr<Picture> OffscreenWindow::TakeCapture() {
     return _surface.ReadPixels();
 }
 
-} // namespace platform
+} // namespace platform::headless

@@ -3,7 +3,7 @@
 #include "platform/drawing/sdl/OffscreenSurface.h"
 #include "platform/window/Window.h"
 
-namespace platform {
+namespace platform::headless {
 
 /// The headless window: an offscreen surface with SDL's software renderer and no events.
 class OffscreenWindow final : public Window {
@@ -24,4 +24,4 @@ private:
     bool _capture = false;
 };
 
-} // namespace platform
+} // namespace platform::headless

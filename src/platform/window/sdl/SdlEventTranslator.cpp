@@ -131,6 +131,13 @@ std::vector<InputEvent> SdlEventTranslator::Translate(const SDL_Event& event) {
         }
         return {{event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, 0, {}, key}};
     }
+    case SDL_CONTROLLERBUTTONDOWN:
+        // A gamepad's B and Back are its back key.
+        if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B ||
+            event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) {
+            return {{Kind::Cancel, 0, {}, Key::Unknown}};
+        }
+        return {};
     default:
         return {};
     }

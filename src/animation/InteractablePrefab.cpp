@@ -1,0 +1,116 @@
+#include "animation/InteractablePrefab.h"
+
+#include "animation/InteractionController.h"
+#include "platform/log/Log.h"
+#include "platform/reflection/ClassRegistry.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Tamboro::Tools {
+
+std::size_t InteractablePrefab::DistinctNames() const {
+    std::set<std::string> names;
+    for (const auto& prefab : prefabs) {
+        if (prefab) {
+            names.insert(prefab->name());
+        }
+    }
+    return names.size();
+}
+
+void InteractablePrefab::Init() {
+    keyValuePairs.clear();
+    for (const auto& prefab : prefabs) {
+        if (!prefab) {
+            continue;
+        }
+        if (!keyValuePairs.try_emplace(prefab->name()).second) {
+            platform::Log::Error(name() + ": two interactable templates are named \"" + prefab->name() +
+                                 "\"; their copies share one list");
+        }
+    }
+    _built = true;
+}
+
+void InteractablePrefab::Check() {
+    // Counted by distinct present names: absent or twice-named templates would otherwise rebuild
+    // the map, and lose its registrations, on every access.
+    if (!_built || keyValuePairs.size() != DistinctNames()) {
+        Init();
+    }
+}
+
+void InteractablePrefab::Register(InteractionController* controller) {
+    Check();
+    if (controller == nullptr) {
+        return;
+    }
+    const auto found = keyValuePairs.find(controller->name());
+    if (found == keyValuePairs.end()) {
+        return;
+    }
+    ControllerList& list = found->second;
+    if (std::find(list.begin(), list.end(), controller) == list.end()) {
+        list.emplace_back(controller);
+    }
+}
+
+void InteractablePrefab::Unregister(InteractionController* controller) {
+    Check();
+    if (controller == nullptr) {
+        return;
+    }
+    const auto found = keyValuePairs.find(controller->name());
+    if (found != keyValuePairs.end()) {
+        ControllerList& list = found->second;
+        list.erase(std::remove(list.begin(), list.end(), controller), list.end());
+    }
+}
+
+std::string InteractablePrefab::GetName(InteractionController* controller) {
+    Check();
+    if (controller == nullptr || keyValuePairs.find(controller->name()) == keyValuePairs.end()) {
+        return {};
+    }
+    return controller->name();
+}
+
+InteractablePrefab::ControllerList
+InteractablePrefab::GetTriggerInteraction(const std::string& templateName) {
+    Check();
+    const auto found = keyValuePairs.find(templateName);
+    if (found == keyValuePairs.end()) {
+        platform::Log::Error(name() + ": no interactable template named \"" + templateName + "\"");
+        return {};
+    }
+    ControllerList& list = found->second;
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    return list;
+}
+
+InteractionController* InteractablePrefab::GetPrefabInteraction(const std::string& templateName) const {
+    for (const auto& prefab : prefabs) {
+        if (prefab && prefab->name() == templateName) {
+            return prefab.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> InteractablePrefab::GetNames() {
+    Check();
+    std::vector<std::string> names;
+    for (const auto& [key, list] : keyValuePairs) {
+        names.push_back(key);
+    }
+    return names;
+}
+
+namespace {
+const auto registration =
+    platform::RegisterClass<InteractablePrefab, ScriptableOverrideBase>("Tamboro.Tools.InteractablePrefab")
+        .Field("prefabs", &InteractablePrefab::prefabs);
+} // namespace
+
+} // namespace Tamboro::Tools

@@ -1,0 +1,28 @@
+#include "animation/InteractionController.h"
+
+#include "animation/InteractablePrefab.h"
+#include "platform/reflection/ClassRegistry.h"
+
+namespace Tamboro::Tools {
+
+void InteractionController::Awake() {
+    if (InteractablePrefab* registry = InteractablePrefab::GetDefaultData()) {
+        registry->Register(this);
+    }
+}
+
+void InteractionController::OnDestroy() {
+    if (InteractablePrefab* registry = InteractablePrefab::GetDefaultData()) {
+        registry->Unregister(this);
+    }
+}
+
+namespace {
+const auto registration =
+    platform::RegisterClass<InteractionController, Controller>("Tamboro.Tools.InteractionController")
+        .Field("positionPlay", &InteractionController::positionPlay)
+        .Field("resources", &InteractionController::resources)
+        .Operation("SetIndex", &InteractionController::SetIndex);
+} // namespace
+
+} // namespace Tamboro::Tools

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/drawing/TextLabel.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
+
+#include <string>
+
+namespace Tamboro::ZibboGloomfen {
+
+/// Tells the player, once a run, that progress cannot be kept (the save file could not be
+/// written): a line of text at the bottom of the view for a few seconds. Play goes on.
+class SaveNotice : public platform::Behaviour {
+public:
+    static constexpr const char* Text =
+        "We cannot remember your progress this time, but you can keep playing!";
+
+    /// How long the line stays, in seconds.
+    float duration = 6.0f;
+
+    void LateUpdate() override;
+
+    /// Whether it has been shown in this run (by any copy).
+    static bool shown() { return _shown; }
+    /// Forgets that it was shown (a new run, for tests).
+    static void Reset() { _shown = false; }
+
+private:
+    struct Run {
+        platform::Ref<platform::TextLabel> label;
+        float secondsLeft = 0.0f;
+    };
+    void Show();
+    void Place(platform::TextLabel& label) const;
+
+    static bool _shown;
+    platform::RunState<Run> _run;
+};
+
+} // namespace Tamboro::ZibboGloomfen

@@ -95,7 +95,7 @@ void CheckInteractions(const platform::Scene& scene, Faults& faults) {
 
 std::vector<ObjectGhost*> Spots(const LevelManager& manager) {
     std::vector<ObjectGhost*> spots;
-    for (const auto& entry : manager.objectGhosts) {
+    for (const auto& entry : manager.objectGhosts()) {
         if (ObjectGhost* spot = entry.get()) {
             spots.push_back(spot);
         }
@@ -141,12 +141,12 @@ void Play(platform::Engine& engine, LevelManager& manager, Faults& faults) {
         const std::vector<ObjectGhost*> spots = Spots(manager);
         for (ObjectGhost* spot : spots) {
             const Ghost* ghost = spot->GetGhost();
-            busy =
-                busy || (spot->triggered && !spot->won) || (ghost != nullptr && !ghost->Ready() && spot->won);
+            busy = busy || (spot->triggered() && !spot->won()) ||
+                   (ghost != nullptr && !ghost->Ready() && spot->won());
         }
         if (!busy) {
             for (ObjectGhost* spot : spots) {
-                if (spot->triggered) {
+                if (spot->triggered()) {
                     continue;
                 }
                 if (first == nullptr) {
@@ -176,11 +176,12 @@ void Play(platform::Engine& engine, LevelManager& manager, Faults& faults) {
         return;
     }
     for (int frame = 0;
-         frame < 60 * 60 && !manager.progression.empty() && !manager.progression.back().triggered; ++frame) {
+         frame < 60 * 60 && !manager.progression.empty() && !manager.progression.back().Triggered();
+         ++frame) {
         engine.Tick();
     }
     for (const auto& step : manager.progression) {
-        if (!step.triggered) {
+        if (!step.Triggered()) {
             faults.Report("the step at " + std::to_string(step.progression) + " % never played");
         }
     }
@@ -246,7 +247,8 @@ int main(int argc, char** argv) {
     Faults faults;
     {
         platform::EngineOptions options;
-        options.headless = true;
+        options.fixedStep = true;
+        options.waitForParses = true;
         options.fixedTimeStep = 1.0f / 60.0f;
         options.seed = 1u;
         platform::Engine engine(options);

@@ -229,7 +229,9 @@ def level_scene(content, level):
             "fullSprite": {"resource": "sprites/common/moon_full.svg"}, "spacing": 0.78}}]})
     objects.append({"id": done, "name": "Well Done", "active": False, "position": [0, 2.2, 0], "components": [
         {"id": 81, "type": "TextLabel", "fields": {"text": "Well done!", "fontSize": 110, "color": "#ffd35c",
-                                                     "sortingLayerName": "UI"}}]})
+                                                     "sortingLayerName": "UI"}},
+        {"id": 82, "type": "Tamboro.Tools.Translation",
+         "fields": {"category": 2, "catName": "Level", "entry": 0, "entName": "WellDone"}}]})
     objects.extend(level.get("extra_objects", []))
     return {"type": "Scene", "objects": objects}
 

@@ -51,8 +51,8 @@ void IdleHint::Hint() {
         return;
     }
     ++_state->hints;
-    for (const auto& spot : manager->objectGhosts) {
-        if (!spot || spot->triggered) {
+    for (const auto& spot : manager->objectGhosts()) {
+        if (!spot || spot->triggered()) {
             continue;
         }
         for (TriggerInteraction* interaction : spot->sceneObject().GetComponents<TriggerInteraction>()) {

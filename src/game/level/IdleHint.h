@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/RunState.h"
 #include "platform/object/Behaviour.h"
+#include "platform/object/RunState.h"
 
 #include <string>
 
@@ -29,7 +29,7 @@ private:
         int hints = 0;
     };
 
-    RunState<State> _state;
+    platform::RunState<State> _state;
 };
 
 } // namespace Tamboro::ZibboGloomfen

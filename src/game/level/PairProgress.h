@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/RunState.h"
 #include "platform/drawing/Sprite.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 
 #include <string>
 #include <vector>
@@ -41,7 +41,7 @@ private:
     void Layout(int count);
     void Fill(int count);
 
-    RunState<State> _state;
+    platform::RunState<State> _state;
 };
 
 } // namespace Tamboro::ZibboGloomfen

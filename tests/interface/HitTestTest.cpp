@@ -64,6 +64,21 @@ TEST_F(HitTestTest, TheTopHitFollowsCanvasOrderThenHierarchyOrder) {
     EXPECT_EQ(TopHit({20, 0}), "LowBox");
 }
 
+TEST_F(HitTestTest, ANestedCanvasTakesItsOwnPlaceOnlyWhenItOverridesTheSorting) {
+    Canvas* low = AddCanvas("Low", 0);
+    Canvas* high = AddCanvas("High", 5);
+    Box(high->sceneObject(), "HighBox", {0, 0}, {200, 200});
+    RectTransform* popupRect = Element(low->sceneObject(), "Popup", {0, 0}, {100, 100});
+    Canvas* popup = popupRect->sceneObject().AddComponent<Canvas>();
+    popup->sortingOrder = 10;
+    Box(popupRect->sceneObject(), "PopupBox", {0, 0}, {100, 100});
+
+    EXPECT_EQ(TopHit({0, 0}), "HighBox") << "drawn with the low canvas";
+    popup->overrideSorting = true;
+    EXPECT_EQ(TopHit({0, 0}), "PopupBox");
+    EXPECT_EQ(Canvas::DrawingOrder().back(), popup);
+}
+
 TEST_F(HitTestTest, TargetsGroupsAndPaddingDecideWhatTakesAHit) {
     Canvas* canvas = AddCanvas("Canvas");
     Box(canvas->sceneObject(), "Back", {0, 0}, {400, 400});

@@ -100,6 +100,41 @@ void Text::Build(Layout& layout) const {
     const float limit = horizontalOverflow == HorizontalWrapMode::Wrap && layout.rect.width > 0.0f
                             ? layout.rect.width
                             : std::numeric_limits<float>::infinity();
+    const int column = static_cast<int>(alignment) % 3;
+    const int row = static_cast<int>(alignment) / 3;
+    const Rect& r = layout.rect;
+    if (parsed.runs.size() == 1 && !parsed.runs[0].bold && !parsed.runs[0].italic && !parsed.runs[0].color &&
+        parsed.runs[0].link < 0 && lineSpacing == 1.0f) {
+        // Text in one style is laid out whole by the font, which shapes and wraps every script.
+        const TextRun& run = parsed.runs[0];
+        const text::TextAlignment across = column == 0   ? text::TextAlignment::Start
+                                           : column == 1 ? text::TextAlignment::Center
+                                                         : text::TextAlignment::End;
+        const float maxWidth = std::isinf(limit) ? 0.0f : limit * ppu;
+        Piece piece;
+        piece.picture = DrawTextRun(run.text, PixelSize(run, ppu), maxWidth, across);
+        const glm::vec2 size = piece.picture != nullptr
+                                   ? glm::vec2(static_cast<float>(piece.picture->width()),
+                                               static_cast<float>(piece.picture->height())) /
+                                         ppu
+                                   : glm::vec2(0.0f);
+        float x = r.x;
+        if (column == 1) {
+            x = r.x + (r.width - size.x) * 0.5f;
+        } else if (column == 2) {
+            x = r.x + r.width - size.x;
+        }
+        float top = r.y + r.height;
+        if (row == 1) {
+            top = r.y + r.height * 0.5f + size.y * 0.5f;
+        } else if (row == 2) {
+            top = r.y + size.y;
+        }
+        piece.area = {x, top - size.y, size.x, size.y};
+        layout.extent = size;
+        layout.pieces.push_back(piece);
+        return;
+    }
 
     // Lines of pieces; each piece is text in one style, measured by drawing it.
     struct Segment {
@@ -170,9 +205,6 @@ void Text::Build(Layout& layout) const {
         layout.extent.x = std::max(layout.extent.x, widths[i]);
     }
     layout.extent.y = total;
-    const int column = static_cast<int>(alignment) % 3;
-    const int row = static_cast<int>(alignment) / 3;
-    const Rect& r = layout.rect;
     float top = r.y + r.height;
     if (row == 1) {
         top = r.y + r.height * 0.5f + total * 0.5f;

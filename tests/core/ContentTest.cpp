@@ -32,11 +32,13 @@ protected:
 
 TEST_F(ContentTest, ProjectTablesLoadWithoutErrors) {
     ASSERT_EQ(AutoLoad::GetDatas().size(), 1u);
-    // The scene transition, the one singleton made from a template.
-    ASSERT_EQ(AutoLoad::GetDatas().front()->resources.size(), 1u);
-    const Tamboro::Tools::MonoSingletonBase* listed = AutoLoad::GetDatas().front()->resources.front().get();
-    ASSERT_NE(listed, nullptr);
-    EXPECT_EQ(listed->name(), "Transition");
+    // The singletons made from templates: the scene transition, the pop-ups, the rating counter.
+    std::vector<std::string> listed;
+    for (const auto& resource : AutoLoad::GetDatas().front()->resources) {
+        listed.push_back(resource ? resource->name() : "(missing)");
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"Transition", "ParentalGate", "RateMe", "Information",
+                                                "RateMeStarter"}));
     GUIDData* table = GUIDData::GetDefaultData();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetNames(), (std::vector<std::string>{"None", "GameCamera", "Narrator"}));

@@ -1,5 +1,6 @@
 #include "platform/drawing/Picture.h"
 
+#include "platform/drawing/PictureHeader.h"
 #include "platform/drawing/sdl/SdlPictures.h"
 #include "platform/files/WholeFile.h"
 #include "platform/log/Log.h"
@@ -63,6 +64,13 @@ Picture::Picture(int width, int height, std::vector<std::uint8_t> rgba)
 
 std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_view nameForLog, int width,
                                          int height) {
+    if (!LooksLikeSvg(bytes)) {
+        // A raster header that asks for more than a picture may take never reaches the decoder.
+        if (const std::string refusal = PictureHeader::Read(bytes).Refusal(); !refusal.empty()) {
+            Log::Error("Cannot decode the picture " + std::string(nameForLog) + ": " + refusal);
+            return nullptr;
+        }
+    }
     sdl::EnsurePictureCodecs();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = nullptr;

@@ -47,7 +47,7 @@ private:
     SDL_Rect ToSdl(const Rect& pixels) const;
     /// Fills _split with the triangles cut small enough for the software rasteriser; false when
     /// none needs it.
-    bool SplitLargeTriangles(int textureHeight, std::span<const int> indices);
+    bool SplitLargeTriangles(int height, std::span<const int> indices);
 
     SDL_Renderer* _renderer;
     bool _software = false;

@@ -185,4 +185,39 @@ TEST_F(HostileFilesTest, DamagedPicturesAndSoundsAreReportedAndAFaultIsLoggedOnc
     EXPECT_EQ(log().Count(LogLevel::Error), 1);
 }
 
+TEST_F(HostileFilesTest, PictureHeadersThatAskTooMuchAreRefusedBeforeDecoding) {
+    const Picture small(4, 2);
+    const std::string png = small.EncodePng().value_or("");
+    const std::string jpeg = small.EncodeJpeg().value_or("");
+    ASSERT_FALSE(png.empty());
+    ASSERT_FALSE(jpeg.empty());
+    // The PNG's size is at bytes 16 to 23; the JPEG's in its frame header, after its segments.
+    std::string hugePng = png;
+    hugePng.replace(16, 8, std::string("\x00\x01\x86\xa0\x00\x01\x86\xa0", 8));
+    std::string hugeJpeg = jpeg;
+    const auto frame = hugeJpeg.find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    hugeJpeg.replace(frame + 5, 4, "\xff\xff\xff\xff");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* refusal;
+    };
+    const std::vector<Case> cases = {
+        {"a PNG of 100000 x 100000", hugePng, "declares 100000x100000"},
+        {"a JPEG of 65535 x 65535", hugeJpeg, "declares 65535x65535"},
+        {"a PNG cut inside its header", png.substr(0, 20), "declares no size"},
+        {"a bitmap", "BM" + std::string(60, '\xff'), "not a PNG, JPEG or SVG"},
+    };
+    EXPECT_NE(Picture::Decode(png, "small.png"), nullptr);
+    EXPECT_NE(Picture::Decode(jpeg, "small.jpg"), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log().Clear();
+        EXPECT_EQ(Picture::Decode(c.bytes, "hostile.png"), nullptr);
+        EXPECT_EQ(log().Count(LogLevel::Error), 1);
+        EXPECT_EQ(log().Count(LogLevel::Error, c.refusal), 1);
+    }
+}
+
 } // namespace

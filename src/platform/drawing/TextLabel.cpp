@@ -1,6 +1,6 @@
 #include "platform/drawing/TextLabel.h"
 
-#include "platform/drawing/Camera.h"
+#include "platform/drawing/CameraView.h"
 #include "platform/drawing/Font.h"
 #include "platform/object/Transform.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -28,7 +28,7 @@ glm::vec2 TextLabel::size() const {
            pixelsPerUnit;
 }
 
-void TextLabel::Emit(DrawBatch& batch, const Camera& camera) const {
+void TextLabel::Emit(DrawBatch& batch, const CameraView& view) const {
     const glm::vec2 extent = size();
     if (extent.x <= 0.0f || extent.y <= 0.0f) {
         return;
@@ -42,7 +42,7 @@ void TextLabel::Emit(DrawBatch& batch, const Camera& camera) const {
     const WorldVertex a = corner(left, bottom, 0, 1);
     const WorldVertex d = corner(left, bottom + extent.y, 0, 0);
     const float drawnHeight =
-        glm::length(glm::vec2(camera.WorldToScreenPoint(d.position) - camera.WorldToScreenPoint(a.position)));
+        glm::length(glm::vec2(view.WorldToScreenPoint(d.position) - view.WorldToScreenPoint(a.position)));
     const float scale = drawnHeight / (extent.y * pixelsPerUnit);
     const int drawnSize =
         std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)), 1, 512);

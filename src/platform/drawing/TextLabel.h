@@ -22,7 +22,7 @@ public:
     Color color;
     glm::vec2 pivot{0.5f, 0.5f};
 
-    void Emit(DrawBatch& batch, const Camera& camera) const override;
+    void Emit(DrawBatch& batch, const CameraView& view) const override;
     /// The text's size in world units.
     glm::vec2 size() const;
 

@@ -6,6 +6,7 @@
 #include "platform/drawing/Renderer.h"
 #include "platform/drawing/Screen.h"
 #include "platform/drawing/SortingLayer.h"
+#include "platform/drawing/Texture.h"
 #include "platform/object/SceneObject.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ bool Empty(const Rect& viewport) {
 
 void WorldRenderer::Draw() {
     const bool requested = Redraw::Take();
+    Texture::ReleaseUndrawn();
     const glm::ivec2 size = _backend.BeginFrame();
     Screen::SetSize(size.x, size.y);
     const std::vector<Camera*> cameras = Camera::allCameras();
@@ -126,6 +128,8 @@ void WorldRenderer::Collect(const Camera& camera, CameraFrame& frame) {
             Project(view, frame);
         }
     }
+    // Holds no picture past the frame, so an undrawn one can be freed.
+    _batch.Clear();
 }
 
 void WorldRenderer::Project(const CameraView& view, CameraFrame& frame) {

@@ -79,8 +79,13 @@ void Image::PopulateSimple(DrawBatch& batch, const Rect& r) const {
 }
 
 void Image::PopulateSliced(DrawBatch& batch, const Rect& r) const {
-    const Sprite& drawn = *sprite;
-    const Texture& texture = *drawn.texture();
+    const Sprite* shown = sprite.get();
+    const Texture* picture = shown != nullptr ? shown->texture() : nullptr;
+    if (picture == nullptr) {
+        return;
+    }
+    const Sprite& drawn = *shown;
+    const Texture& texture = *picture;
     const glm::vec2 pixels(static_cast<float>(std::max(texture.width(), 1)),
                            static_cast<float>(std::max(texture.height(), 1)));
     // Edges in this rectangle's units; shrunk together when the rectangle is smaller than they are.

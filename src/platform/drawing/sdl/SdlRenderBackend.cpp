@@ -110,7 +110,12 @@ SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<Picture>& pictur
         return nullptr;
     }
     if (auto found = _textures.find(picture->id()); found != _textures.end()) {
-        return found->second.texture;
+        CachedTexture& cached = found->second;
+        if (cached.revision != picture->revision()) {
+            SDL_UpdateTexture(cached.texture, nullptr, picture->pixels().data(), picture->width() * 4);
+            cached.revision = picture->revision();
+        }
+        return cached.texture;
     }
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              picture->width(), picture->height());
@@ -121,7 +126,7 @@ SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<Picture>& pictur
     SDL_UpdateTexture(texture, nullptr, picture->pixels().data(), picture->width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    _textures.emplace(picture->id(), CachedTexture{picture, texture});
+    _textures.emplace(picture->id(), CachedTexture{picture, texture, picture->revision()});
     return texture;
 }
 

@@ -47,6 +47,7 @@ private:
     struct CachedTexture {
         std::weak_ptr<Picture> picture;
         SDL_Texture* texture = nullptr;
+        std::uint64_t revision = 0;
     };
 
     SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture);

@@ -1,5 +1,6 @@
 // Which element a point hits, and the pointer events that follow from presses, moves and releases.
 #include "InterfaceScene.h"
+#include "platform/drawing/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -62,6 +63,21 @@ TEST_F(HitTestTest, TheTopHitFollowsCanvasOrderThenHierarchyOrder) {
 
     high->sortingOrder = -1;
     EXPECT_EQ(TopHit({20, 0}), "LowBox");
+}
+
+TEST_F(HitTestTest, ANestedCanvasTakesItsOwnPlaceOnlyWhenItOverridesTheSorting) {
+    Canvas* low = AddCanvas("Low", 0);
+    Canvas* high = AddCanvas("High", 5);
+    Box(high->sceneObject(), "HighBox", {0, 0}, {200, 200});
+    RectTransform* popupRect = Element(low->sceneObject(), "Popup", {0, 0}, {100, 100});
+    Canvas* popup = popupRect->sceneObject().AddComponent<Canvas>();
+    popup->sortingOrder = 10;
+    Box(popupRect->sceneObject(), "PopupBox", {0, 0}, {100, 100});
+
+    EXPECT_EQ(TopHit({0, 0}), "HighBox") << "drawn with the low canvas";
+    popup->overrideSorting = true;
+    EXPECT_EQ(TopHit({0, 0}), "PopupBox");
+    EXPECT_EQ(Canvas::DrawingOrder().back(), popup);
 }
 
 TEST_F(HitTestTest, TargetsGroupsAndPaddingDecideWhatTakesAHit) {
@@ -154,6 +170,11 @@ TEST_F(HitTestTest, ADragPastTheThresholdGoesToTheDragTakerAndCancelsTheClick) {
     MoveTo({threshold + 12.0f, 0});
     Release({threshold + 12.0f, 0});
     EXPECT_EQ(Take(), (Lines{"List BeginDrag", "List Drag", "List Drag", "List EndDrag"}));
+
+    // On a screen of twice the density, a finger's wobble covers twice the pixels.
+    Screen::SetDpi(2.0f * Screen::ReferenceDpi);
+    EXPECT_FLOAT_EQ(events->dragThreshold(), 2.0f * threshold);
+    Screen::SetDpi(Screen::ReferenceDpi);
 }
 
 TEST_F(HitTestTest, FingersArePointersOfTheirOwn) {

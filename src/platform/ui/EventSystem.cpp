@@ -316,7 +316,7 @@ void EventSystem::Navigate() {
         BaseEventData data;
         ExecuteEvents::Execute<ISubmitHandler>(selected,
                                                [&](ISubmitHandler& handler) { handler.OnSubmit(data); });
-    } else if (input.GetKeyDown(Key::Escape)) {
+    } else if (input.GetButtonDown("Cancel")) {
         BaseEventData data;
         ExecuteEvents::Execute<ICancelHandler>(selected,
                                                [&](ICancelHandler& handler) { handler.OnCancel(data); });

@@ -67,6 +67,12 @@ bool Graphic::HitLocal(const glm::vec2& local) const {
     return padded.Contains(local);
 }
 
+bool Graphic::Raycast(const glm::vec2& screen, const Camera* /*eventCamera*/) const {
+    const Canvas* owner = canvas();
+    glm::vec2 local;
+    return owner != nullptr && owner->ScreenToLocal(rectTransform(), screen, local) && HitLocal(local);
+}
+
 void Graphic::CrossFadeColor(const Color& target, float duration) {
     _tint->from = tint();
     _tint->to = target;

@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class Camera;
 class Canvas;
 class RectTransform;
 
@@ -50,6 +51,9 @@ public:
     virtual void Populate(GraphicMesh& mesh, const GraphicContext& context) const = 0;
     /// Whether a point of its own space takes a hit; the rectangle and its padding by default.
     virtual bool HitLocal(const glm::vec2& local) const;
+    /// Whether a screen point hits it, seen by the canvas's camera (null for an overlay): the
+    /// point carried onto its plane and tested by HitLocal, unless a subclass shapes it otherwise.
+    virtual bool Raycast(const glm::vec2& screen, const Camera* eventCamera) const;
 
     RectTransform& rectTransform() const;
     /// The canvas it draws with; null outside any canvas.

@@ -37,8 +37,7 @@ struct Walk {
             if (!blocks || !graphic->isActiveAndEnabled() || !graphic->raycastTarget) {
                 continue;
             }
-            glm::vec2 local;
-            if (canvas.ScreenToLocal(graphic->rectTransform(), screen, local) && graphic->HitLocal(local)) {
+            if (graphic->Raycast(screen, canvas.eventCamera())) {
                 hits.push_back({&object, graphic, screen, order, index});
             }
         }

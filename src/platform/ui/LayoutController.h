@@ -8,6 +8,8 @@ class LayoutController {
 public:
     virtual ~LayoutController() = default;
     virtual void ApplyLayout() = 0;
+    /// Size fitters set their own object's size, before the groups on it place its children.
+    virtual bool setsOwnSize() const { return false; }
 };
 
 } // namespace platform

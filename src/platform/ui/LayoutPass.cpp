@@ -11,11 +11,14 @@ void LayoutPass::Run(SceneObject& root) {
     if (!root.activeInHierarchy()) {
         return;
     }
-    for (const auto& component : root.components()) {
-        auto* controller = dynamic_cast<LayoutController*>(component.get());
-        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-        if (controller != nullptr && (behaviour == nullptr || behaviour->isActiveAndEnabled())) {
-            controller->ApplyLayout();
+    for (const bool ownSize : {true, false}) {
+        for (const auto& component : root.components()) {
+            auto* controller = dynamic_cast<LayoutController*>(component.get());
+            const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+            if (controller != nullptr && controller->setsOwnSize() == ownSize &&
+                (behaviour == nullptr || behaviour->isActiveAndEnabled())) {
+                controller->ApplyLayout();
+            }
         }
     }
     if (const RectTransform* rect = root.GetComponent<RectTransform>()) {

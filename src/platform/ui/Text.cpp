@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/drawing/text/TextLayout.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -36,7 +37,19 @@ std::vector<Token> Tokens(const std::vector<TextRun>& runs) {
             while (end < run.text.size() && run.text[end] != '\n' && (run.text[end] == ' ') == space) {
                 ++end;
             }
-            tokens.push_back({run.text.substr(i, end - i), &run, space, false});
+            if (space) {
+                tokens.push_back({run.text.substr(i, end - i), &run, true, false});
+                i = end;
+                continue;
+            }
+            // A word may itself hold places a line can break (between ideographs, after a hyphen).
+            std::size_t from = i;
+            for (std::size_t at :
+                 text::LineBreakOpportunities(std::string_view(run.text).substr(i, end - i))) {
+                tokens.push_back({run.text.substr(from, i + at - from), &run, false, false});
+                from = i + at;
+            }
+            tokens.push_back({run.text.substr(from, end - from), &run, false, false});
             i = end;
         }
     }
@@ -100,6 +113,41 @@ void Text::Build(Layout& layout) const {
     const float limit = horizontalOverflow == HorizontalWrapMode::Wrap && layout.rect.width > 0.0f
                             ? layout.rect.width
                             : std::numeric_limits<float>::infinity();
+    const int column = static_cast<int>(alignment) % 3;
+    const int row = static_cast<int>(alignment) / 3;
+    const Rect& r = layout.rect;
+    if (parsed.runs.size() == 1 && !parsed.runs[0].bold && !parsed.runs[0].italic && !parsed.runs[0].color &&
+        parsed.runs[0].link < 0 && lineSpacing == 1.0f) {
+        // Text in one style is laid out whole by the font, which shapes and wraps every script.
+        const TextRun& run = parsed.runs[0];
+        const text::TextAlignment across = column == 0   ? text::TextAlignment::Start
+                                           : column == 1 ? text::TextAlignment::Center
+                                                         : text::TextAlignment::End;
+        const float maxWidth = std::isinf(limit) ? 0.0f : limit * ppu;
+        Piece piece;
+        piece.picture = DrawTextRun(run.text, PixelSize(run, ppu), maxWidth, across);
+        const glm::vec2 size = piece.picture != nullptr
+                                   ? glm::vec2(static_cast<float>(piece.picture->width()),
+                                               static_cast<float>(piece.picture->height())) /
+                                         ppu
+                                   : glm::vec2(0.0f);
+        float x = r.x;
+        if (column == 1) {
+            x = r.x + (r.width - size.x) * 0.5f;
+        } else if (column == 2) {
+            x = r.x + r.width - size.x;
+        }
+        float top = r.y + r.height;
+        if (row == 1) {
+            top = r.y + r.height * 0.5f + size.y * 0.5f;
+        } else if (row == 2) {
+            top = r.y + size.y;
+        }
+        piece.area = {x, top - size.y, size.x, size.y};
+        layout.extent = size;
+        layout.pieces.push_back(piece);
+        return;
+    }
 
     // Lines of pieces; each piece is text in one style, measured by drawing it.
     struct Segment {
@@ -170,9 +218,6 @@ void Text::Build(Layout& layout) const {
         layout.extent.x = std::max(layout.extent.x, widths[i]);
     }
     layout.extent.y = total;
-    const int column = static_cast<int>(alignment) % 3;
-    const int row = static_cast<int>(alignment) / 3;
-    const Rect& r = layout.rect;
     float top = r.y + r.height;
     if (row == 1) {
         top = r.y + r.height * 0.5f + total * 0.5f;
@@ -230,7 +275,7 @@ void Text::Populate(GraphicMesh& mesh, const GraphicContext& context) const {
 }
 
 float Text::preferredWidth() const {
-    return LaidOut(*_measured, 1.0f, Rect{}).extent.x;
+    return LaidOut(*_measuredWide, 1.0f, Rect{}).extent.x;
 }
 
 float Text::preferredHeight() const {

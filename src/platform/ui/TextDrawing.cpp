@@ -4,8 +4,9 @@
 
 namespace platform {
 
-std::shared_ptr<Picture> DrawTextRun(const std::string& text, int pixelSize) {
-    return Font::Render(text, pixelSize);
+std::shared_ptr<Picture> DrawTextRun(const std::string& text, int pixelSize, float maxWidth,
+                                     text::TextAlignment alignment) {
+    return Font::Render(text, pixelSize, maxWidth, alignment);
 }
 
 } // namespace platform

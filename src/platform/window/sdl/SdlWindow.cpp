@@ -1,6 +1,7 @@
 #include "platform/window/sdl/SdlWindow.h"
 
 #include "platform/drawing/Redraw.h"
+#include "platform/drawing/Screen.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -95,6 +96,15 @@ void SdlWindow::UpdateSizes() {
     int height = 1;
     SDL_GetWindowSize(_window, &width, &height);
     _translator.SetSizes({width, height}, drawableSize());
+    // The density of drawn pixels (a high-density window draws more pixels than its size says),
+    // where the display tells it; touch thresholds scale with it.
+    float dpi = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && width > 0) {
+        Screen::SetDpi(dpi * static_cast<float>(drawableSize().x) / static_cast<float>(width));
+    } else {
+        Screen::SetDpi(Screen::ReferenceDpi);
+    }
 }
 
 bool SdlWindow::fullscreen() const {

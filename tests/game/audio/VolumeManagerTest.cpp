@@ -1,8 +1,10 @@
 #include "game/audio/VolumeManager.h"
 
+#include "game/audio/VolumeSlider.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerGroupVolume.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Slider.h"
 #include "support/EngineFixture.h"
 #include "ui/transition/Transition.h"
 
@@ -106,6 +108,25 @@ TEST_F(VolumeManagerTest, ThePlayersLevelsAreKeptAndSitOnTopOfTheFades) {
     ASSERT_NE(VolumeManager::Instance(), nullptr);
     EXPECT_FLOAT_EQ(Decibels(VolumeManager::MusicVolume), half);
     EXPECT_FLOAT_EQ(Decibels(VolumeManager::OutdoorVolume), -80.0f);
+}
+
+TEST_F(VolumeManagerTest, AMenuSliderSetsTheLevelAndShowsTheStoredOne) {
+    Make(false);
+    platform::SceneObject* object = CreateObject("Music Slider");
+    auto* slider = object->AddComponent<platform::Slider>();
+    slider->minValue = 0.0f;
+    slider->maxValue = 10.0f;
+    auto* relay = object->AddComponent<VolumeSlider>();
+    relay->SetLevel(2.5f);
+    EXPECT_FLOAT_EQ(VolumeManager::Volume(VolumeManager::MusicVolume), 0.25f);
+    EXPECT_FLOAT_EQ(Decibels(VolumeManager::MusicVolume), platform::MixerGroupVolume::LevelToDecibels(0.25f));
+
+    platform::SceneObject* another = CreateObject("Another Slider");
+    auto* shown = another->AddComponent<platform::Slider>();
+    shown->maxValue = 10.0f;
+    another->AddComponent<VolumeSlider>();
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(shown->value, 2.5f);
 }
 
 TEST_F(VolumeManagerTest, AMixerWithoutTheParametersIsPassedOverQuietly) {

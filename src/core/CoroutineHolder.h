@@ -10,6 +10,9 @@ namespace Tamboro::Tools {
 /// Keeps routines running across scene loads and runs the frame jobs: its runner, a routine on
 /// the holder's object, calls every held job once in each frame's routine phase until the job
 /// returns false. A job that throws is logged and dropped; the others go on in the same pass.
+/// When the holder goes (its environment closing, a destroy), the routines it held end with it
+/// and the runner moves at once to a new holder, so held jobs miss no frame; the jobs of an
+/// engine that is quitting go with it.
 class CoroutineHolder : public MonoSingleton<CoroutineHolder> {
 public:
     /// Starts the routine on the holder (made on first use), so it outlives its caller's scene.
@@ -23,6 +26,8 @@ public:
 
     static const FrameJobList& enumerators() { return _enumerators; }
     static bool running() { return _running; }
+
+    void OnDestroy() override;
 
 protected:
     void Init() override;

@@ -65,6 +65,14 @@ void FrameJobList::EraseSlot(std::size_t hole) {
 }
 
 bool FrameJobList::Contains(const Poolable& job) const {
+    if (FrameJobHook* hook = job._hook) {
+        if (hook->Find(this, job._operation) != nullptr) {
+            return true;
+        }
+        if (!hook->_spilled) {
+            return false;
+        }
+    }
     return FindSlot(job._target, job._operation, Tag(job._target, job._operation)) != NotFound;
 }
 
@@ -72,6 +80,25 @@ bool FrameJobList::Hold(const Poolable& job) {
     if (!job) {
         return false;
     }
+    if (FrameJobHook* hook = job._hook) {
+        // An owner that goes unhooks its jobs, so a place found is a live job.
+        if (hook->Find(this, job._operation) != nullptr) {
+            return false;
+        }
+        if (!hook->_spilled || !Contains(job)) {
+            if (FrameJobHook::Place* place = hook->Free()) {
+                *place =
+                    FrameJobHook::Place{this, job._operation, static_cast<std::uint32_t>(_jobs.size() + 1)};
+                Append(job, place);
+                return true;
+            }
+            hook->_spilled = true;
+        }
+    }
+    return HoldIndexed(job);
+}
+
+bool FrameJobList::HoldIndexed(const Poolable& job) {
     // Kept at most five eighths full: short probes, mostly within one cache line.
     if ((_used + 1) * 8 > _slots.size() * 5) {
         Grow();
@@ -89,45 +116,71 @@ bool FrameJobList::Hold(const Poolable& job) {
             if (!_jobs[position].ownerGone()) {
                 return false;
             }
-            RemoveAt(position, at);
-            return Hold(job);
+            RemoveIndexed(position, at);
+            return HoldIndexed(job);
         }
     }
     _slots[at] = Slot{static_cast<std::uint32_t>(_jobs.size() + 1), tag};
     ++_used;
-    _jobs.push_back(Job{job._target, job._operation, job._call, job._handle});
-    _keeps.push_back(job._keep);
-    ++_live;
+    Append(job, nullptr);
     return true;
 }
 
+void FrameJobList::Append(const Poolable& job, FrameJobHook::Place* place) {
+    _jobs.push_back(Job{job._target, job._operation, job._call, job._handle, place});
+    _keeps.push_back(job._keep);
+    ++_live;
+}
+
 bool FrameJobList::Release(const Poolable& job) {
+    if (FrameJobHook* hook = job._hook) {
+        if (FrameJobHook::Place* place = hook->Find(this, job._operation)) {
+            RemoveAt(place->position - 1);
+            return true;
+        }
+        if (!hook->_spilled) {
+            return false;
+        }
+    }
     const std::size_t at = FindSlot(job._target, job._operation, Tag(job._target, job._operation));
     if (at == NotFound) {
         return false;
     }
-    RemoveAt(_slots[at].position - 1, at);
+    RemoveIndexed(_slots[at].position - 1, at);
     return true;
 }
 
-void FrameJobList::RemoveAt(std::size_t position) {
-    const Job& job = _jobs[position];
-    if (!job.held()) {
-        return;
-    }
-    const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
-    if (at != NotFound) {
-        RemoveAt(position, at);
-    }
+void FrameJobList::Unhook(FrameJobHook::Place& place) {
+    RemoveAt(place.position - 1);
 }
 
-void FrameJobList::RemoveAt(std::size_t position, std::size_t slot) {
+void FrameJobList::RemoveAt(std::size_t position) {
     Job& job = _jobs[position];
     if (!job.held()) {
         return;
     }
+    if (job.place != nullptr) {
+        *job.place = FrameJobHook::Place{};
+        job.place = nullptr;
+        MarkRemoved(position);
+        return;
+    }
+    const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
+    if (at != NotFound) {
+        RemoveIndexed(position, at);
+    }
+}
+
+void FrameJobList::RemoveIndexed(std::size_t position, std::size_t slot) {
+    if (!_jobs[position].held()) {
+        return;
+    }
     EraseSlot(slot);
-    job.call = nullptr;
+    MarkRemoved(position);
+}
+
+void FrameJobList::MarkRemoved(std::size_t position) {
+    _jobs[position].call = nullptr;
     --_live;
     ++_empty;
     if (_passing) {
@@ -188,8 +241,12 @@ void FrameJobList::Compact() {
             continue;
         }
         if (write != read) {
-            const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
-            _slots[at].position = static_cast<std::uint32_t>(write + 1);
+            if (job.place != nullptr) {
+                job.place->position = static_cast<std::uint32_t>(write + 1);
+            } else {
+                const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
+                _slots[at].position = static_cast<std::uint32_t>(write + 1);
+            }
             _jobs[write] = job;
             _keeps[write] = std::move(_keeps[read]);
         }
@@ -201,6 +258,11 @@ void FrameJobList::Compact() {
 }
 
 void FrameJobList::Clear() {
+    for (Job& job : _jobs) {
+        if (job.held() && job.place != nullptr) {
+            *job.place = FrameJobHook::Place{};
+        }
+    }
     _jobs.clear();
     _keeps.clear();
     _slots.clear();

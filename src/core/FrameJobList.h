@@ -8,14 +8,20 @@
 
 namespace Tamboro::Tools {
 
-/// The held frame jobs in the order they were added, with an index by (owner, operation) so that
-/// holding checks for a duplicate and releasing finds its job without a walk of the list.
+/// The held frame jobs in the order they were added. A job whose owner has a FrameJobHook is
+/// found through the hook's place, at no search; the others through an index by (owner,
+/// operation), so that holding checks for a duplicate and releasing finds its job in one probe.
 ///
 /// A pass calls each job once, reading the count again at every step (a job added during the pass
 /// runs in it); jobs that return false, throw, or whose owner is gone are removed. Removal marks
 /// the place empty; the list closes up after the pass, so a pass allocates nothing.
 class FrameJobList {
 public:
+    FrameJobList() = default;
+    FrameJobList(const FrameJobList&) = delete;
+    FrameJobList& operator=(const FrameJobList&) = delete;
+    ~FrameJobList() { Clear(); }
+
     /// False for a null job or when an equal one is already held.
     bool Hold(const Poolable& job);
     /// Removes the held job equal to this one; false when none is.
@@ -27,14 +33,18 @@ public:
     std::size_t count() const { return _live; }
 
 private:
+    friend class FrameJobHook;
+
     /// What a pass reads of a job, kept apart from what keeps it alive so the pass streams
-    /// through 32 bytes a job. A released job keeps its place, with no call, until the list
+    /// through 40 bytes a job. A released job keeps its position, with no call, until the list
     /// closes up.
     struct Job {
         void* target;
         const void* operation;
         bool (*call)(void* target);
         const platform::ObjectHandle* handle;
+        /// The owner's hook place that finds it; null for a job in the index.
+        FrameJobHook::Place* place;
 
         bool held() const { return call != nullptr; }
         bool ownerGone() const { return handle != nullptr && handle->target == nullptr; }
@@ -51,8 +61,14 @@ private:
     std::size_t FindSlot(const void* owner, const void* operation, std::uint32_t tag) const;
     void EraseSlot(std::size_t at);
     void Grow();
-    void RemoveAt(std::size_t position, std::size_t slot);
+    bool HoldIndexed(const Poolable& job);
+    void Append(const Poolable& job, FrameJobHook::Place* place);
+    /// Removes the job from the index, or from its owner's hook, and marks its position empty.
     void RemoveAt(std::size_t position);
+    void RemoveIndexed(std::size_t position, std::size_t slot);
+    void MarkRemoved(std::size_t position);
+    /// An owner that goes: its hooked job goes with it.
+    void Unhook(FrameJobHook::Place& place);
     void Compact();
 
     static constexpr std::size_t NotFound = ~std::size_t{0};

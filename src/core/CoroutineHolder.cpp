@@ -24,22 +24,9 @@ platform::RoutineHandle CoroutineHolder::HoldCoroutine(platform::Routine routine
     return holder->StartRoutine(std::move(routine));
 }
 
-void CoroutineHolder::HoldPoolable(const Poolable& job) {
-    if (!job) {
-        return;
-    }
-    if (!_running) {
-        HoldCoroutine(BaseCoroutine());
-        if (!_running) {
-            // Quitting: no runner will call it, and the owner may not outlive the engine.
-            return;
-        }
-    }
-    _enumerators.Hold(job);
-}
-
-bool CoroutineHolder::ReleasePoolable(const Poolable& job) {
-    return _enumerators.Release(job);
+bool CoroutineHolder::StartRunner() {
+    HoldCoroutine(BaseCoroutine());
+    return _running;
 }
 
 void CoroutineHolder::Init() {

@@ -20,9 +20,13 @@ public:
     static platform::RoutineHandle HoldCoroutine(platform::Routine routine);
     /// Adds a job unless an equal one is held; the runner starts with the first job. A null job
     /// is ignored.
-    static void HoldPoolable(const Poolable& job);
+    static void HoldPoolable(const Poolable& job) {
+        if (job && (_running || StartRunner())) {
+            _enumerators.Hold(job);
+        }
+    }
     /// Removes the held job equal to this one; false when none is held.
-    static bool ReleasePoolable(const Poolable& job);
+    static bool ReleasePoolable(const Poolable& job) { return _enumerators.Release(job); }
 
     static const FrameJobList& enumerators() { return _enumerators; }
     static bool running() { return _running; }
@@ -34,6 +38,9 @@ protected:
 
 private:
     static platform::Routine BaseCoroutine();
+    /// False when quitting: no runner will call a job then, and its owner may not outlive the
+    /// engine.
+    static bool StartRunner();
 
     static inline FrameJobList _enumerators;
     static inline bool _running = false;

@@ -5,10 +5,8 @@
 namespace Tamboro::Tools {
 
 FrameJobHook::~FrameJobHook() {
-    for (Place& place : _places) {
-        if (place.list != nullptr) {
-            place.list->Unhook(place);
-        }
+    if (_list != nullptr) {
+        _list->Unhook(*this);
     }
 }
 

@@ -65,8 +65,8 @@ void FrameJobList::EraseSlot(std::size_t hole) {
 }
 
 bool FrameJobList::Contains(const Poolable& job) const {
-    if (FrameJobHook* hook = job._hook) {
-        if (hook->Find(this, job._operation) != nullptr) {
+    if (const FrameJobHook* hook = job._hook) {
+        if (Hooked(*hook, job._operation)) {
             return true;
         }
         if (!hook->_spilled) {
@@ -76,23 +76,22 @@ bool FrameJobList::Contains(const Poolable& job) const {
     return FindSlot(job._target, job._operation, Tag(job._target, job._operation)) != NotFound;
 }
 
-bool FrameJobList::Hold(const Poolable& job) {
+bool FrameJobList::HoldSearched(const Poolable& job) {
     if (!job) {
         return false;
     }
     if (FrameJobHook* hook = job._hook) {
-        // An owner that goes unhooks its jobs, so a place found is a live job.
-        if (hook->Find(this, job._operation) != nullptr) {
+        // An owner that goes unhooks its job, so a place found is a live job.
+        if (Hooked(*hook, job._operation)) {
             return false;
         }
-        if (!hook->_spilled || !Contains(job)) {
-            if (FrameJobHook::Place* place = hook->Free()) {
-                *place =
-                    FrameJobHook::Place{this, job._operation, static_cast<std::uint32_t>(_jobs.size() + 1)};
-                Append(job, place);
-                return true;
-            }
+        if (hook->_list != nullptr) {
             hook->_spilled = true;
+        } else if (!hook->_spilled || !Contains(job)) {
+            hook->_list = this;
+            hook->_position = static_cast<std::uint32_t>(_jobs.size() + 1);
+            Append(job, hook);
+            return true;
         }
     }
     return HoldIndexed(job);
@@ -126,16 +125,10 @@ bool FrameJobList::HoldIndexed(const Poolable& job) {
     return true;
 }
 
-void FrameJobList::Append(const Poolable& job, FrameJobHook::Place* place) {
-    _jobs.push_back(Job{job._target, job._operation, job._call, job._handle, place});
-    _keeps.push_back(job._keep);
-    ++_live;
-}
-
-bool FrameJobList::Release(const Poolable& job) {
-    if (FrameJobHook* hook = job._hook) {
-        if (FrameJobHook::Place* place = hook->Find(this, job._operation)) {
-            RemoveAt(place->position - 1);
+bool FrameJobList::ReleaseSearched(const Poolable& job) {
+    if (const FrameJobHook* hook = job._hook) {
+        if (Hooked(*hook, job._operation)) {
+            RemoveAt(hook->_position - 1);
             return true;
         }
         if (!hook->_spilled) {
@@ -150,8 +143,8 @@ bool FrameJobList::Release(const Poolable& job) {
     return true;
 }
 
-void FrameJobList::Unhook(FrameJobHook::Place& place) {
-    RemoveAt(place.position - 1);
+void FrameJobList::Unhook(FrameJobHook& hook) {
+    RemoveAt(hook._position - 1);
 }
 
 void FrameJobList::RemoveAt(std::size_t position) {
@@ -159,10 +152,8 @@ void FrameJobList::RemoveAt(std::size_t position) {
     if (!job.held()) {
         return;
     }
-    if (job.place != nullptr) {
-        *job.place = FrameJobHook::Place{};
-        job.place = nullptr;
-        MarkRemoved(position);
+    if (job.hook != nullptr) {
+        RemoveHooked(position);
         return;
     }
     const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
@@ -179,25 +170,10 @@ void FrameJobList::RemoveIndexed(std::size_t position, std::size_t slot) {
     MarkRemoved(position);
 }
 
-void FrameJobList::MarkRemoved(std::size_t position) {
-    _jobs[position].call = nullptr;
-    --_live;
-    ++_empty;
-    if (_passing) {
-        // The job may be the one running: what keeps it alive goes when the pass closes up.
-        return;
-    }
-    if (_live == 0) {
-        _jobs.clear();
-        _keeps.clear();
-        _empty = 0;
-        return;
-    }
-    while (!_jobs.empty() && !_jobs.back().held()) {
-        _jobs.pop_back();
-        _keeps.pop_back();
-        --_empty;
-    }
+void FrameJobList::DropAll() {
+    _jobs.clear();
+    _keeps.clear();
+    _empty = 0;
 }
 
 void FrameJobList::RunPass() {
@@ -241,8 +217,8 @@ void FrameJobList::Compact() {
             continue;
         }
         if (write != read) {
-            if (job.place != nullptr) {
-                job.place->position = static_cast<std::uint32_t>(write + 1);
+            if (job.hook != nullptr) {
+                job.hook->_position = static_cast<std::uint32_t>(write + 1);
             } else {
                 const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
                 _slots[at].position = static_cast<std::uint32_t>(write + 1);
@@ -259,8 +235,9 @@ void FrameJobList::Compact() {
 
 void FrameJobList::Clear() {
     for (Job& job : _jobs) {
-        if (job.held() && job.place != nullptr) {
-            *job.place = FrameJobHook::Place{};
+        if (job.held() && job.hook != nullptr) {
+            job.hook->_list = nullptr;
+            job.hook->_position = 0;
         }
     }
     _jobs.clear();

@@ -23,9 +23,24 @@ public:
     ~FrameJobList() { Clear(); }
 
     /// False for a null job or when an equal one is already held.
-    bool Hold(const Poolable& job);
+    bool Hold(const Poolable& job) {
+        // Inline, the common case: the first job of a hooked owner.
+        if (FrameJobHook* hook = job._hook; hook != nullptr && hook->_list == nullptr && !hook->_spilled) {
+            hook->_list = this;
+            hook->_position = static_cast<std::uint32_t>(_jobs.size() + 1);
+            Append(job, hook);
+            return true;
+        }
+        return HoldSearched(job);
+    }
     /// Removes the held job equal to this one; false when none is.
-    bool Release(const Poolable& job);
+    bool Release(const Poolable& job) {
+        if (const FrameJobHook* hook = job._hook; hook != nullptr && Hooked(*hook, job._operation)) {
+            RemoveHooked(hook->_position - 1);
+            return true;
+        }
+        return ReleaseSearched(job);
+    }
     bool Contains(const Poolable& job) const;
     void RunPass();
     void Clear();
@@ -43,8 +58,8 @@ private:
         const void* operation;
         bool (*call)(void* target);
         const platform::ObjectHandle* handle;
-        /// The owner's hook place that finds it; null for a job in the index.
-        FrameJobHook::Place* place;
+        /// The owner's hook whose place finds it; null for a job in the index.
+        FrameJobHook* hook;
 
         bool held() const { return call != nullptr; }
         bool ownerGone() const { return handle != nullptr && handle->target == nullptr; }
@@ -62,13 +77,52 @@ private:
     void EraseSlot(std::size_t at);
     void Grow();
     bool HoldIndexed(const Poolable& job);
-    void Append(const Poolable& job, FrameJobHook::Place* place);
+    /// The hook's place holds this job of this list.
+    bool Hooked(const FrameJobHook& hook, const void* operation) const {
+        return hook._list == this && _jobs[hook._position - 1].operation == operation;
+    }
+    void Append(const Poolable& job, FrameJobHook* hook) {
+        _jobs.push_back(Job{job._target, job._operation, job._call, job._handle, hook});
+        // Most jobs keep nothing alive: no copy of an empty pointer.
+        _keeps.emplace_back();
+        if (job._keep != nullptr) {
+            _keeps.back() = job._keep;
+        }
+        ++_live;
+    }
+    bool HoldSearched(const Poolable& job);
+    bool ReleaseSearched(const Poolable& job);
+    void RemoveHooked(std::size_t position) {
+        Job& job = _jobs[position];
+        job.hook->_list = nullptr;
+        job.hook->_position = 0;
+        job.hook = nullptr;
+        MarkRemoved(position);
+    }
     /// Removes the job from the index, or from its owner's hook, and marks its position empty.
     void RemoveAt(std::size_t position);
     void RemoveIndexed(std::size_t position, std::size_t slot);
-    void MarkRemoved(std::size_t position);
+    void MarkRemoved(std::size_t position) {
+        _jobs[position].call = nullptr;
+        --_live;
+        ++_empty;
+        if (_passing) {
+            // The job may be the one running: what keeps it alive goes when the pass closes up.
+            return;
+        }
+        if (_live == 0) {
+            DropAll();
+            return;
+        }
+        while (!_jobs.empty() && !_jobs.back().held()) {
+            _jobs.pop_back();
+            _keeps.pop_back();
+            --_empty;
+        }
+    }
+    void DropAll();
     /// An owner that goes: its hooked job goes with it.
-    void Unhook(FrameJobHook::Place& place);
+    void Unhook(FrameJobHook& hook);
     void Compact();
 
     static constexpr std::size_t NotFound = ~std::size_t{0};

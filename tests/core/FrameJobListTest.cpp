@@ -14,7 +14,7 @@ using Tamboro::Tools::Poolable;
 
 struct Plain {};
 
-// Owners of three operations, so a hooked owner holding all three has one job in the index.
+// Owners of three operations, so a hooked owner holding more than one has jobs in the index.
 template <class Base> struct OwnerOf : Base {
     int calls = 0;
     bool keep = true;
@@ -99,10 +99,11 @@ TEST(FrameJobListTest, AHookedOwnerThatGoesTakesItsJobsAndACopyStartsUnhooked) {
     EXPECT_TRUE(list.Hold(JobOf(kept, 0)));
     EXPECT_TRUE(list.Hold(JobOf(*going, 0)));
     EXPECT_TRUE(list.Hold(JobOf(*going, 1)));
-    EXPECT_TRUE(list.Hold(JobOf(*going, 2))) << "a third job goes to the index";
+    EXPECT_TRUE(list.Hold(JobOf(*going, 2))) << "jobs beyond the place go to the index";
     HookedOwner copy = kept;
     EXPECT_TRUE(list.Hold(JobOf(copy, 0))) << "the copy's job is its own";
     EXPECT_FALSE(list.Hold(JobOf(kept, 0)));
+    list.Release(JobOf(*going, 1));
     list.Release(JobOf(*going, 2));
     going.reset();
     EXPECT_EQ(list.count(), 2u);

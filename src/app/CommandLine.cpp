@@ -29,6 +29,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.headless = true;
         } else if (argument == "--autoplay") {
             line.autoplay = true;
+        } else if (argument == "--trace-frame") {
+            line.traceFrame = true;
         } else if (argument == "--frames" && hasValue) {
             std::int64_t frames = 0;
             if (!ParseNumber(value(), frames) || frames < 0) {
@@ -98,6 +100,7 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE write a PNG of a frame (the last of --frames)\n"
            "  --screenshot-frame N  the frame to take it at, from 1\n"
            "  --scene NAME      boot this scene of the build list (default: its first)\n"
+           "  --trace-frame     print the phases of the first frame as they run\n"
            "  --lang CODE       play in this language instead of the locale's (fr, zh_TW, ...)\n"
            "  --version         print the version\n"
            "  --help            print this help\n";

@@ -1,6 +1,6 @@
 #include "input/RayGizmo.h"
 
-#include "platform/drawing/Camera.h"
+#include "platform/drawing/CameraView.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Clock.h"
 
@@ -34,15 +34,15 @@ std::vector<RayGizmo::Line> RayGizmo::lines() const {
     return shown;
 }
 
-void RayGizmo::Emit(platform::DrawBatch& batch, const platform::Camera& camera) const {
+void RayGizmo::Emit(platform::DrawBatch& batch, const platform::CameraView& view) const {
     for (const Line& line : _lines) {
         if (!Shown(line)) {
             continue;
         }
         // Widened on the screen, so the line keeps its width at any distance; a line seen end on
         // is a small square.
-        const glm::vec3 a = camera.WorldToScreenPoint(line.from);
-        const glm::vec3 b = camera.WorldToScreenPoint(line.to);
+        const glm::vec3 a = view.WorldToScreenPoint(line.from);
+        const glm::vec3 b = view.WorldToScreenPoint(line.to);
         if (a.z <= 0.0f || b.z <= 0.0f) {
             continue;
         }
@@ -53,7 +53,7 @@ void RayGizmo::Emit(platform::DrawBatch& batch, const platform::Camera& camera) 
             glm::length(glm::vec2(b - a)) > 1e-3f ? glm::vec2(0.0f) : along * HalfWidthPixels;
         auto corner = [&](const glm::vec3& screen, const glm::vec2& offset) {
             const glm::vec3 point(glm::vec2(screen) + offset, screen.z);
-            return platform::WorldVertex{camera.ScreenToWorldPoint(point), line.color, {0.0f, 0.0f}};
+            return platform::WorldVertex{view.ScreenToWorldPoint(point), line.color, {0.0f, 0.0f}};
         };
         batch.AddQuad(corner(a, -side - end), corner(b, -side + end), corner(b, side + end),
                       corner(a, side - end));

@@ -26,7 +26,7 @@ public:
     /// The lines still shown.
     std::vector<Line> lines() const;
 
-    void Emit(platform::DrawBatch& batch, const platform::Camera& camera) const override;
+    void Emit(platform::DrawBatch& batch, const platform::CameraView& view) const override;
 
 private:
     std::vector<Line> _lines;

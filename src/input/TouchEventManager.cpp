@@ -10,6 +10,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
+#include "platform/ui/EventSystem.h"
 
 #include <algorithm>
 
@@ -103,9 +104,21 @@ bool TouchEventManager::IsInputUp() const {
     return found != _run->numInput.end() && found->second > 0;
 }
 
-bool TouchEventManager::IsPointerOverInterface(std::int32_t /*pointerId*/) const {
-    // No interface controls exist yet, so no pointer can be over one.
-    return false;
+bool TouchEventManager::IsPointerOverInterface(std::int32_t pointerId) {
+    platform::EventSystem* system = CurrentSystem();
+    return system != nullptr && system->IsPointerOverGameObject(pointerId);
+}
+
+platform::EventSystem* TouchEventManager::CurrentSystem() {
+    if (platform::EventSystem* found = platform::EventSystem::current()) {
+        return found;
+    }
+    if (!attached()) {
+        return nullptr;
+    }
+    platform::EventSystem* added = sceneObject().AddComponent<platform::EventSystem>();
+    // An object not yet live has no enabled system to report until it wakes.
+    return added->isActiveAndEnabled() ? added : nullptr;
 }
 
 glm::vec3 TouchEventManager::GetInputPosition(std::int32_t pointerID) {

@@ -15,8 +15,9 @@
 #include <vector>
 
 namespace platform {
+class EventSystem;
 class SceneObject;
-}
+} // namespace platform
 
 namespace Tamboro::Tools {
 
@@ -96,8 +97,9 @@ public:
     bool IsInputUp() const;
 
     /// Whether the pointer is over an interface element, whose presses stay out of the scene.
-    /// There are no interface controls yet, so nothing is over one: always false.
-    bool IsPointerOverInterface(std::int32_t pointerId) const;
+    bool IsPointerOverInterface(std::int32_t pointerId);
+    /// The interface's event system; one is added to this object when there is none.
+    platform::EventSystem* CurrentSystem();
 
     /// The screen position of the touch of this finger as (x, y, 0); the mouse position when no
     /// current touch has it.

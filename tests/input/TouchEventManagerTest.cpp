@@ -1,8 +1,14 @@
 #include "TouchScene.h"
 #include "core/CoroutineHolder.h"
 #include "input/RayGizmo.h"
+#include "platform/drawing/CameraView.h"
+#include "platform/drawing/Screen.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 #include <stdexcept>
 
@@ -380,7 +386,7 @@ TEST_F(TouchEventManagerTest, GizmoLinesShowThePressRayAndItsHitsForTwoSeconds) 
     EXPECT_EQ(shown[2].color, platform::Color(0.0f, 0.0f, 1.0f, 1.0f));
     EXPECT_FLOAT_EQ(shown[2].to.z, 4.5f);
     platform::DrawBatch batch;
-    gizmo->Emit(batch, *camera);
+    gizmo->Emit(batch, platform::CameraView(*camera));
     ASSERT_EQ(batch.vertices.size(), 12u) << "a quad per line";
     glm::vec2 low(1e9f), high(-1e9f);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -432,6 +438,46 @@ TEST_F(TouchEventManagerTest, ALostHolderLetsTheDispatcherBeLaunchedAgain) {
     StepFrames(1);
     TapCentre();
     EXPECT_EQ(Take(), Lines{"spot Press 0"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TouchEventManagerTest, APressOverAnInterfaceControlStaysOutOfTheSceneButItsReleaseStillComes) {
+    platform::Screen::SetSize(1280, 720);
+    AddTarget(Flat("spot", {0.0f, 0.0f, 0.0f}));
+    auto* canvasObject = CreateObject("Canvas");
+    canvasObject->AddComponent<platform::Canvas>();
+    auto* panelObject = CreateObject("Panel");
+    panelObject->SetParentObject(canvasObject);
+    auto* panel = panelObject->AddComponent<platform::RectTransform>();
+    panel->sizeDelta = {200.0f, 100.0f};
+    panelObject->AddComponent<platform::Image>();
+    ASSERT_NE(manager->CurrentSystem(), nullptr)
+        << "the dispatcher brings an event system when none is there";
+    EXPECT_EQ(manager->CurrentSystem(), platform::EventSystem::current());
+
+    TapCentre();
+    EXPECT_TRUE(manager->IsPointerOverInterface(0));
+    EXPECT_EQ(Take(), Lines{}) << "the panel covers the spot";
+    TouchUp(0);
+    StepFrames(1);
+
+    // A press beside the panel reaches the scene; one that slides onto it still releases there.
+    panel->anchoredPosition = {400.0f, 0.0f};
+    TapCentre();
+    EXPECT_FALSE(manager->IsPointerOverInterface(0));
+    EXPECT_EQ(Take(), Lines{"spot Press 0"});
+    panel->anchoredPosition = {0.0f, 0.0f};
+    TouchUp(0);
+    StepFrames(1);
+    EXPECT_EQ(Take(), Lines{"spot Release 0"});
+
+    panelObject->SetActive(false);
+    TapCentre();
+    EXPECT_EQ(Take(), Lines{"spot Press 0"}) << "a hidden panel covers nothing";
+    EXPECT_FALSE(manager->IsPointerOverInterface(-1)) << "the mouse is over nothing either";
 }
 
 } // namespace

@@ -127,6 +127,27 @@ TEST_F(SdlInputTest, GamepadBAndBackAreTheBackKey) {
     }
 }
 
+TEST_F(SdlInputTest, TheGamepadsPadAndAAreTheArrowsAndEnter) {
+    for (const auto& [button, key] : {std::pair{SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
+                                      std::pair{SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
+                                      std::pair{SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
+                                      std::pair{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
+                                      std::pair{SDL_CONTROLLER_BUTTON_A, Key::Return}}) {
+        SCOPED_TRACE(button);
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERBUTTONDOWN;
+        event.cbutton.button = static_cast<Uint8>(button);
+        Feed(event);
+        StepFrames(1);
+        EXPECT_TRUE(input().GetKeyDown(key));
+        event.type = SDL_CONTROLLERBUTTONUP;
+        Feed(event);
+        StepFrames(1);
+        EXPECT_TRUE(input().GetKeyUp(key));
+        EXPECT_FALSE(input().GetButtonDown("Cancel"));
+    }
+}
+
 TEST_F(SdlInputTest, WindowWithoutADisplayReportsCloseAndPassesInput) {
     testing_support::UseWindowWithoutDisplay();
     sdl::SdlWindow window("Gloomfen test", 320, 200);

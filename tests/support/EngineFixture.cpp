@@ -20,6 +20,7 @@ platform::EngineOptions HeadlessOptions() {
 
 EngineFixture::EngineFixture() {
     platform::Paths::SetPersistentDataPath(_data.path());
+    platform::Paths::SetCachePath(_data.path() / "cache");
     platform::Paths::SetContentPath({});
     _engine = std::make_unique<platform::Engine>(HeadlessOptions());
 }
@@ -27,6 +28,7 @@ EngineFixture::EngineFixture() {
 EngineFixture::~EngineFixture() {
     _engine.reset();
     platform::Paths::SetPersistentDataPath({});
+    platform::Paths::SetCachePath({});
     platform::Paths::SetContentPath({});
 }
 

@@ -174,12 +174,17 @@ bool InvokeOperation(Object& target, std::string_view operation, const EventArgu
 }
 
 void SceneEvent::Invoke() const {
+    Invoke(EventArgument{});
+}
+
+void SceneEvent::Invoke(const EventArgument& passed) const {
     // On copies: a call may change this list or destroy what holds it.
     const std::vector<SceneEventCall> calls = _calls;
     const auto listeners = _listeners;
     for (const SceneEventCall& call : calls) {
         if (Object* target = call.target.get()) {
-            InvokeOperation(*target, call.operation, call.argument);
+            const bool own = call.argument.kind != EventArgument::Kind::None;
+            InvokeOperation(*target, call.operation, own ? call.argument : passed);
         }
     }
     for (const auto& [id, listener] : listeners) {

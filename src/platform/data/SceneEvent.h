@@ -41,6 +41,9 @@ public:
     SceneEvent& operator=(const SceneEvent& other);
 
     void Invoke() const;
+    /// For controls that pass a value (a slider's, a toggle's): calls that give no argument of
+    /// their own receive it.
+    void Invoke(const EventArgument& passed) const;
 
     std::vector<SceneEventCall>& calls() { return _calls; }
     const std::vector<SceneEventCall>& calls() const { return _calls; }

@@ -1,6 +1,6 @@
 #include "platform/drawing/MeshRenderer.h"
 
-#include "platform/drawing/Camera.h"
+#include "platform/drawing/CameraView.h"
 #include "platform/drawing/MeshFilter.h"
 #include "platform/drawing/Shader.h"
 #include "platform/object/SceneObject.h"
@@ -11,7 +11,7 @@
 
 namespace platform {
 
-void MeshRenderer::Emit(DrawBatch& batch, const Camera& camera) const {
+void MeshRenderer::Emit(DrawBatch& batch, const CameraView& view) const {
     const MeshFilter* filter = GetComponent<MeshFilter>();
     const Mesh* mesh = filter != nullptr ? filter->sharedMesh.get() : nullptr;
     const Material* material = sharedMaterial.get();
@@ -38,7 +38,7 @@ void MeshRenderer::Emit(DrawBatch& batch, const Camera& camera) const {
     for (std::size_t i = 0; i < _local.size(); ++i) {
         WorldVertex vertex = _local[i];
         vertex.position = glm::vec3(toWorld * glm::vec4(vertex.position, 1.0f));
-        const glm::vec2 screen(camera.WorldToScreenPoint(vertex.position));
+        const glm::vec2 screen(view.WorldToScreenPoint(vertex.position));
         low = i == 0 ? screen : glm::min(low, screen);
         high = i == 0 ? screen : glm::max(high, screen);
         batch.vertices.push_back(vertex);

@@ -15,7 +15,7 @@ public:
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& other) = default;
 
-    void Emit(DrawBatch& batch, const Camera& camera) const override;
+    void Emit(DrawBatch& batch, const CameraView& view) const override;
 
 private:
     mutable std::vector<WorldVertex> _local;

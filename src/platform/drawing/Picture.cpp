@@ -1,5 +1,6 @@
 #include "platform/drawing/Picture.h"
 
+#include "platform/drawing/SvgSize.h"
 #include "platform/drawing/sdl/SdlPictures.h"
 #include "platform/files/WholeFile.h"
 #include "platform/log/Log.h"
@@ -49,6 +50,31 @@ SDL_RWops* StringWriter(std::string& out) {
     return context;
 }
 
+// The size to rasterise an SVG at: the one asked for, else the declared one; capped in its
+// proportions, as the image library would otherwise allocate whatever the file claims.
+bool SvgSizeWithinBounds(std::string_view bytes, std::string_view nameForLog, int& width, int& height) {
+    if (width <= 0 || height <= 0) {
+        const auto declared = ReadSvgSize(bytes);
+        if (!declared) {
+            Log::Error("Cannot decode the picture " + std::string(nameForLog) +
+                       ": its SVG document declares no size (a width and height, or a viewBox)");
+            return false;
+        }
+        width = declared->x;
+        height = declared->y;
+    }
+    const int longest = std::max(width, height);
+    if (longest > Picture::LargestVectorSide) {
+        Log::Error("The picture " + std::string(nameForLog) + " asks for " + std::to_string(width) + "x" +
+                   std::to_string(height) + " pixels; it is made at most " +
+                   std::to_string(Picture::LargestVectorSide) + " pixels a side");
+        const double scale = static_cast<double>(Picture::LargestVectorSide) / static_cast<double>(longest);
+        width = std::max(1, static_cast<int>(std::lround(width * scale)));
+        height = std::max(1, static_cast<int>(std::lround(height * scale)));
+    }
+    return true;
+}
+
 } // namespace
 
 Picture::Picture(int width, int height)
@@ -64,9 +90,13 @@ Picture::Picture(int width, int height, std::vector<std::uint8_t> rgba)
 std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_view nameForLog, int width,
                                          int height) {
     sdl::EnsurePictureCodecs();
+    const bool svg = LooksLikeSvg(bytes);
+    if (svg && !SvgSizeWithinBounds(bytes, nameForLog, width, height)) {
+        return nullptr;
+    }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = nullptr;
-    if (LooksLikeSvg(bytes) && width > 0 && height > 0) {
+    if (svg) {
         surface = IMG_LoadSizedSVG_RW(source, width, height);
         SDL_RWclose(source);
     } else {

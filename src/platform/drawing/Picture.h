@@ -19,7 +19,11 @@ public:
     Picture(int width, int height);
     Picture(int width, int height, std::vector<std::uint8_t> rgba);
 
-    /// PNG, JPEG or SVG bytes; an SVG is rasterised at its own size unless a size is given.
+    /// No vector picture is rasterised larger than this a side: one that asks for more is made at
+    /// most this large, in its proportions, with an error logged.
+    static constexpr int LargestVectorSide = 4096;
+
+    /// PNG, JPEG or SVG bytes; an SVG is rasterised at its declared size unless a size is given.
     /// Null, with the reason logged, when the bytes are not a picture.
     static std::shared_ptr<Picture> Decode(std::string_view bytes, std::string_view nameForLog, int width = 0,
                                            int height = 0);
@@ -28,6 +32,10 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     std::uint64_t id() const { return _id; }
+    /// Changes each time MarkChanged is called, so textures made of the pixels are made again.
+    std::uint64_t revision() const { return _revision; }
+    /// Says the pixels were changed in place after the picture was first drawn.
+    void MarkChanged() { ++_revision; }
     const std::vector<std::uint8_t>& pixels() const { return _pixels; }
     std::vector<std::uint8_t>& pixels() { return _pixels; }
 
@@ -45,6 +53,7 @@ private:
     int _width;
     int _height;
     std::uint64_t _id;
+    std::uint64_t _revision = 0;
     std::vector<std::uint8_t> _pixels;
 };
 

@@ -26,6 +26,20 @@ public:
                                std::span<const ScreenVertex> vertices, std::span<const int> indices) = 0;
     /// Shows the frame.
     virtual void EndFrame() = 0;
+    /// Ends a frame that would be the same as the last one: nothing was drawn and the picture
+    /// shown stays.
+    virtual void RepeatFrame() {}
+
+    /// Layers: pictures of the frame's size kept across frames, so scenery that does not change
+    /// is drawn once and copied after. What is drawn between BeginLayer and EndLayer goes into the
+    /// layer (its old content is dropped); false when the backend has no layers, and the caller
+    /// draws straight into the frame.
+    virtual bool BeginLayer(int) { return false; }
+    virtual void EndLayer() {}
+    /// Copies the rectangle of the layer onto the frame, replacing what is there.
+    virtual void DrawLayer(int, const Rect&) {}
+    /// Frees the layer; it is made again when next begun.
+    virtual void ReleaseLayer(int) {}
 };
 
 } // namespace platform

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-class Camera;
+class CameraView;
 
 /// Something drawn. Cameras draw their renderers by sorting layer, then order in layer, then
 /// distance (the farther first); renderers that tie keep the order in which they were enabled.
@@ -21,7 +21,7 @@ public:
     Renderer(const Renderer& other) = default;
 
     /// Its triangles for this camera, in world space; nothing when there is nothing to draw.
-    virtual void Emit(DrawBatch& batch, const Camera& camera) const = 0;
+    virtual void Emit(DrawBatch& batch, const CameraView& view) const = 0;
 
     /// Every enabled renderer on an active object, in the order they were enabled.
     static const std::vector<Renderer*>& enabledRenderers();

@@ -7,6 +7,7 @@ namespace {
 
 int screenWidth = 1280;
 int screenHeight = 720;
+float screenDpi = Screen::ReferenceDpi;
 
 } // namespace
 
@@ -21,6 +22,14 @@ int Screen::height() {
 void Screen::SetSize(int width, int height) {
     screenWidth = std::max(1, width);
     screenHeight = std::max(1, height);
+}
+
+float Screen::dpi() {
+    return screenDpi;
+}
+
+void Screen::SetDpi(float dpi) {
+    screenDpi = dpi > 0.0f ? dpi : ReferenceDpi;
 }
 
 } // namespace platform

@@ -12,6 +12,10 @@ public:
     static int height();
     static glm::vec2 size() { return {static_cast<float>(width()), static_cast<float>(height())}; }
     static void SetSize(int width, int height);
+    /// Dots per inch of the display; the reference where the display does not say.
+    static constexpr float ReferenceDpi = 96.0f;
+    static float dpi();
+    static void SetDpi(float dpi);
 };
 
 } // namespace platform

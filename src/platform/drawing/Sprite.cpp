@@ -35,7 +35,8 @@ glm::vec2 Sprite::size() const {
 const auto registration = RegisterClass<Sprite, DataAsset>("Sprite")
                               .Field("picture", &Sprite::picture)
                               .Field("pivot", &Sprite::pivot)
-                              .Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
+                              .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
+                              .Field("border", &Sprite::border);
 
 } // namespace platform
 

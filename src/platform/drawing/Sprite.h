@@ -16,6 +16,9 @@ public:
     std::string picture;
     glm::vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
+    /// Edges in pixels (left, bottom, right, top) that keep their size when an interface image
+    /// stretches the sprite in nine slices.
+    glm::vec4 border{0.0f};
 
     Sprite() = default;
     Sprite(const Sprite& other) = default;

@@ -1,6 +1,6 @@
 #include "platform/drawing/SpriteRenderer.h"
 
-#include "platform/drawing/Camera.h"
+#include "platform/drawing/CameraView.h"
 #include "platform/object/Transform.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -9,7 +9,7 @@
 
 namespace platform {
 
-void SpriteRenderer::Emit(DrawBatch& batch, const Camera& camera) const {
+void SpriteRenderer::Emit(DrawBatch& batch, const CameraView& view) const {
     const Sprite* drawn = sprite.get();
     Texture* texture = drawn != nullptr ? drawn->texture() : nullptr;
     if (texture == nullptr) {
@@ -30,9 +30,9 @@ void SpriteRenderer::Emit(DrawBatch& batch, const Camera& camera) const {
     const WorldVertex c = corner(left + size.x, bottom + size.y, 1.0f, 0.0f);
     const WorldVertex d = corner(left, bottom + size.y, 0.0f, 0.0f);
     if (texture->isVector()) {
-        const glm::vec3 sa = camera.WorldToScreenPoint(a.position);
-        const glm::vec3 sb = camera.WorldToScreenPoint(b.position);
-        const glm::vec3 sd = camera.WorldToScreenPoint(d.position);
+        const glm::vec3 sa = view.WorldToScreenPoint(a.position);
+        const glm::vec3 sb = view.WorldToScreenPoint(b.position);
+        const glm::vec3 sd = view.WorldToScreenPoint(d.position);
         const float across = glm::length(glm::vec2(sb - sa));
         const float up = glm::length(glm::vec2(sd - sa));
         batch.picture =

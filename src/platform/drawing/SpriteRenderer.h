@@ -19,7 +19,7 @@ public:
     SpriteRenderer() = default;
     SpriteRenderer(const SpriteRenderer& other) = default;
 
-    void Emit(DrawBatch& batch, const Camera& camera) const override;
+    void Emit(DrawBatch& batch, const CameraView& view) const override;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/drawing/Texture.h"
 
+#include "platform/drawing/PictureCache.h"
+#include "platform/drawing/SvgSize.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/files/Paths.h"
 #include "platform/files/ReadableFile.h"
@@ -15,11 +17,13 @@ namespace platform {
 namespace {
 
 constexpr int SizeStep = 32;
-constexpr int LargestSize = 4096;
 constexpr std::size_t KeptSizes = 8;
 
+// Counted by ReleaseUndrawn, once a drawing pass.
+std::uint64_t drawingPass = 0;
+
 int RoundUpToStep(int size) {
-    return std::clamp((size + SizeStep - 1) / SizeStep * SizeStep, SizeStep, LargestSize);
+    return std::clamp((size + SizeStep - 1) / SizeStep * SizeStep, SizeStep, Picture::LargestVectorSide);
 }
 
 std::unordered_map<std::string, std::unique_ptr<Texture>>& loadedTextures() {
@@ -46,7 +50,9 @@ std::unordered_map<std::string, Texture*>& askedPaths() {
 
 } // namespace
 
-Texture::Texture(std::shared_ptr<Picture> picture) : _picture(std::move(picture)) {}
+Texture::Texture(std::shared_ptr<Picture> picture)
+    : _size(picture ? glm::ivec2(picture->width(), picture->height()) : glm::ivec2(0)),
+      _picture(std::move(picture)) {}
 
 Texture* Texture::Load(const std::string& path) {
     // Asked for every frame by the sprites that name it: the answer, a refusal too, is kept, so
@@ -83,27 +89,46 @@ Texture* Texture::LoadFile(const std::filesystem::path& file) {
         textures.emplace(file.string(), nullptr);
         return nullptr;
     }
-    auto picture = Picture::Decode(*bytes, file.string());
-    if (picture == nullptr) {
+    std::unique_ptr<Texture> texture;
+    if (file.extension() == ".svg") {
+        // Only the declared size now: the pixels are made at the size the picture is drawn.
+        const auto declared = ReadSvgSize(*bytes);
+        if (!declared) {
+            Log::Error("Cannot decode the picture " + file.string() +
+                       ": its SVG document declares no size (a width and height, or a viewBox)");
+        } else {
+            texture = std::make_unique<Texture>();
+            texture->_size = *declared;
+            texture->_source = std::make_shared<VectorSource>(
+                VectorSource{*bytes, file.string(), PictureCache::Key(*bytes), {}, 0});
+            if (std::max(declared->x, declared->y) > Picture::LargestVectorSide) {
+                Log::Error("The picture " + file.string() + " declares " + std::to_string(declared->x) + "x" +
+                           std::to_string(declared->y) + " pixels; it is drawn at most " +
+                           std::to_string(Picture::LargestVectorSide) + " pixels a side");
+            }
+        }
+    } else if (auto picture = Picture::Decode(*bytes, file.string())) {
+        texture = std::make_unique<Texture>(std::move(picture));
+    }
+    if (texture == nullptr) {
         textures.emplace(file.string(), nullptr);
         return nullptr;
     }
-    auto texture = std::make_unique<Texture>(picture);
     texture->SetName(file.stem().string());
-    if (file.extension() == ".svg") {
-        texture->_source = std::make_shared<VectorSource>(VectorSource{*bytes, file.string(), {}, 0});
-    }
     return textures.emplace(file.string(), std::move(texture)).first->second.get();
 }
 
 std::shared_ptr<Picture> Texture::PictureFor(int drawnWidth, int drawnHeight) const {
-    if (_source == nullptr || _picture == nullptr || drawnWidth <= 0 || drawnHeight <= 0) {
+    if (_source == nullptr) {
         return _picture;
     }
+    drawnWidth = std::max(drawnWidth, 1);
+    drawnHeight = std::max(drawnHeight, 1);
     // Keep the picture's proportions; the larger drawn side decides the step.
     const float scale = std::max(static_cast<float>(drawnWidth) / static_cast<float>(std::max(1, width())),
                                  static_cast<float>(drawnHeight) / static_cast<float>(std::max(1, height())));
-    const int longSide = RoundUpToStep(static_cast<int>(std::max(width(), height()) * scale + 0.5f));
+    const int longSide = RoundUpToStep(
+        static_cast<int>(std::min(static_cast<float>(std::max(width(), height())) * scale + 0.5f, 1.0e9f)));
     const float ratio = static_cast<float>(longSide) / static_cast<float>(std::max(width(), height()));
     const std::pair<int, int> size{std::max(1, static_cast<int>(width() * ratio + 0.5f)),
                                    std::max(1, static_cast<int>(height() * ratio + 0.5f))};
@@ -112,19 +137,45 @@ std::shared_ptr<Picture> Texture::PictureFor(int drawnWidth, int drawnHeight) co
         std::find_if(sizes.begin(), sizes.end(), [&](const Sized& kept) { return kept.size == size; });
     if (found != sizes.end()) {
         found->lastUse = ++_source->uses;
+        found->lastPass = drawingPass;
         return found->picture;
     }
-    auto made = Picture::Decode(_source->bytes, _source->name, size.first, size.second);
+    auto made = PictureCache::Find(_source->cacheKey, size.first, size.second);
     if (made == nullptr) {
-        made = _picture;
+        // A picture that cannot be rasterised is kept as nothing, so it is reported once.
+        made = Picture::Decode(_source->bytes, _source->name, size.first, size.second);
+        if (made != nullptr) {
+            PictureCache::Keep(_source->cacheKey, *made);
+        }
     }
     // A zoom passes through many sizes; only the ones used last are kept.
     if (sizes.size() >= KeptSizes) {
         sizes.erase(std::min_element(sizes.begin(), sizes.end(),
                                      [](const Sized& a, const Sized& b) { return a.lastUse < b.lastUse; }));
     }
-    sizes.push_back({size, made, ++_source->uses});
+    sizes.push_back({size, made, ++_source->uses, drawingPass});
     return made;
+}
+
+void Texture::ReleaseSizesBefore(std::uint64_t pass) const {
+    if (_source == nullptr) {
+        return;
+    }
+    // A picture that failed stays as nothing, so it is not tried and reported again.
+    std::erase_if(_source->sizes,
+                  [pass](const Sized& kept) { return kept.picture != nullptr && kept.lastPass < pass; });
+}
+
+void Texture::ReleaseUndrawn() {
+    ++drawingPass;
+    if (drawingPass % UndrawnPasses != 0) {
+        return;
+    }
+    for (const auto& [path, texture] : loadedTextures()) {
+        if (texture != nullptr) {
+            texture->ReleaseSizesBefore(drawingPass - UndrawnPasses);
+        }
+    }
 }
 
 const auto registration = RegisterClass<Texture, DataAsset>("Texture");

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,8 +13,11 @@
 
 namespace platform {
 
-/// A picture to draw with. Raster pictures are drawn as decoded; a vector picture (SVG) is
-/// rasterised at the size it is drawn, in steps of 32 pixels; the eight sizes used last are kept.
+/// A picture to draw with. Raster pictures are drawn as decoded. A vector picture (SVG) is read for
+/// its declared size only, and rasterised once at each size it is drawn, in steps of 32 pixels and
+/// at most `Picture::LargestVectorSide` a side; a rasterisation is kept on disk (`PictureCache`)
+/// for the next start. Of the sizes made, the eight used last are kept, and those no frame has
+/// drawn for a while are freed (`ReleaseUndrawn`).
 class Texture : public DataAsset {
 public:
     Texture() = default;
@@ -27,28 +31,39 @@ public:
     static Texture* LoadFile(const std::filesystem::path& file);
 
     /// Its natural size in pixels (an SVG's declared size).
-    int width() const { return _picture ? _picture->width() : 0; }
-    int height() const { return _picture ? _picture->height() : 0; }
+    int width() const { return _size.x; }
+    int height() const { return _size.y; }
     bool isVector() const { return _source != nullptr; }
 
-    /// The pixels to draw at about this size on screen.
+    /// The pixels to draw at about this size on screen; null when a vector picture cannot be
+    /// rasterised (logged once).
     std::shared_ptr<Picture> PictureFor(int drawnWidth, int drawnHeight) const;
-    /// The natural-size pixels.
+    /// The decoded pixels of a raster picture; null for a vector one, which has only drawn sizes.
     const std::shared_ptr<Picture>& picture() const { return _picture; }
+
+    /// Called once a drawing pass: frees the rasterisations of vector pictures that no pass has
+    /// asked for in the last `UndrawnPasses`.
+    static void ReleaseUndrawn();
+    static constexpr std::uint64_t UndrawnPasses = 120;
 
 private:
     struct Sized {
         std::pair<int, int> size;
         std::shared_ptr<Picture> picture;
         std::uint64_t lastUse = 0;
+        std::uint64_t lastPass = 0;
     };
     struct VectorSource {
         std::string bytes;
         std::string name;
+        std::uint64_t cacheKey = 0;
         std::vector<Sized> sizes;
         std::uint64_t uses = 0;
     };
 
+    void ReleaseSizesBefore(std::uint64_t pass) const;
+
+    glm::ivec2 _size{0, 0};
     std::shared_ptr<Picture> _picture;
     std::shared_ptr<VectorSource> _source;
 };

@@ -10,6 +10,11 @@ std::filesystem::path& PersistentOverride() {
     return path;
 }
 
+std::filesystem::path& CacheOverride() {
+    static std::filesystem::path path;
+    return path;
+}
+
 std::filesystem::path& ContentOverride() {
     static std::filesystem::path path;
     return path;
@@ -46,6 +51,23 @@ void Paths::SetContentPath(std::filesystem::path path) {
     std::error_code error;
     std::filesystem::path absolute = path.empty() ? path : std::filesystem::absolute(path, error);
     ContentOverride() = error ? std::move(path) : std::move(absolute);
+}
+
+std::filesystem::path Paths::CachePath() {
+    if (!CacheOverride().empty()) {
+        return CacheOverride();
+    }
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "gloomfen";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".cache" / "gloomfen";
+    }
+    return std::filesystem::temp_directory_path() / "gloomfen-cache";
+}
+
+void Paths::SetCachePath(std::filesystem::path path) {
+    CacheOverride() = std::move(path);
 }
 
 } // namespace platform

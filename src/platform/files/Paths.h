@@ -4,7 +4,8 @@
 
 namespace platform {
 
-/// The two folders the game knows: where it keeps its files, and where its built-in content is.
+/// The folders the game knows: where it keeps its files, where its built-in content is, and where
+/// it keeps what it can make again (its cache).
 class Paths {
 public:
     /// XDG data home (or ~/.local/share) + "gloomfen", unless set (the --data-dir option).
@@ -14,6 +15,10 @@ public:
     /// The built-in resources: the source tree's content/ unless set (the --content option).
     static std::filesystem::path ContentPath();
     static void SetContentPath(std::filesystem::path path);
+
+    /// XDG cache home (or ~/.cache) + "gloomfen", unless set.
+    static std::filesystem::path CachePath();
+    static void SetCachePath(std::filesystem::path path);
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/data/JsonFile.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/files/Paths.h"
+#include "platform/files/ReadableFile.h"
 #include "platform/files/WholeFile.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -51,34 +52,54 @@ std::string Lower(std::string text) {
     return text;
 }
 
+std::string RelativeName(const fs::path& file) {
+    return file.lexically_relative(Paths::ContentPath()).generic_string();
+}
+
 /// The files a resource path may name: the file itself, or the files of that name with any
-/// extension, in name order.
-std::vector<fs::path> Candidates(const std::string& path) {
+/// extension, in name order. What is not a regular file (a pipe, a device, a folder with a file's
+/// name) is named too, so its reader says what it is rather than "not found".
+struct Found {
+    std::vector<fs::path> files;
+    /// Something was there but is refused or cannot be a resource; the reason is logged.
+    bool refused = false;
+};
+
+Found Candidates(const std::string& path) {
     const fs::path exact = Paths::ContentPath() / path;
+    const auto leaves = [](const std::string& name) {
+        Log::Error("resource '" + name + "' refused: it leads out of the content folder through a symlink");
+    };
     std::error_code error;
-    if (fs::is_regular_file(exact, error)) {
+    const auto status = fs::status(exact, error);
+    if (fs::exists(status) && !fs::is_directory(status)) {
         if (!ContentFolder::Contains(exact)) {
-            Log::Error("resource '" + path +
-                       "' refused: it leads out of the content folder through a symlink");
-            return {};
+            leaves(path);
+            return {{}, true};
         }
-        return {exact};
+        return {{exact}, false};
     }
-    std::vector<fs::path> result;
+    Found found;
     const fs::path folder = exact.parent_path();
     const std::string stem = exact.filename().string();
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (it->is_regular_file(error) && it->path().stem().string() == stem &&
-            ContentFolder::Contains(it->path())) {
-            result.push_back(it->path());
+        const fs::path& entry = it->path();
+        if (entry.stem().string() != stem || entry.extension().empty()) {
+            continue;
         }
+        if (!ContentFolder::Contains(entry)) {
+            leaves(RelativeName(entry));
+            found.refused = true;
+            continue;
+        }
+        found.files.push_back(entry);
     }
-    std::sort(result.begin(), result.end());
-    return result;
-}
-
-std::string RelativeName(const fs::path& file) {
-    return file.lexically_relative(Paths::ContentPath()).generic_string();
+    std::sort(found.files.begin(), found.files.end());
+    if (found.files.empty() && !found.refused && fs::is_directory(status)) {
+        Log::Error("resource '" + path + "' is a folder, not a file");
+        found.refused = true;
+    }
+    return found;
 }
 
 /// A data asset file: {"type": class, "name": optional, "fields": {...}}.
@@ -191,7 +212,8 @@ Object* Resources::LoadObject(std::string_view path, std::type_index type,
         return nullptr;
     }
     std::lock_guard lock(TheStore().mutex);
-    const std::vector<fs::path> candidates = Candidates(*normalised);
+    const Found lookup = Candidates(*normalised);
+    const std::vector<fs::path>& candidates = lookup.files;
     Object* other = nullptr;
     for (const fs::path& file : candidates) {
         Object* loaded = LoadFile(file, candidates.size() > 1);
@@ -200,7 +222,7 @@ Object* Resources::LoadObject(std::string_view path, std::type_index type,
         }
         other = loaded != nullptr ? loaded : other;
     }
-    if (candidates.empty()) {
+    if (candidates.empty() && !lookup.refused) {
         Log::Error("resource not found: '" + *normalised + "' in " + Paths::ContentPath().string());
     } else if (other == nullptr && candidates.size() > 1) {
         Log::Error("resource '" + *normalised + "': none of its " + std::to_string(candidates.size()) +
@@ -229,7 +251,16 @@ std::vector<Object*> Resources::LoadAllObjects(std::string_view folder,
     std::vector<std::pair<std::string, fs::path>> files;
     std::error_code error;
     for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
-        if (it->is_regular_file(error) && ContentFolder::Contains(it->path())) {
+        std::error_code entryError;
+        if (it->is_directory(entryError)) {
+            continue;
+        }
+        if (!it->is_regular_file(entryError)) {
+            Log::Error("resource '" + RelativeName(it->path()) + "' skipped: not a regular file");
+        } else if (!ContentFolder::Contains(it->path())) {
+            Log::Error("resource '" + RelativeName(it->path()) +
+                       "' refused: it leads out of the content folder through a symlink");
+        } else {
             files.emplace_back(RelativeName(it->path()), it->path());
         }
     }
@@ -249,10 +280,17 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
                    "'");
         return std::nullopt;
     }
-    for (const fs::path& file : Candidates(*normalised)) {
-        if (std::optional<std::string> text = ReadFileWhole(file, FileKind::Text)) {
+    const Found found = Candidates(*normalised);
+    for (const fs::path& file : found.files) {
+        ReadableFile opened = ReadableFile::Open(file, FileKind::Text);
+        if (std::optional<std::string> text = opened.ReadAll()) {
             return text;
         }
+        Log::Error("cannot read the text resource " + opened.error());
+        return std::nullopt;
+    }
+    if (found.refused) {
+        return std::nullopt;
     }
     Log::Error("text resource not found: '" + *normalised + "' in " + Paths::ContentPath().string());
     return std::nullopt;

@@ -31,8 +31,8 @@ BuildList BuildList::Read(const std::filesystem::path& contentFolder) {
     for (std::size_t i = 0; i < scenes->size(); ++i) {
         if (const std::string* path = StringOf(&(*scenes)[i])) {
             if (!ContentFolder::Normalise(*path) || path->empty()) {
-                Log::Error(label + " at /scenes/" + std::to_string(i) +
-                           ": a scene path must stay inside the content folder");
+                Log::Error(label + " at /scenes/" + std::to_string(i) + ": the scene path '" + *path +
+                           "' must stay inside the content folder");
                 continue;
             }
             list._paths.push_back(*path);

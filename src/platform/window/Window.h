@@ -4,8 +4,11 @@
 #include "platform/drawing/RenderBackend.h"
 #include "platform/input/Input.h"
 
+#include <chrono>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
+#include <thread>
 
 namespace platform {
 
@@ -18,6 +21,10 @@ public:
     /// Moves what happened since the last call into the input queue; false once the person has
     /// asked to close the window.
     virtual bool PumpEvents(Input& input) = 0;
+    /// Waits until something happens (the person moves, presses, resizes) or the time is up.
+    virtual void WaitForEvents(std::chrono::microseconds longest) { std::this_thread::sleep_for(longest); }
+    /// The display's refresh period when showing a frame is said to wait for it; none otherwise.
+    virtual std::optional<std::chrono::microseconds> vsyncPeriod() const { return std::nullopt; }
     virtual RenderBackend& backend() = 0;
     /// The size drawn into, in pixels (larger than the window's size on high-density screens).
     virtual glm::ivec2 drawableSize() const = 0;

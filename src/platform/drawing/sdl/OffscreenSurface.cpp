@@ -19,7 +19,7 @@ OffscreenSurface::OffscreenSurface(int width, int height) {
         Log::Error(std::string("Cannot make a software renderer: ") + SDL_GetError());
         return;
     }
-    _backend = std::make_unique<SdlRenderBackend>(_renderer);
+    _backend = std::make_unique<SdlRenderBackend>(_renderer, SDL_PIXELFORMAT_RGBA32);
     _backend->SetPresents(false);
 }
 

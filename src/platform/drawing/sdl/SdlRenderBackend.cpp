@@ -55,7 +55,8 @@ void Subdivide(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, fl
 
 } // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : _renderer(renderer) {
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, Uint32 layerFormat)
+    : _renderer(renderer), _layerFormat(layerFormat) {
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -63,6 +64,11 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : _renderer(renderer)
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, cached] : _textures) {
         SDL_DestroyTexture(cached.texture);
+    }
+    for (SDL_Texture* layer : _layers) {
+        if (layer != nullptr) {
+            SDL_DestroyTexture(layer);
+        }
     }
 }
 
@@ -104,7 +110,12 @@ SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<Picture>& pictur
         return nullptr;
     }
     if (auto found = _textures.find(picture->id()); found != _textures.end()) {
-        return found->second.texture;
+        CachedTexture& cached = found->second;
+        if (cached.revision != picture->revision()) {
+            SDL_UpdateTexture(cached.texture, nullptr, picture->pixels().data(), picture->width() * 4);
+            cached.revision = picture->revision();
+        }
+        return cached.texture;
     }
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              picture->width(), picture->height());
@@ -115,7 +126,7 @@ SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<Picture>& pictur
     SDL_UpdateTexture(texture, nullptr, picture->pixels().data(), picture->width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    _textures.emplace(picture->id(), CachedTexture{picture, texture});
+    _textures.emplace(picture->id(), CachedTexture{picture, texture, picture->revision()});
     return texture;
 }
 
@@ -189,6 +200,67 @@ void SdlRenderBackend::EndFrame() {
     } else {
         SDL_RenderFlush(_renderer);
     }
+    FreeUnusedTextures();
+}
+
+void SdlRenderBackend::RepeatFrame() {
+    FreeUnusedTextures();
+}
+
+bool SdlRenderBackend::BeginLayer(int slot) {
+    if (slot < 0 || SDL_RenderTargetSupported(_renderer) == SDL_FALSE) {
+        return false;
+    }
+    if (static_cast<std::size_t>(slot) >= _layers.size()) {
+        _layers.resize(static_cast<std::size_t>(slot) + 1, nullptr);
+    }
+    SDL_Texture*& layer = _layers[static_cast<std::size_t>(slot)];
+    int width = 0;
+    int height = 0;
+    if (layer != nullptr && (SDL_QueryTexture(layer, nullptr, nullptr, &width, &height) != 0 ||
+                             width != _size.x || height != _size.y)) {
+        SDL_DestroyTexture(layer);
+        layer = nullptr;
+    }
+    if (layer == nullptr) {
+        layer = SDL_CreateTexture(_renderer, _layerFormat, SDL_TEXTUREACCESS_TARGET, _size.x, _size.y);
+        if (layer == nullptr) {
+            Log::Error(std::string("Cannot make a layer: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(_renderer, layer) != 0) {
+        Log::Error(std::string("Cannot draw into a layer: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlRenderBackend::EndLayer() {
+    SDL_SetRenderTarget(_renderer, nullptr);
+}
+
+void SdlRenderBackend::DrawLayer(int slot, const Rect& pixels) {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= _layers.size() ||
+        _layers[static_cast<std::size_t>(slot)] == nullptr) {
+        return;
+    }
+    const SDL_Rect area = ToSdl(pixels);
+    if (SDL_RenderCopy(_renderer, _layers[static_cast<std::size_t>(slot)], &area, &area) != 0) {
+        Log::Error(std::string("Cannot copy a layer: ") + SDL_GetError());
+    }
+}
+
+void SdlRenderBackend::ReleaseLayer(int slot) {
+    if (slot >= 0 && static_cast<std::size_t>(slot) < _layers.size() &&
+        _layers[static_cast<std::size_t>(slot)] != nullptr) {
+        SDL_DestroyTexture(_layers[static_cast<std::size_t>(slot)]);
+        _layers[static_cast<std::size_t>(slot)] = nullptr;
+    }
+}
+
+void SdlRenderBackend::FreeUnusedTextures() {
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second.picture.expired()) {
             SDL_DestroyTexture(it->second.texture);

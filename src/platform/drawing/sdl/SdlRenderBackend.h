@@ -17,8 +17,9 @@ namespace platform::sdl {
 /// drawn, so little is scaled.
 class SdlRenderBackend final : public RenderBackend {
 public:
-    /// The renderer stays the caller's.
-    explicit SdlRenderBackend(SDL_Renderer* renderer);
+    /// The renderer stays the caller's; layers are made in the pixel format of what it draws
+    /// into, so copying one is a plain copy.
+    explicit SdlRenderBackend(SDL_Renderer* renderer, Uint32 layerFormat = SDL_PIXELFORMAT_ARGB8888);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -29,6 +30,11 @@ public:
     void DrawTriangles(const std::shared_ptr<Picture>& picture, std::span<const ScreenVertex> vertices,
                        std::span<const int> indices) override;
     void EndFrame() override;
+    void RepeatFrame() override;
+    bool BeginLayer(int slot) override;
+    void EndLayer() override;
+    void DrawLayer(int slot, const Rect& pixels) override;
+    void ReleaseLayer(int slot) override;
 
     /// Whether EndFrame shows the frame (a window) or leaves it for reading (a surface).
     void SetPresents(bool presents) { _presents = presents; }
@@ -41,6 +47,7 @@ private:
     struct CachedTexture {
         std::weak_ptr<Picture> picture;
         SDL_Texture* texture = nullptr;
+        std::uint64_t revision = 0;
     };
 
     SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture);
@@ -48,8 +55,11 @@ private:
     /// Fills _split with the triangles cut small enough for the software rasteriser; false when
     /// none needs it.
     bool SplitLargeTriangles(int textureHeight, std::span<const int> indices);
+    /// Textures go once their picture is gone.
+    void FreeUnusedTextures();
 
     SDL_Renderer* _renderer;
+    Uint32 _layerFormat;
     bool _software = false;
     bool _presents = true;
     bool _captureRequested = false;
@@ -58,6 +68,7 @@ private:
     std::unordered_map<std::uint64_t, CachedTexture> _textures;
     std::vector<SDL_Vertex> _vertices;
     std::vector<SDL_Vertex> _split;
+    std::vector<SDL_Texture*> _layers;
 };
 
 } // namespace platform::sdl

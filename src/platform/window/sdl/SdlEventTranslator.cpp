@@ -132,12 +132,37 @@ std::vector<InputEvent> SdlEventTranslator::Translate(const SDL_Event& event) {
         return {{event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, 0, {}, key}};
     }
     case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
         // A gamepad's B and Back are its back key.
         if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B ||
             event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) {
-            return {{Kind::Cancel, 0, {}, Key::Unknown}};
+            return down ? std::vector<InputEvent>{{Kind::Cancel, 0, {}, Key::Unknown}}
+                        : std::vector<InputEvent>{};
         }
-        return {};
+        // The pad moves between the interface's controls as the arrows do, and A presses like Enter.
+        Key key = Key::Unknown;
+        switch (event.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            key = Key::Up;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            key = Key::Down;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            key = Key::Left;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            key = Key::Right;
+            break;
+        case SDL_CONTROLLER_BUTTON_A:
+            key = Key::Return;
+            break;
+        default:
+            return {};
+        }
+        return {{down ? Kind::KeyDown : Kind::KeyUp, 0, {}, key}};
+    }
     default:
         return {};
     }

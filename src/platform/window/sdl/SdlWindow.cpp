@@ -1,6 +1,10 @@
 #include "platform/window/sdl/SdlWindow.h"
 
+#include "platform/drawing/Redraw.h"
+#include "platform/drawing/Screen.h"
 #include "platform/log/Log.h"
+
+#include <algorithm>
 
 namespace platform::sdl {
 
@@ -24,10 +28,19 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
         Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
         return;
     }
-    _backend = std::make_unique<SdlRenderBackend>(_renderer);
+    SDL_RendererInfo info{};
+    const bool software =
+        SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The software renderer copies a layer fastest in the window's own format.
+    const Uint32 layerFormat =
+        software ? SDL_GetWindowPixelFormat(_window) : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    _backend = std::make_unique<SdlRenderBackend>(_renderer, layerFormat);
     UpdateSizes();
     // Gamepads are a convenience: without them the keyboard and the mouse still play.
     _controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    _rumble = std::make_unique<SdlRumble>(_controllers);
+    Vibration::SetDevice(_rumble.get());
 }
 
 void SdlWindow::OpenController(int deviceIndex) {
@@ -49,6 +62,10 @@ void SdlWindow::CloseController(SDL_JoystickID instance) {
 }
 
 SdlWindow::~SdlWindow() {
+    if (_rumble != nullptr && Vibration::device() == _rumble.get()) {
+        Vibration::SetDevice(nullptr);
+    }
+    _rumble.reset();
     for (SDL_GameController* controller : _controllers) {
         SDL_GameControllerClose(controller);
     }
@@ -79,6 +96,15 @@ void SdlWindow::UpdateSizes() {
     int height = 1;
     SDL_GetWindowSize(_window, &width, &height);
     _translator.SetSizes({width, height}, drawableSize());
+    // The density of drawn pixels (a high-density window draws more pixels than its size says),
+    // where the display tells it; touch thresholds scale with it.
+    float dpi = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && width > 0) {
+        Screen::SetDpi(dpi * static_cast<float>(drawableSize().x) / static_cast<float>(width));
+    } else {
+        Screen::SetDpi(Screen::ReferenceDpi);
+    }
 }
 
 bool SdlWindow::fullscreen() const {
@@ -93,6 +119,26 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
     UpdateSizes();
 }
 
+void SdlWindow::CaptureNextFrame() {
+    // The frame read back must be drawn, even when it is the same as the last one shown.
+    Redraw::Request();
+    _backend->CaptureNextFrame();
+}
+
+std::optional<std::chrono::microseconds> SdlWindow::vsyncPeriod() const {
+    if (!_vsync) {
+        return std::nullopt;
+    }
+    SDL_DisplayMode mode{};
+    const bool known = SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0;
+    return std::chrono::microseconds(1000000 / (known ? mode.refresh_rate : 60));
+}
+
+void SdlWindow::WaitForEvents(std::chrono::microseconds longest) {
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(longest).count();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(milliseconds, 0, 1000)));
+}
+
 bool SdlWindow::PumpEvents(Input& input) {
     bool open = true;
     SDL_Event event;
@@ -105,6 +151,14 @@ bool SdlWindow::PumpEvents(Input& input) {
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                               event.window.event == SDL_WINDOWEVENT_RESIZED)) {
             UpdateSizes();
+            Redraw::Request();
+            continue;
+        }
+        // What was shown may be gone once the window is uncovered or shown again.
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+             event.window.event == SDL_WINDOWEVENT_RESTORED)) {
+            Redraw::Request();
             continue;
         }
         if (event.type == SDL_CONTROLLERDEVICEADDED) {

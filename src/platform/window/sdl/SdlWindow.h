@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/sdl/SdlRumble.h"
 #include "platform/drawing/sdl/SdlRenderBackend.h"
 #include "platform/window/Window.h"
 #include "platform/window/sdl/SdlEventTranslator.h"
@@ -23,11 +24,13 @@ public:
     bool ok() const { return _backend != nullptr; }
 
     bool PumpEvents(Input& input) override;
+    void WaitForEvents(std::chrono::microseconds longest) override;
+    std::optional<std::chrono::microseconds> vsyncPeriod() const override;
     RenderBackend& backend() override { return *_backend; }
     glm::ivec2 drawableSize() const override;
     bool fullscreen() const override;
     void SetFullscreen(bool fullscreen) override;
-    void CaptureNextFrame() override { _backend->CaptureNextFrame(); }
+    void CaptureNextFrame() override;
     std::shared_ptr<Picture> TakeCapture() override { return _backend->TakeCapture(); }
 
 private:
@@ -41,6 +44,9 @@ private:
     SdlEventTranslator _translator;
     std::vector<SDL_GameController*> _controllers;
     bool _controllersStarted = false;
+    bool _vsync = false;
+    /// The gamepads the window opened lend their rumble to Vibration.
+    std::unique_ptr<SdlRumble> _rumble;
 };
 
 } // namespace platform::sdl

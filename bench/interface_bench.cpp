@@ -1,0 +1,123 @@
+// A canvas of 300 buttons in a grid, laid out, hit-tested and drawn every frame through the
+// engine into SDL's software renderer, beside the limit: the same 300 quads, already in SDL's
+// form, sent straight to SDL_RenderGeometry on the same kind of surface.
+#include "platform/drawing/Redraw.h"
+#include "platform/drawing/Sprite.h"
+#include "platform/drawing/WorldRenderer.h"
+#include "platform/drawing/sdl/OffscreenSurface.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+constexpr int Columns = 20;
+constexpr int Rows = 15;
+constexpr int ControlCount = Columns * Rows;
+constexpr int Width = 1280;
+constexpr int Height = 720;
+constexpr int PicturePixels = 16;
+// Cells of 56 x 40 with 8 between, from the top left corner.
+constexpr float CellWidth = 56.0f;
+constexpr float CellHeight = 40.0f;
+constexpr float Gap = 8.0f;
+
+std::shared_ptr<Picture> MakePicture() {
+    auto picture = std::make_shared<Picture>(PicturePixels, PicturePixels);
+    for (int y = 0; y < PicturePixels; ++y) {
+        for (int x = 0; x < PicturePixels; ++x) {
+            picture->SetPixel(x, y, {x / 16.0f, y / 16.0f, 0.5f, 1.0f});
+        }
+    }
+    return picture;
+}
+
+void CanvasOfControls(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    Engine engine;
+    sdl::OffscreenSurface surface(Width, Height);
+    WorldRenderer renderer(surface.backend());
+    engine.SetDrawer(&renderer);
+    Texture texture(MakePicture());
+    auto sprite = Sprite::Create(&texture);
+    engine.world().CreateObject("EventSystem")->AddComponent<EventSystem>();
+    SceneObject* canvas = engine.world().CreateObject("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    SceneObject* gridObject = engine.world().CreateObject("Grid");
+    gridObject->SetParentObject(canvas);
+    gridObject->AddComponent<RectTransform>()->StretchToParent();
+    auto* grid = gridObject->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {CellWidth, CellHeight};
+    grid->spacing = {Gap, Gap};
+    for (int i = 0; i < ControlCount; ++i) {
+        SceneObject* control = engine.world().CreateObject("Button");
+        control->SetParentObject(gridObject);
+        control->AddComponent<RectTransform>();
+        auto* image = control->AddComponent<Image>();
+        image->sprite = sprite.get();
+        control->AddComponent<Button>();
+    }
+    engine.Tick();
+    for (auto _ : state) {
+        // Every frame drawn anew, as when the interface moves.
+        Redraw::Request();
+        engine.Tick();
+    }
+    engine.SetDrawer(nullptr);
+    state.SetItemsProcessed(state.iterations() * ControlCount);
+}
+
+void RawGeometry(benchmark::State& state) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(target);
+    const auto picture = MakePicture();
+    SDL_Texture* texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             PicturePixels, PicturePixels);
+    SDL_UpdateTexture(texture, nullptr, picture->pixels().data(), PicturePixels * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const SDL_Color white{255, 255, 255, 255};
+    for (int i = 0; i < ControlCount; ++i) {
+        const float x = static_cast<float>(i % Columns) * (CellWidth + Gap);
+        const float y = static_cast<float>(i / Columns) * (CellHeight + Gap);
+        const int first = static_cast<int>(vertices.size());
+        vertices.push_back({{x, y + CellHeight}, white, {0, 1}});
+        vertices.push_back({{x + CellWidth, y + CellHeight}, white, {1, 1}});
+        vertices.push_back({{x + CellWidth, y}, white, {1, 0}});
+        vertices.push_back({{x, y}, white, {0, 0}});
+        for (int corner : {0, 1, 2, 0, 2, 3}) {
+            indices.push_back(first + corner);
+        }
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(sdlRenderer);
+        SDL_RenderGeometry(sdlRenderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        SDL_RenderFlush(sdlRenderer);
+    }
+    state.SetItemsProcessed(state.iterations() * ControlCount);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_FreeSurface(target);
+}
+
+} // namespace
+
+BENCHMARK(CanvasOfControls)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawGeometry)->Unit(benchmark::kMillisecond);

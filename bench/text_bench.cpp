@@ -1,0 +1,124 @@
+// 200 labels in several scripts whose texts change every frame, laid out (shaping, fallback
+// faces, bidirectional order) and drawn through the engine from the glyph atlas, beside the
+// limit: the same glyph quads, already in SDL's form, sent straight to SDL_RenderGeometry over the
+// atlas texture, with no layout at all.
+#include "platform/device/SystemLanguage.h"
+#include "platform/drawing/Camera.h"
+#include "platform/drawing/TextLabel.h"
+#include "platform/drawing/WorldRenderer.h"
+#include "platform/drawing/sdl/OffscreenSurface.h"
+#include "platform/drawing/text/TextQuads.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+
+#include <SDL.h>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+constexpr int LabelCount = 200;
+constexpr int Width = 1280;
+constexpr int Height = 720;
+constexpr int FontPixels = 24;
+// 80 pixels a unit, as the engine's camera below shows 16 x 9 units.
+constexpr float PixelsPerUnit = 80.0f;
+
+const std::array<std::string, 8> Words{"Level", "Niveau", "Уровень",  "المرحلة",
+                                       "שלב",   "स्तर",    "ステージ", "단계"};
+
+std::string TextOf(int label, long long frame) {
+    return Words[static_cast<std::size_t>(label) % Words.size()] + " " + std::to_string(frame * 7 + label);
+}
+
+// Labels on a 10 x 20 grid over the view.
+glm::vec3 PlaceOf(int i) {
+    return {-6.4f + 12.8f * static_cast<float>(i % 10) / 9.0f,
+            -4.2f + 8.4f * static_cast<float>(i / 10) / 19.0f, 0.0f};
+}
+
+void EngineLabels(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    DeviceLanguage::Force(SystemLanguage::English);
+    Engine engine;
+    sdl::OffscreenSurface surface(Width, Height);
+    WorldRenderer renderer(surface.backend());
+    engine.SetDrawer(&renderer);
+    auto* cameraObject = engine.world().CreateObject("Camera");
+    cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    cameraObject->AddComponent<Camera>()->orthographicSize = 4.5f;
+    std::vector<TextLabel*> labels;
+    for (int i = 0; i < LabelCount; ++i) {
+        auto* object = engine.world().CreateObject("label");
+        object->transform().SetPosition(PlaceOf(i));
+        auto* label = object->AddComponent<TextLabel>();
+        label->fontSize = FontPixels;
+        label->pixelsPerUnit = PixelsPerUnit;
+        labels.push_back(label);
+    }
+    long long frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < LabelCount; ++i) {
+            labels[static_cast<std::size_t>(i)]->text = TextOf(i, frame);
+        }
+        engine.Tick();
+    }
+    engine.SetDrawer(nullptr);
+    state.SetItemsProcessed(state.iterations() * LabelCount);
+}
+
+void AtlasQuads(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    DeviceLanguage::Force(SystemLanguage::English);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::shared_ptr<Picture> atlas;
+    for (int i = 0; i < LabelCount; ++i) {
+        const text::TextQuads quads = text::QuadsFor(text::LayoutText(TextOf(i, 1), FontPixels));
+        atlas = quads.picture;
+        const glm::vec3 at = PlaceOf(i);
+        const float left = Width * 0.5f + at.x * PixelsPerUnit - quads.size.x * 0.5f;
+        const float top = Height * 0.5f - at.y * PixelsPerUnit - quads.size.y * 0.5f;
+        const SDL_Color white{255, 255, 255, 255};
+        for (const text::GlyphQuad& quad : quads.quads) {
+            const float x0 = left + quad.topLeft.x;
+            const float y0 = top + quad.topLeft.y;
+            const int first = static_cast<int>(vertices.size());
+            vertices.push_back({{x0, y0 + quad.size.y}, white, {quad.uvMin.x, quad.uvMax.y}});
+            vertices.push_back({{x0 + quad.size.x, y0 + quad.size.y}, white, {quad.uvMax.x, quad.uvMax.y}});
+            vertices.push_back({{x0 + quad.size.x, y0}, white, {quad.uvMax.x, quad.uvMin.y}});
+            vertices.push_back({{x0, y0}, white, {quad.uvMin.x, quad.uvMin.y}});
+            for (int corner : {0, 1, 2, 2, 3, 0}) {
+                indices.push_back(first + corner);
+            }
+        }
+    }
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(target);
+    SDL_Texture* texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             atlas->width(), atlas->height());
+    SDL_UpdateTexture(texture, nullptr, atlas->pixels().data(), atlas->width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(sdlRenderer);
+        SDL_RenderGeometry(sdlRenderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        SDL_RenderFlush(sdlRenderer);
+    }
+    state.SetItemsProcessed(state.iterations() * LabelCount);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_FreeSurface(target);
+}
+
+} // namespace
+
+BENCHMARK(EngineLabels)->Unit(benchmark::kMillisecond);
+BENCHMARK(AtlasQuads)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,61 @@
+#include "app/FrameLoop.h"
+
+#include "game/level/LevelBoot.h"
+
+namespace gloomfen {
+
+FrameLoop::FrameLoop(const CommandLine& line, platform::Engine& engine, platform::Window& window,
+                     std::shared_ptr<platform::SceneLoad> boot)
+    : _line(line), _engine(engine), _window(window), _boot(std::move(boot)), _shown(window.backend()),
+      _unseenBackend(window.drawableSize(), false), _unseen(_unseenBackend), _screenshot(line),
+      _pacing(window) {
+    _engine.SetDrawer(line.headless ? &_unseen : &_shown);
+}
+
+FrameLoop::~FrameLoop() {
+    _engine.SetDrawer(nullptr);
+}
+
+void FrameLoop::Run(const volatile std::sig_atomic_t& interrupted) {
+    for (std::int64_t frame = 1; !_line.frames || frame <= *_line.frames; ++frame) {
+        if (interrupted != 0 || _engine.quitRequested() || !RunFrame(frame)) {
+            break;
+        }
+    }
+}
+
+bool FrameLoop::RunFrame(std::int64_t frame) {
+    _pacing.StartFrame();
+    if (!_window.PumpEvents(_engine.input())) {
+        return false;
+    }
+    const bool takeScreenshot = _screenshot.Takes(frame);
+    if (takeScreenshot) {
+        _window.CaptureNextFrame();
+    }
+    if (_line.headless) {
+        _engine.SetDrawer(takeScreenshot ? &_shown : &_unseen);
+    }
+    _engine.Tick();
+    StartBootedLevel();
+    if (takeScreenshot) {
+        _screenshot.Write(_window, frame);
+    }
+    if (!_line.headless) {
+        _pacing.EndFrame(_shown.lastFrameChanged());
+    }
+    return true;
+}
+
+// A level scene booted on its own is started once it is built.
+void FrameLoop::StartBootedLevel() {
+    if (_boot == nullptr || !_boot->isDone()) {
+        return;
+    }
+    if (platform::Scene* booted = _engine.sceneManager().GetSceneByHandle(_boot->sceneHandle())) {
+        Tamboro::ZibboGloomfen::LevelBoot::InitLoadedLevel(*booted);
+    }
+    _boot = nullptr;
+}
+
+} // namespace gloomfen

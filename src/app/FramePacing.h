@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/window/Window.h"
+
+#include <chrono>
+
+namespace gloomfen {
+
+/// When the next frame starts. A frame shown on a display with vsync has waited for its refresh
+/// already; other frames come 60 times a second. A renderer may claim vsync that does not wait
+/// (a software one, a display without a refresh): vsync is followed only while the frames it shows
+/// do take most of a refresh. Once the screen has stayed the same for half a
+/// second, the loop waits for the person instead, up to a twentieth of a second a frame, so an
+/// idle level costs next to nothing and a touch still wakes it at once.
+class FramePacing {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr std::chrono::microseconds FrameTime{16667};
+    static constexpr std::chrono::microseconds IdleFrameTime{50000};
+    static constexpr int FramesBeforeIdle = 30;
+
+    explicit FramePacing(platform::Window& window) : _window(window) {}
+
+    /// Called as a frame starts.
+    void StartFrame() { _frameStart = Clock::now(); }
+    /// Called once the frame is drawn: waits as long as the frame should last.
+    void EndFrame(bool shownChanged);
+    bool idle() const { return _unchangedFrames >= FramesBeforeIdle; }
+
+private:
+    platform::Window& _window;
+    Clock::time_point _frameStart = Clock::now();
+    int _unchangedFrames = 0;
+};
+
+} // namespace gloomfen

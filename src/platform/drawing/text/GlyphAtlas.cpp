@@ -1,0 +1,114 @@
+#include "platform/drawing/text/GlyphAtlas.h"
+
+#include "platform/drawing/text/FontChain.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+
+namespace platform::text {
+namespace {
+
+std::uint64_t KeyOf(int face, std::uint32_t glyph, int pixelSize) {
+    return (static_cast<std::uint64_t>(face & 0xFF) << 56) |
+           (static_cast<std::uint64_t>(pixelSize & 0xFFFF) << 40) | glyph;
+}
+
+// One pixel of empty space around each glyph keeps neighbours out of its samples.
+constexpr int Gap = 1;
+
+} // namespace
+
+GlyphAtlas& GlyphAtlas::Get() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
+GlyphAtlas::GlyphAtlas() {
+    Reset();
+}
+
+void GlyphAtlas::Reset() {
+    _picture = std::make_shared<Picture>(Size, Size);
+    for (std::size_t i = 0; i < _picture->pixels().size(); i += 4) {
+        std::fill_n(_picture->pixels().begin() + static_cast<std::ptrdiff_t>(i), 3, std::uint8_t{255});
+    }
+    _slots.clear();
+    _cursor = {Gap, Gap};
+    _shelfHeight = 0;
+    ++_generation;
+}
+
+bool GlyphAtlas::Place(glm::ivec2 size, glm::ivec2& at) {
+    if (size.x + 2 * Gap > Size || size.y + 2 * Gap > Size) {
+        return false;
+    }
+    if (_cursor.x + size.x + Gap > Size) {
+        _cursor = {Gap, _cursor.y + _shelfHeight + Gap};
+        _shelfHeight = 0;
+    }
+    if (_cursor.y + size.y + Gap > Size) {
+        return false;
+    }
+    at = _cursor;
+    _cursor.x += size.x + Gap;
+    _shelfHeight = std::max(_shelfHeight, size.y);
+    return true;
+}
+
+GlyphAtlas::Slot GlyphAtlas::Find(int face, std::uint32_t glyph, int pixelSize) {
+    const std::uint64_t key = KeyOf(face, glyph, pixelSize);
+    if (const auto found = _slots.find(key); found != _slots.end()) {
+        return found->second;
+    }
+    FontChain& chain = FontChain::Get();
+    Slot slot;
+    if (face < 0 || face >= chain.count()) {
+        return slot;
+    }
+    chain.SetPixelSize(face, pixelSize);
+    FT_Face ftFace = chain.face(face);
+    if (FT_Load_Glyph(ftFace, glyph, FT_LOAD_DEFAULT) != 0 ||
+        FT_Render_Glyph(ftFace->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+        _slots.emplace(key, slot);
+        return slot;
+    }
+    const FT_Bitmap& bitmap = ftFace->glyph->bitmap;
+    slot.size = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
+    slot.bearing = {ftFace->glyph->bitmap_left, ftFace->glyph->bitmap_top};
+    if (slot.size.x == 0 || slot.size.y == 0) {
+        slot.size = {0, 0};
+        _slots.emplace(key, slot);
+        return slot;
+    }
+    if (!Place(slot.size, slot.position)) {
+        // Full: what is drawn next comes from a fresh picture.
+        Reset();
+        if (!Place(slot.size, slot.position)) {
+            return Slot{};
+        }
+    }
+    auto& pixels = _picture->pixels();
+    for (int row = 0; row < slot.size.y; ++row) {
+        const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        for (int column = 0; column < slot.size.x; ++column) {
+            std::uint8_t coverage = 0;
+            if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+                coverage = (source[column / 8] & (0x80 >> (column % 8))) != 0 ? 255 : 0;
+            } else {
+                coverage = source[column];
+            }
+            const std::size_t at = (static_cast<std::size_t>(slot.position.y + row) * Size +
+                                    static_cast<std::size_t>(slot.position.x + column)) *
+                                       4 +
+                                   3;
+            pixels[at] = coverage;
+        }
+    }
+    _picture->MarkChanged();
+    _slots.emplace(key, slot);
+    return slot;
+}
+
+} // namespace platform::text

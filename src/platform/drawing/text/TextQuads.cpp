@@ -1,0 +1,96 @@
+#include "platform/drawing/text/TextQuads.h"
+
+#include "platform/drawing/text/FontChain.h"
+#include "platform/drawing/text/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace platform::text {
+
+TextQuads QuadsFor(const TextLayout& layout) {
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    std::lock_guard lock(FontChain::Get().mutex());
+    TextQuads result;
+    result.size = layout.size;
+    // A full atlas starts again while the glyphs are looked up; the second pass then fits them.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::uint64_t generation = atlas.generation();
+        result.quads.clear();
+        result.quads.reserve(layout.glyphs.size());
+        constexpr float texel = 1.0f / static_cast<float>(GlyphAtlas::Size);
+        for (const PositionedGlyph& glyph : layout.glyphs) {
+            const GlyphAtlas::Slot slot = atlas.Find(glyph.face, glyph.glyph, layout.pixelSize);
+            if (slot.size.x == 0 || slot.size.y == 0) {
+                continue;
+            }
+            // Whole pixels, so the nearest-pixel sampling reads each texel once.
+            const glm::vec2 topLeft{std::round(glyph.origin.x) + static_cast<float>(slot.bearing.x),
+                                    std::round(glyph.origin.y) - static_cast<float>(slot.bearing.y)};
+            result.quads.push_back({topLeft, glm::vec2(slot.size), glm::vec2(slot.position) * texel,
+                                    glm::vec2(slot.position + slot.size) * texel});
+        }
+        if (atlas.generation() == generation) {
+            result.generation = generation;
+            result.picture = atlas.picture();
+            break;
+        }
+    }
+    return result;
+}
+
+bool IsCurrent(const TextQuads& quads) {
+    return quads.generation == GlyphAtlas::Get().generation();
+}
+
+std::shared_ptr<Picture> RenderPicture(const TextLayout& layout) {
+    const int width = static_cast<int>(layout.size.x);
+    const int height = static_cast<int>(layout.size.y);
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    const TextQuads quads = QuadsFor(layout);
+    if (quads.picture == nullptr) {
+        return nullptr;
+    }
+    auto picture = std::make_shared<Picture>(width, height);
+    auto& out = picture->pixels();
+    for (std::size_t i = 0; i < out.size(); i += 4) {
+        std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(i), 3, std::uint8_t{255});
+    }
+    const auto& atlas = quads.picture->pixels();
+    const int atlasWidth = quads.picture->width();
+    for (const GlyphQuad& quad : quads.quads) {
+        const int sourceX = static_cast<int>(std::lround(quad.uvMin.x * static_cast<float>(atlasWidth)));
+        const int sourceY =
+            static_cast<int>(std::lround(quad.uvMin.y * static_cast<float>(quads.picture->height())));
+        const int left = static_cast<int>(quad.topLeft.x);
+        const int top = static_cast<int>(quad.topLeft.y);
+        for (int row = 0; row < static_cast<int>(quad.size.y); ++row) {
+            const int y = top + row;
+            if (y < 0 || y >= height) {
+                continue;
+            }
+            for (int column = 0; column < static_cast<int>(quad.size.x); ++column) {
+                const int x = left + column;
+                if (x < 0 || x >= width) {
+                    continue;
+                }
+                const std::uint8_t coverage =
+                    atlas[(static_cast<std::size_t>(sourceY + row) * static_cast<std::size_t>(atlasWidth) +
+                           static_cast<std::size_t>(sourceX + column)) *
+                              4 +
+                          3];
+                std::uint8_t& alpha = out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                           static_cast<std::size_t>(x)) *
+                                              4 +
+                                          3];
+                alpha = std::max(alpha, coverage);
+            }
+        }
+    }
+    return picture;
+}
+
+} // namespace platform::text

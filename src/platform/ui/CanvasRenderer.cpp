@@ -1,0 +1,264 @@
+#include "platform/ui/CanvasRenderer.h"
+
+#include "platform/object/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+ScreenVertex Lerp(const ScreenVertex& a, const ScreenVertex& b, float t) {
+    return {a.position + (b.position - a.position) * t,
+            {a.color.r + (b.color.r - a.color.r) * t, a.color.g + (b.color.g - a.color.g) * t,
+             a.color.b + (b.color.b - a.color.b) * t, a.color.a + (b.color.a - a.color.a) * t},
+            a.uv + (b.uv - a.uv) * t};
+}
+
+/// The part of a polygon on the inner side of one edge of the clip rectangle.
+void ClipEdge(std::vector<ScreenVertex>& polygon, int axis, float limit, bool keepBelow) {
+    std::vector<ScreenVertex> kept;
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const ScreenVertex& a = polygon[i];
+        const ScreenVertex& b = polygon[(i + 1) % n];
+        const float da = keepBelow ? limit - a.position[axis] : a.position[axis] - limit;
+        const float db = keepBelow ? limit - b.position[axis] : b.position[axis] - limit;
+        if (da >= 0.0f) {
+            kept.push_back(a);
+        }
+        if ((da >= 0.0f) != (db >= 0.0f)) {
+            kept.push_back(Lerp(a, b, da / (da - db)));
+        }
+    }
+    polygon.swap(kept);
+}
+
+// The one pass, registered at start-up.
+CanvasRenderer& Pass() {
+    static CanvasRenderer pass;
+    return pass;
+}
+const bool registered = [] {
+    OverlayPass::Register(Pass());
+    return true;
+}();
+
+} // namespace
+
+Rect CanvasRenderer::ScreenBounds(const Canvas& canvas, const SceneObject& object) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        return {};
+    }
+    glm::vec2 low(1e30f);
+    glm::vec2 high(-1e30f);
+    for (const glm::vec3& corner : rect->GetWorldCorners()) {
+        const glm::vec2 at = canvas.WorldToScreen(corner);
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool CanvasRenderer::Same(const std::vector<Call>& a, std::size_t countA, const std::vector<Call>& b,
+                          std::size_t countB) {
+    if (countA != countB) {
+        return false;
+    }
+    for (std::size_t i = 0; i < countA; ++i) {
+        const Call& x = a[i];
+        const Call& y = b[i];
+        if (x.picture != y.picture || x.vertices.size() != y.vertices.size() || x.indices != y.indices ||
+            std::memcmp(x.vertices.data(), y.vertices.data(), x.vertices.size() * sizeof(ScreenVertex)) !=
+                0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CanvasRenderer::Prepare(glm::ivec2 /*size*/) {
+    _callCount = 0;
+    Canvas::UpdateCanvases();
+    for (const Canvas* canvas : Canvas::DrawingOrder()) {
+        DrawTree(*canvas, canvas->sceneObject(), CanvasGroup::Of(*canvas).alpha, std::nullopt);
+        Flush();
+    }
+    const EventSystem* events = EventSystem::current();
+    if (const SceneObject* focused = events != nullptr ? events->focusRingTarget() : nullptr) {
+        if (const Canvas* canvas = focused->GetComponentInParent<Canvas>()) {
+            const Rect bounds = ScreenBounds(canvas->drawingCanvas(), *focused);
+            const float width = std::max(3.0f, std::min(bounds.width, bounds.height) * 0.05f);
+            const float gap = width;
+            const Rect outer{bounds.x - gap - width, bounds.y - gap - width, bounds.width + 2 * (gap + width),
+                             bounds.height + 2 * (gap + width)};
+            const Color lantern{1.0f, 0.84f, 0.36f, 1.0f};
+            auto bar = [&](float x, float y, float w, float h) {
+                const ScreenVertex corners[4] = {{{x, y}, lantern, {}},
+                                                 {{x + w, y}, lantern, {}},
+                                                 {{x + w, y + h}, lantern, {}},
+                                                 {{x, y + h}, lantern, {}}};
+                const ScreenVertex first[3] = {corners[0], corners[1], corners[2]};
+                const ScreenVertex second[3] = {corners[0], corners[2], corners[3]};
+                AddTriangle(first, std::nullopt);
+                AddTriangle(second, std::nullopt);
+            };
+            bar(outer.x, outer.y, outer.width, width);
+            bar(outer.x, outer.y + outer.height - width, outer.width, width);
+            bar(outer.x, outer.y + width, width, outer.height - 2 * width);
+            bar(outer.x + outer.width - width, outer.y + width, width, outer.height - 2 * width);
+            Flush();
+        }
+    }
+    return !_drawnOnce || !Same(_calls, _callCount, _drawn, _drawnCount);
+}
+
+void CanvasRenderer::Draw(RenderBackend& backend) {
+    for (std::size_t i = 0; i < _callCount; ++i) {
+        const Call& call = _calls[i];
+        backend.DrawTriangles(call.picture, call.vertices, call.indices);
+    }
+    std::swap(_calls, _drawn);
+    _drawnCount = _callCount;
+    _callCount = 0;
+    _drawnOnce = true;
+}
+
+void CanvasRenderer::DrawTree(const Canvas& canvas, const SceneObject& object, float alpha,
+                              std::optional<Rect> clip) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    if (const Canvas* own = object.GetComponent<Canvas>();
+        own != nullptr && own != &canvas && own->isActiveAndEnabled() && &own->drawingCanvas() == own) {
+        return; // drawn on its own, in its sorting order
+    }
+    if (&object != &canvas.sceneObject()) {
+        for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+            if (group->isActiveAndEnabled()) {
+                alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+            }
+        }
+    }
+    const RectMask2D* mask = object.GetComponent<RectMask2D>();
+    const bool masking = mask != nullptr && mask->isActiveAndEnabled();
+    const auto* shape = dynamic_cast<const Mask*>(mask);
+    for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (graphic->isActiveAndEnabled() && !(masking && shape != nullptr && !shape->showMaskGraphic)) {
+            Emit(canvas, *graphic, alpha, clip);
+        }
+    }
+    if (masking) {
+        const Rect bounds = ScreenBounds(canvas, object);
+        if (clip) {
+            const glm::vec2 low = glm::max(clip->min(), bounds.min());
+            const glm::vec2 high = glm::max(low, glm::min(clip->max(), bounds.max()));
+            clip = Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+        } else {
+            clip = bounds;
+        }
+    }
+    for (const auto& child : object.children()) {
+        DrawTree(canvas, *child, alpha, clip);
+    }
+}
+
+void CanvasRenderer::Emit(const Canvas& canvas, const Graphic& graphic, float alpha,
+                          const std::optional<Rect>& clip) {
+    if (alpha <= 0.0f) {
+        return;
+    }
+    const glm::mat4 toWorld = graphic.rectTransform().localToWorldMatrix();
+    auto project = [&](const glm::vec3& local) {
+        return canvas.WorldToScreen(glm::vec3(toWorld * glm::vec4(local, 1.0f)));
+    };
+    GraphicContext context;
+    context.pixelsPerUnit = glm::length(project({0.0f, 1.0f, 0.0f}) - project({0.0f, 0.0f, 0.0f}));
+    if (context.pixelsPerUnit <= 1e-6f) {
+        return;
+    }
+    if (clip && (clip->width <= 0.0f || clip->height <= 0.0f)) {
+        return;
+    }
+    _mesh.Clear();
+    graphic.Populate(_mesh, context);
+    const Color tint = graphic.tint();
+    for (std::size_t b = 0; b < _mesh.size(); ++b) {
+        const DrawBatch& batch = _mesh[b];
+        if (batch.indices.empty()) {
+            continue;
+        }
+        if (batch.picture != _picture) {
+            Flush();
+            _picture = batch.picture;
+        }
+        _projected.clear();
+        for (const WorldVertex& vertex : batch.vertices) {
+            const Color& c = vertex.color;
+            _projected.push_back({project(vertex.position),
+                                  {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha},
+                                  vertex.uv});
+        }
+        for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+            ScreenVertex corners[3];
+            bool valid = true;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const int index = batch.indices[i + k];
+                valid = valid && index >= 0 && static_cast<std::size_t>(index) < _projected.size();
+                if (valid) {
+                    corners[k] = _projected[static_cast<std::size_t>(index)];
+                }
+            }
+            if (valid) {
+                AddTriangle(corners, clip);
+            }
+        }
+    }
+}
+
+void CanvasRenderer::AddTriangle(const ScreenVertex* corners, const std::optional<Rect>& clip) {
+    const bool inside = !clip || (clip->Contains(corners[0].position) &&
+                                  clip->Contains(corners[1].position) && clip->Contains(corners[2].position));
+    if (inside) {
+        const int first = static_cast<int>(_vertices.size());
+        _vertices.insert(_vertices.end(), corners, corners + 3);
+        _indices.insert(_indices.end(), {first, first + 1, first + 2});
+        return;
+    }
+    std::vector<ScreenVertex> polygon(corners, corners + 3);
+    ClipEdge(polygon, 0, clip->x, false);
+    ClipEdge(polygon, 0, clip->x + clip->width, true);
+    ClipEdge(polygon, 1, clip->y, false);
+    ClipEdge(polygon, 1, clip->y + clip->height, true);
+    if (polygon.size() < 3) {
+        return;
+    }
+    const int first = static_cast<int>(_vertices.size());
+    _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
+    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
+        _indices.insert(_indices.end(), {first, first + i, first + i + 1});
+    }
+}
+
+void CanvasRenderer::Flush() {
+    if (!_indices.empty()) {
+        if (_callCount == _calls.size()) {
+            _calls.emplace_back();
+        }
+        Call& call = _calls[_callCount++];
+        call.picture = _picture;
+        call.vertices.assign(_vertices.begin(), _vertices.end());
+        call.indices.assign(_indices.begin(), _indices.end());
+    }
+    _vertices.clear();
+    _indices.clear();
+    _picture.reset();
+}
+
+} // namespace platform

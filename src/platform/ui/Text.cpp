@@ -1,0 +1,326 @@
+#include "platform/ui/Text.h"
+
+#include "platform/reflection/ClassRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichTextParser.h"
+#include "platform/ui/TextDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace platform {
+namespace {
+
+struct Token {
+    std::string text;
+    const TextRun* run;
+    bool space = false;
+    bool newline = false;
+};
+
+std::vector<Token> Tokens(const std::vector<TextRun>& runs) {
+    std::vector<Token> tokens;
+    for (const TextRun& run : runs) {
+        std::size_t i = 0;
+        while (i < run.text.size()) {
+            const char c = run.text[i];
+            if (c == '\n') {
+                tokens.push_back({"", &run, false, true});
+                ++i;
+                continue;
+            }
+            const bool space = c == ' ';
+            std::size_t end = i;
+            while (end < run.text.size() && run.text[end] != '\n' && (run.text[end] == ' ') == space) {
+                ++end;
+            }
+            tokens.push_back({run.text.substr(i, end - i), &run, space, false});
+            i = end;
+        }
+    }
+    return tokens;
+}
+
+int PixelSize(const TextRun& run, float pixelsPerUnit) {
+    return std::clamp(static_cast<int>(std::lround(run.size * pixelsPerUnit)), 1, 512);
+}
+
+bool SameStyle(const TextRun& a, const TextRun& b) {
+    auto same = [](const std::optional<Color>& x, const std::optional<Color>& y) {
+        return x.has_value() == y.has_value() &&
+               (!x || (x->r == y->r && x->g == y->g && x->b == y->b && x->a == y->a));
+    };
+    return a.bold == b.bold && a.italic == b.italic && a.size == b.size && a.link == b.link &&
+           same(a.color, b.color);
+}
+
+} // namespace
+
+void Text::SetText(const std::string& value) {
+    if (value != text) {
+        text = value;
+        MarkChanged();
+    }
+}
+
+const Text::Layout& Text::LaidOut(Layout& cache, float pixelsPerUnit, const Rect& rect) const {
+    const bool same = cache.valid && cache.text == text && cache.fontSize == fontSize &&
+                      cache.richText == richText && cache.alignment == alignment &&
+                      cache.overflow == horizontalOverflow && cache.lineSpacing == lineSpacing &&
+                      cache.pixelsPerUnit == pixelsPerUnit && cache.rect == rect;
+    if (!same) {
+        cache.text = text;
+        cache.fontSize = fontSize;
+        cache.richText = richText;
+        cache.alignment = alignment;
+        cache.overflow = horizontalOverflow;
+        cache.lineSpacing = lineSpacing;
+        cache.pixelsPerUnit = pixelsPerUnit;
+        cache.rect = rect;
+        cache.valid = true;
+        Build(cache);
+    }
+    return cache;
+}
+
+void Text::Build(Layout& layout) const {
+    layout.pieces.clear();
+    layout.links.clear();
+    layout.extent = glm::vec2(0.0f);
+    ParsedText parsed;
+    if (richText) {
+        parsed = ParseRichText(text, static_cast<float>(fontSize));
+    } else if (!text.empty()) {
+        parsed.runs.push_back({text, false, false, std::nullopt, static_cast<float>(fontSize), -1});
+    }
+    layout.links = parsed.links;
+    const float ppu = std::max(layout.pixelsPerUnit, 1e-4f);
+    const float limit = horizontalOverflow == HorizontalWrapMode::Wrap && layout.rect.width > 0.0f
+                            ? layout.rect.width
+                            : std::numeric_limits<float>::infinity();
+    const int column = static_cast<int>(alignment) % 3;
+    const int row = static_cast<int>(alignment) / 3;
+    const Rect& r = layout.rect;
+    if (parsed.runs.size() == 1 && !parsed.runs[0].bold && !parsed.runs[0].italic && !parsed.runs[0].color &&
+        parsed.runs[0].link < 0 && lineSpacing == 1.0f) {
+        // Text in one style is laid out whole by the font, which shapes and wraps every script.
+        const TextRun& run = parsed.runs[0];
+        const text::TextAlignment across = column == 0   ? text::TextAlignment::Start
+                                           : column == 1 ? text::TextAlignment::Center
+                                                         : text::TextAlignment::End;
+        const float maxWidth = std::isinf(limit) ? 0.0f : limit * ppu;
+        Piece piece;
+        piece.picture = DrawTextRun(run.text, PixelSize(run, ppu), maxWidth, across);
+        const glm::vec2 size = piece.picture != nullptr
+                                   ? glm::vec2(static_cast<float>(piece.picture->width()),
+                                               static_cast<float>(piece.picture->height())) /
+                                         ppu
+                                   : glm::vec2(0.0f);
+        float x = r.x;
+        if (column == 1) {
+            x = r.x + (r.width - size.x) * 0.5f;
+        } else if (column == 2) {
+            x = r.x + r.width - size.x;
+        }
+        float top = r.y + r.height;
+        if (row == 1) {
+            top = r.y + r.height * 0.5f + size.y * 0.5f;
+        } else if (row == 2) {
+            top = r.y + size.y;
+        }
+        piece.area = {x, top - size.y, size.x, size.y};
+        layout.extent = size;
+        layout.pieces.push_back(piece);
+        return;
+    }
+
+    // Lines of pieces; each piece is text in one style, measured by drawing it.
+    struct Segment {
+        std::string text;
+        const TextRun* run;
+        float width;
+        float height;
+        std::shared_ptr<Picture> picture;
+    };
+    std::vector<std::vector<Segment>> lines(1);
+    std::vector<float> widths(1, 0.0f);
+    auto measure = [&](const std::string& piece, const TextRun& run) {
+        auto picture = DrawTextRun(piece, PixelSize(run, ppu));
+        const glm::vec2 size =
+            picture != nullptr
+                ? glm::vec2(static_cast<float>(picture->width()), static_cast<float>(picture->height())) / ppu
+                : glm::vec2(0.0f, run.size);
+        return std::make_pair(picture, size);
+    };
+    for (const Token& token : Tokens(parsed.runs)) {
+        if (token.newline) {
+            lines.emplace_back();
+            widths.push_back(0.0f);
+            continue;
+        }
+        if (token.space && lines.back().empty() && lines.size() > 1) {
+            continue;
+        }
+        auto [picture, size] = measure(token.text, *token.run);
+        if (!token.space && !lines.back().empty() && widths.back() + size.x > limit) {
+            // A space that ended the line goes with it.
+            while (!lines.back().empty() && lines.back().back().run != nullptr &&
+                   lines.back().back().text.find_first_not_of(' ') == std::string::npos) {
+                widths.back() -= lines.back().back().width;
+                lines.back().pop_back();
+            }
+            lines.emplace_back();
+            widths.push_back(0.0f);
+        }
+        std::vector<Segment>& line = lines.back();
+        if (!line.empty() && SameStyle(*line.back().run, *token.run)) {
+            // One picture per styled stretch of a line: drawn again whole, so kerning holds.
+            Segment& last = line.back();
+            widths.back() -= last.width;
+            last.text += token.text;
+            auto [joined, joinedSize] = measure(last.text, *last.run);
+            last.picture = joined;
+            last.width = joinedSize.x;
+            last.height = std::max(last.height, joinedSize.y);
+            widths.back() += last.width;
+        } else {
+            line.push_back({token.text, token.run, size.x, size.y, picture});
+            widths.back() += size.x;
+        }
+    }
+    std::vector<float> heights;
+    float total = 0.0f;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        float height = static_cast<float>(fontSize) * 1.2f;
+        if (!lines[i].empty()) {
+            height = 0.0f;
+            for (const Segment& segment : lines[i]) {
+                height = std::max(height, segment.height);
+            }
+        }
+        heights.push_back(height);
+        total += height * (i + 1 < lines.size() ? lineSpacing : 1.0f);
+        layout.extent.x = std::max(layout.extent.x, widths[i]);
+    }
+    layout.extent.y = total;
+    float top = r.y + r.height;
+    if (row == 1) {
+        top = r.y + r.height * 0.5f + total * 0.5f;
+    } else if (row == 2) {
+        top = r.y + total;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        float x = r.x;
+        if (column == 1) {
+            x = r.x + (r.width - widths[i]) * 0.5f;
+        } else if (column == 2) {
+            x = r.x + r.width - widths[i];
+        }
+        for (const Segment& segment : lines[i]) {
+            Piece piece;
+            piece.picture = segment.picture;
+            // Runs of one line share the bottom of the tallest, so sizes mix on one baseline.
+            piece.area = {x, top - heights[i], segment.width, segment.height};
+            piece.hasColor = segment.run->color.has_value();
+            piece.color = segment.run->color.value_or(Color::white());
+            piece.bold = segment.run->bold;
+            piece.italic = segment.run->italic;
+            piece.link = segment.run->link;
+            layout.pieces.push_back(piece);
+            x += segment.width;
+        }
+        top -= heights[i] * lineSpacing;
+    }
+}
+
+void Text::Populate(GraphicMesh& mesh, const GraphicContext& context) const {
+    const Layout& layout = LaidOut(*_drawn, context.pixelsPerUnit, rectTransform().rect());
+    const float pixel = 1.0f / std::max(context.pixelsPerUnit, 1e-4f);
+    for (const Piece& piece : layout.pieces) {
+        if (piece.picture == nullptr) {
+            continue;
+        }
+        const Color tone = piece.hasColor
+                               ? Color{piece.color.r, piece.color.g, piece.color.b, piece.color.a * color.a}
+                               : color;
+        const Rect& a = piece.area;
+        // Leaning and thickened in the drawing, so any face will do.
+        const float lean = piece.italic ? a.height * 0.2f : 0.0f;
+        const int strokes = piece.bold ? 2 : 1;
+        const float thickness = std::max(pixel, a.height / 24.0f);
+        DrawBatch& batch = mesh.For(piece.picture);
+        for (int stroke = 0; stroke < strokes; ++stroke) {
+            const float x = a.x + static_cast<float>(stroke) * thickness;
+            batch.AddQuad({{x, a.y, 0.0f}, tone, {0.0f, 1.0f}},
+                          {{x + a.width, a.y, 0.0f}, tone, {1.0f, 1.0f}},
+                          {{x + a.width + lean, a.y + a.height, 0.0f}, tone, {1.0f, 0.0f}},
+                          {{x + lean, a.y + a.height, 0.0f}, tone, {0.0f, 0.0f}});
+        }
+    }
+}
+
+float Text::preferredWidth() const {
+    return LaidOut(*_measured, 1.0f, Rect{}).extent.x;
+}
+
+float Text::preferredHeight() const {
+    return LaidOut(*_measured, 1.0f, rectTransform().rect()).extent.y;
+}
+
+int Text::FindIntersectingLink(const glm::vec2& screenPoint) const {
+    const Canvas* owner = canvas();
+    glm::vec2 local;
+    if (owner == nullptr || !owner->ScreenToLocal(rectTransform(), screenPoint, local)) {
+        return -1;
+    }
+    const Layout& used = _drawn->valid ? *_drawn : LaidOut(*_measured, 1.0f, rectTransform().rect());
+    for (const Piece& piece : used.pieces) {
+        if (piece.link >= 0 && piece.area.Contains(local)) {
+            return piece.link;
+        }
+    }
+    return -1;
+}
+
+std::string Text::linkId(int index) const {
+    const Layout& used = _drawn->valid ? *_drawn : LaidOut(*_measured, 1.0f, rectTransform().rect());
+    return index >= 0 && index < static_cast<int>(used.links.size())
+               ? used.links[static_cast<std::size_t>(index)]
+               : std::string();
+}
+
+int Text::linkCount() const {
+    const Layout& used = _drawn->valid ? *_drawn : LaidOut(*_measured, 1.0f, rectTransform().rect());
+    return static_cast<int>(used.links.size());
+}
+
+} // namespace platform
+
+namespace platform {
+
+const auto anchorRegistration =
+    RegisterEnum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
+                                            {"UpperCenter", TextAnchor::UpperCenter},
+                                            {"UpperRight", TextAnchor::UpperRight},
+                                            {"MiddleLeft", TextAnchor::MiddleLeft},
+                                            {"MiddleCenter", TextAnchor::MiddleCenter},
+                                            {"MiddleRight", TextAnchor::MiddleRight},
+                                            {"LowerLeft", TextAnchor::LowerLeft},
+                                            {"LowerCenter", TextAnchor::LowerCenter},
+                                            {"LowerRight", TextAnchor::LowerRight}});
+const auto wrapRegistration = RegisterEnum<HorizontalWrapMode>(
+    "HorizontalWrapMode", {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
+
+const auto registration = RegisterClass<Text, Graphic>("Text")
+                              .Field("text", &Text::text)
+                              .Field("fontSize", &Text::fontSize)
+                              .Field("alignment", &Text::alignment)
+                              .Field("richText", &Text::richText)
+                              .Field("horizontalOverflow", &Text::horizontalOverflow)
+                              .Field("lineSpacing", &Text::lineSpacing)
+                              .Operation("SetText", &Text::SetText);
+const auto richRegistration = RegisterClass<RichTextLabel, Text>("RichTextLabel");
+
+} // namespace platform

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/drawing/Picture.h"
+#include "platform/object/RunState.h"
+#include "platform/ui/Graphic.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class TextAnchor {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8
+};
+enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+
+/// A text label in its rectangle: fontSize units high, wrapped at the rectangle's width between
+/// words (unless it overflows), placed by its alignment. With richText, <b>, <i>, <color>, <size>
+/// and <link> tags style it; "the link under a point" answers which link a tap falls on.
+class Text : public Graphic {
+public:
+    std::string text;
+    int fontSize = 32;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = false;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    float lineSpacing = 1.0f;
+
+    Text() = default;
+    Text(const Text& other) = default;
+
+    void Populate(GraphicMesh& mesh, const GraphicContext& context) const override;
+    /// The size the whole text takes unwrapped (width) or wrapped at the rectangle (height).
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+    /// The index of the link under a screen point, or -1.
+    int FindIntersectingLink(const glm::vec2& screenPoint) const;
+    /// The id a link tag gave, by index; empty when there is no such link.
+    std::string linkId(int index) const;
+    int linkCount() const;
+    /// Sets the text (and marks the drawing changed when it differs).
+    void SetText(const std::string& value);
+
+private:
+    struct Piece {
+        std::shared_ptr<Picture> picture;
+        Rect area;
+        Color color;
+        bool hasColor = false;
+        bool bold = false;
+        bool italic = false;
+        int link = -1;
+    };
+    struct Layout {
+        std::string text;
+        int fontSize = 0;
+        bool richText = false;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        HorizontalWrapMode overflow = HorizontalWrapMode::Wrap;
+        float lineSpacing = 1.0f;
+        float pixelsPerUnit = 0.0f;
+        Rect rect;
+        bool valid = false;
+        std::vector<Piece> pieces;
+        std::vector<std::string> links;
+        glm::vec2 extent{0.0f};
+    };
+    const Layout& LaidOut(Layout& cache, float pixelsPerUnit, const Rect& rect) const;
+    void Build(Layout& layout) const;
+
+    // As last drawn, and as last measured for the layout of its parents.
+    mutable RunState<Layout> _drawn;
+    mutable RunState<Layout> _measured;
+};
+
+/// A text label whose tags are on by default.
+class RichTextLabel : public Text {
+public:
+    RichTextLabel() { richText = true; }
+    RichTextLabel(const RichTextLabel& other) = default;
+};
+
+} // namespace platform

@@ -1,0 +1,159 @@
+// The menu scene from the project's content: where its controls land on screens of both shapes,
+// how it looks, and what its buttons and sliders do.
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/drawing/Screen.h"
+#include "platform/drawing/WorldRenderer.h"
+#include "platform/drawing/headless/RecordingRenderBackend.h"
+#include "platform/drawing/sdl/OffscreenSurface.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/Slider.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using namespace platform;
+
+class MenuSceneTest : public testing_support::EngineFixture {
+protected:
+    ~MenuSceneTest() override { engine().SetDrawer(nullptr); }
+
+    void Boot(FrameDrawer& drawer) {
+        engine().SetDrawer(&drawer);
+        ASSERT_NE(engine().sceneManager().LoadSceneAsync("Menu"), nullptr);
+        StepFrames(2);
+        ASSERT_EQ(world().activeScene().name(), "Menu");
+        ASSERT_EQ(log().Count(LogLevel::Error), 0);
+    }
+    SceneObject* Find(const std::string& path) {
+        for (SceneObject* root : world().activeScene().GetRootGameObjects()) {
+            if (root->name() == "Menu Canvas") {
+                Transform* found = root->transform().Find(path);
+                return found != nullptr ? &found->sceneObject() : nullptr;
+            }
+        }
+        return nullptr;
+    }
+    Rect OnScreen(const std::string& path) {
+        SceneObject* object = Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        if (object == nullptr) {
+            return {};
+        }
+        return CanvasRenderer::ScreenBounds(object->GetComponentInParent<Canvas>()->drawingCanvas(), *object);
+    }
+    void Tap(glm::vec2 at) {
+        MouseDown(0, at);
+        StepFrames(1);
+        MouseUp(0, at);
+        StepFrames(1);
+    }
+};
+
+TEST_F(MenuSceneTest, EveryControlStaysOnScreenAndKeepsItsShapeAtBothAspectRatios) {
+    struct Case {
+        glm::ivec2 size;
+        float unitsHigh;
+    };
+    // The canvas keeps the whole 1280 x 720 layout in view: 720 units high at 16:9, taller at 4:3.
+    const Case cases[] = {
+        {{1280, 720}, 720.0f}, {{2560, 1440}, 720.0f}, {{1024, 768}, 960.0f}, {{2048, 1536}, 960.0f}};
+    headless::RecordingRenderBackend backend;
+    WorldRenderer renderer(backend);
+    Boot(renderer);
+    Find("Settings")->SetActive(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.x) + "x" + std::to_string(c.size.y));
+        backend.SetSize(c.size);
+        StepFrames(1);
+        const Rect screen{0.0f, 0.0f, static_cast<float>(c.size.x), static_cast<float>(c.size.y)};
+        const float pixelsPerUnit = screen.height / c.unitsHigh;
+        for (const char* path : {"Title", "Play", "Settings Button", "Settings/Panel", "Settings/Panel/Close",
+                                 "Settings/Panel/Music Slider", "Settings/Panel/Sound Slider"}) {
+            const Rect r = OnScreen(path);
+            EXPECT_TRUE(screen.Contains(r.min()) && screen.Contains(r.max())) << path << " leaves the screen";
+        }
+        const Rect play = OnScreen("Play");
+        EXPECT_NEAR(play.width / play.height, 1.0f, 1e-3f);
+        EXPECT_NEAR(play.height, 260.0f * pixelsPerUnit, 0.5f);
+        const Rect panel = OnScreen("Settings/Panel");
+        EXPECT_NEAR(panel.width / panel.height, 760.0f / 460.0f, 1e-3f);
+        EXPECT_NEAR(panel.center().x, screen.width / 2.0f, 0.5f);
+    }
+}
+
+TEST_F(MenuSceneTest, TheMenuIsDrawnOverTheNightAtBothAspectRatios) {
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        RestartEngine();
+        sdl::OffscreenSurface surface(size.x, size.y);
+        WorldRenderer renderer(surface.backend());
+        Boot(renderer);
+        const auto frame = surface.ReadPixels();
+        ASSERT_NE(frame, nullptr);
+        // The play button's lantern yellow around its middle, beside its navy arrow.
+        const Rect play = OnScreen("Play");
+        const Color lamp = frame->GetPixel(static_cast<int>(play.x + play.width * 0.5f),
+                                           static_cast<int>(play.y + play.height * 0.2f));
+        EXPECT_GT(lamp.r, 0.9f);
+        EXPECT_GT(lamp.g, 0.6f);
+        EXPECT_LT(lamp.b, 0.6f);
+        const Color arrow =
+            frame->GetPixel(static_cast<int>(play.center().x), static_cast<int>(play.center().y));
+        EXPECT_GT(arrow.b, arrow.r);
+        // The title's yellow letters at the top, over the dark sky.
+        const Rect title = OnScreen("Title");
+        int yellow = 0;
+        for (int x = static_cast<int>(title.x); x < static_cast<int>(title.x + title.width); x += 2) {
+            const Color c = frame->GetPixel(x, static_cast<int>(title.center().y));
+            yellow += c.r > 0.8f && c.g > 0.65f && c.b < 0.5f ? 1 : 0;
+        }
+        EXPECT_GT(yellow, 20);
+        engine().SetDrawer(nullptr);
+    }
+}
+
+TEST_F(MenuSceneTest, SettingsOpenTheirPanelWhoseSlidersSetTheMixerAndThePlayButtonStartsTheLevel) {
+    headless::RecordingRenderBackend backend({1280, 720});
+    WorldRenderer renderer(backend);
+    Boot(renderer);
+    SceneObject* settings = Find("Settings");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_FALSE(settings->activeSelf());
+
+    Tap(OnScreen("Settings Button").center());
+    ASSERT_TRUE(settings->activeInHierarchy());
+
+    // Dragging the music knob to the middle of its track halves the music's level.
+    const Rect track = OnScreen("Settings/Panel/Music Slider/Handle Area");
+    const Rect knob = OnScreen("Settings/Panel/Music Slider/Handle Area/Handle");
+    MouseDown(0, knob.center());
+    StepFrames(1);
+    input().Push({InputEvent::Kind::MouseMove, 0, track.center(), Key::Unknown});
+    StepFrames(1);
+    MouseUp(0, track.center());
+    StepFrames(1);
+    SceneObject* music = Find("Settings/Panel/Music Slider");
+    ASSERT_NE(music, nullptr);
+    const Slider* slider = music->GetComponent<Slider>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_NEAR(slider->value, 0.5f, 0.01f);
+    const AudioMixer& mixer = Audio::Current().mixer();
+    EXPECT_NEAR(mixer.FindGroup("Music")->volume(), -6.02f, 0.2f);
+    EXPECT_FLOAT_EQ(mixer.FindGroup("Effects")->volume(), 0.0f);
+
+    // The dimmed screen behind the panel takes taps: the play button under it does nothing.
+    Tap(OnScreen("Play").center());
+    EXPECT_EQ(world().activeScene().name(), "Menu");
+    Tap(OnScreen("Settings/Panel/Close").center());
+    EXPECT_FALSE(settings->activeSelf());
+
+    Tap(OnScreen("Play").center());
+    StepFrames(2);
+    EXPECT_EQ(world().activeScene().name(), "Level1");
+    EXPECT_TRUE(log().Contains("level Level1 started"));
+}
+
+} // namespace

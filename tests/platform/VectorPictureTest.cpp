@@ -1,0 +1,133 @@
+// Vector pictures: read for their declared size only, rasterised at the size drawn (never beyond
+// the cap), kept on disk for the next start, and freed once no frame draws them.
+#include "DrawingTestSupport.h"
+#include "platform/drawing/PictureCache.h"
+#include "platform/drawing/SvgSize.h"
+#include "platform/drawing/WorldRenderer.h"
+#include "platform/drawing/headless/RecordingRenderBackend.h"
+#include "platform/files/Paths.h"
+#include "platform/files/WholeFile.h"
+#include "platform/log/Log.h"
+#include "support/EngineFixture.h"
+
+#include <fstream>
+
+using namespace platform;
+using testing_support::DrawingKit;
+using testing_support::SameColor;
+
+namespace {
+
+using VectorPictureTest = testing_support::EngineFixture;
+
+std::string Svg(const std::string& rootAttributes, const std::string& colour = "#ff0000") {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" )" + rootAttributes +
+           R"(><rect x="-9" y="-9" width="99999" height="99999" fill=")" + colour + R"("/></svg>)";
+}
+
+TEST(SvgSizeTest, DeclaredSizesInTheirUnitsOrTheViewBox) {
+    struct Case {
+        std::string document;
+        std::optional<glm::ivec2> size;
+    };
+    const std::vector<Case> cases = {
+        {Svg(R"(width="40" height="20")"), glm::ivec2(40, 20)},
+        {Svg(R"(width="40px" height='20.5px' viewBox="0 0 4 2")"), glm::ivec2(40, 21)},
+        {Svg(R"(width="1in" height="25.4mm")"), glm::ivec2(96, 96)},
+        {Svg(R"(viewBox="0 0 1920 1080")"), glm::ivec2(1920, 1080)},
+        {Svg(R"(viewBox="-10,-10, 300,100" width="150")"), glm::ivec2(150, 50)},
+        {Svg(R"(width="100%" height="100%" viewBox="0 0 64 32")"), glm::ivec2(64, 32)},
+        {Svg(R"(stroke-width="3" data-height="9" width="24000" height="24000")"), glm::ivec2(24000, 24000)},
+        {"<?xml version=\"1.0\"?>\n<!-- a comment -->\n" + Svg(R"(width="8" height="8")"), glm::ivec2(8, 8)},
+        {Svg(R"(width="100%" height="50%")"), std::nullopt},
+        {Svg(R"(width="-4" height="4")"), std::nullopt},
+        {Svg(""), std::nullopt},
+        {"<svgx width=\"4\" height=\"4\"></svgx>", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadSvgSize(c.document), c.size) << c.document;
+    }
+}
+
+TEST_F(VectorPictureTest, AHugeDeclaredSizeIsDrawnCappedWithAnError) {
+    const auto path = dataFolder() / "huge.svg";
+    ASSERT_TRUE(WriteFileWhole(path, Svg(R"(width="24000" height="1200")")));
+    Texture* texture = Texture::LoadFile(path);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 24000) << "the declared size places it in the world";
+    EXPECT_EQ(texture->picture(), nullptr) << "nothing is rasterised on load";
+    EXPECT_EQ(log().Count(LogLevel::Error, "huge.svg declares 24000x1200 pixels"), 1);
+    const auto drawn = texture->PictureFor(100000, 5000);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->width(), Picture::LargestVectorSide);
+    EXPECT_EQ(drawn->height(), 205) << "in its proportions";
+
+    // Decoding the bytes at their own size is capped the same way.
+    log().Clear();
+    const auto whole = Picture::Decode(Svg(R"(width="20000" height="2000")"), "whole.svg");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->width(), Picture::LargestVectorSide);
+    EXPECT_EQ(log().Count(LogLevel::Error, "whole.svg asks for 20000x2000 pixels"), 1);
+    EXPECT_EQ(Picture::Decode(Svg(""), "sizeless.svg"), nullptr);
+    EXPECT_TRUE(log().Contains("sizeless.svg: its SVG document declares no size"));
+}
+
+TEST_F(VectorPictureTest, ARasterisationIsKeptOnDiskAndReadBackInsteadOfRasterisedAgain) {
+    const std::string bytes = Svg(R"(width="64" height="32")");
+    ASSERT_TRUE(WriteFileWhole(dataFolder() / "first.svg", bytes));
+    ASSERT_TRUE(WriteFileWhole(dataFolder() / "second.svg", bytes));
+    const auto made = Texture::LoadFile(dataFolder() / "first.svg")->PictureFor(64, 32);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(SameColor(made->GetPixel(5, 5), {1, 0, 0, 1}));
+    const std::uint64_t key = PictureCache::Key(bytes);
+    const auto kept = PictureCache::Find(key, 64, 32);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->pixels(), made->pixels());
+    EXPECT_EQ(PictureCache::Find(key, 96, 48), nullptr) << "another size is another entry";
+    EXPECT_EQ(PictureCache::Find(PictureCache::Key(bytes + " "), 64, 32), nullptr) << "other bytes miss";
+
+    // What the next start finds is what it draws: a marked entry shows that no rasterising ran.
+    Picture marked(64, 32);
+    marked.SetPixel(5, 5, {0, 1, 0, 1});
+    PictureCache::Keep(key, marked);
+    const auto second = Texture::LoadFile(dataFolder() / "second.svg")->PictureFor(64, 32);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(SameColor(second->GetPixel(5, 5), {0, 1, 0, 1}));
+
+    // An entry cut short, or of another size than its name says, is a miss and is made again.
+    const auto entries = Paths::CachePath() / "pictures";
+    for (const auto& entry : std::filesystem::directory_iterator(entries)) {
+        std::filesystem::resize_file(entry.path(), 100);
+    }
+    EXPECT_EQ(PictureCache::Find(key, 64, 32), nullptr);
+    ASSERT_TRUE(WriteFileWhole(dataFolder() / "third.svg", bytes));
+    const auto third = Texture::LoadFile(dataFolder() / "third.svg")->PictureFor(64, 32);
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(SameColor(third->GetPixel(5, 5), {1, 0, 0, 1}));
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+TEST_F(VectorPictureTest, PicturesNoFrameDrawsAreFreed) {
+    headless::RecordingRenderBackend backend({200, 100});
+    WorldRenderer renderer(backend);
+    engine().SetDrawer(&renderer);
+    DrawingKit::AddCamera(*CreateObject("Camera"));
+    ASSERT_TRUE(WriteFileWhole(dataFolder() / "ghost.svg", Svg(R"(width="40" height="40")")));
+    auto sprite = Sprite::Create(Texture::LoadFile(dataFolder() / "ghost.svg"), {0.5f, 0.5f}, 10.0f);
+    SpriteRenderer* ghost = DrawingKit::AddSprite(*CreateObject("Ghost"), sprite.get(), {0, 0, 0});
+    StepFrames(1);
+    ASSERT_EQ(backend.drawCalls().size(), 1u);
+    const std::weak_ptr<Picture> drawn = sprite->texture()->PictureFor(40, 40);
+    ASSERT_FALSE(drawn.expired());
+    StepFrames(static_cast<int>(Texture::UndrawnPasses) * 2);
+    EXPECT_FALSE(drawn.expired()) << "drawn every frame, even unchanged ones";
+    ghost->SetEnabled(false);
+    StepFrames(static_cast<int>(Texture::UndrawnPasses) * 2 + 1);
+    EXPECT_TRUE(drawn.expired());
+    ghost->SetEnabled(true);
+    StepFrames(1);
+    EXPECT_EQ(backend.drawCalls().size(), 1u) << "made again when shown again";
+    engine().SetDrawer(nullptr);
+}
+
+} // namespace

@@ -51,13 +51,14 @@ private:
     friend class FrameJobHook;
 
     /// What a pass reads of a job, kept apart from what keeps it alive so the pass streams
-    /// through 40 bytes a job. A released job keeps its position, with no call, until the list
-    /// closes up.
+    /// through 40 bytes a job; a released job keeps its position, with no call, until the list
+    /// closes up. The fields are not in Poolable's order: copied field by field, a job just made
+    /// is not read back in wide loads across its narrower fresh stores (a stall on every hold).
     struct Job {
         void* target;
-        const void* operation;
         bool (*call)(void* target);
         const platform::ObjectHandle* handle;
+        const void* operation;
         /// The owner's hook whose place finds it; null for a job in the index.
         FrameJobHook* hook;
 
@@ -82,7 +83,7 @@ private:
         return hook._list == this && _jobs[hook._position - 1].operation == operation;
     }
     void Append(const Poolable& job, FrameJobHook* hook) {
-        _jobs.push_back(Job{job._target, job._operation, job._call, job._handle, hook});
+        _jobs.push_back(Job{job._target, job._call, job._handle, job._operation, hook});
         // Most jobs keep nothing alive: no copy of an empty pointer.
         _keeps.emplace_back();
         if (job._keep != nullptr) {

@@ -66,16 +66,35 @@ def bubble(low, high):
 
 
 def pair_won():
+    """Warm: a soft low chord under a rising bell arpeggio."""
     out = silence(0.0)
-    for n, hz in enumerate((523.25, 659.25, 783.99, 1046.5)):
-        mix(out, tone(hz, hz, 0.45, attack=0.005, release=0.3, overtone=0.3, decay=5.0), n * 0.11)
+    for hz in (261.63, 329.63, 392.0):
+        mix(out, tone(hz, hz, 0.9, attack=0.04, release=0.5, overtone=0.35, decay=2.5), 0.0, 0.45)
+    for n, hz in enumerate((523.25, 659.25, 783.99)):
+        mix(out, tone(hz, hz, 0.55, attack=0.006, release=0.35, overtone=0.15, decay=4.0), 0.05 + n * 0.12, 0.7)
     return out
 
 
 def pair_failed():
-    out = tone(392.0, 370.0, 0.32, attack=0.02, release=0.15, overtone=0.1, vibrato=0.01, decay=2.0)
-    return mix(out, tone(330.0, 311.0, 0.42, attack=0.02, release=0.3, overtone=0.1, vibrato=0.01, decay=2.0),
-               0.28, 0.9)
+    """Kind: two soft, low, falling hums, no louder than a whisper (two ghosts sing it at once)."""
+    out = tone(330.0, 311.0, 0.3, attack=0.05, release=0.2, overtone=0.05, decay=3.0)
+    return mix(out, tone(262.0, 247.0, 0.42, attack=0.05, release=0.3, overtone=0.05, decay=3.0), 0.22, 0.8)
+
+
+def level_fanfare():
+    """The won level: a bright rising call, an answer, and a long warm chord with sparkles."""
+    out = silence(0.0)
+    call = [(0.0, 392.0, 0.18), (0.18, 523.25, 0.18), (0.36, 659.25, 0.18), (0.54, 783.99, 0.5),
+            (1.05, 659.25, 0.16), (1.21, 783.99, 0.7)]
+    for at, hz, seconds in call:
+        mix(out, tone(hz, hz, seconds + 0.1, attack=0.01, release=0.12, overtone=0.4, decay=1.2), at, 0.6)
+    for hz in (261.63, 329.63, 392.0, 523.25):
+        mix(out, tone(hz, hz, 1.6, attack=0.05, release=0.9, overtone=0.3, decay=1.0), 1.21, 0.35)
+    sparkle = random.Random(5)
+    for n in range(10):
+        hz = 1568.0 + 600.0 * sparkle.random()
+        mix(out, tone(hz, hz, 0.15, attack=0.003, release=0.1, overtone=0.0, decay=14.0), 1.3 + n * 0.12, 0.18)
+    return out
 
 
 def ghost_reveal():
@@ -87,37 +106,74 @@ def ghost_reveal():
     return out
 
 
+CHORDS = {"C": (130.81, 164.81, 196.0), "F": (174.61, 220.0, 261.63), "G": (196.0, 246.94, 293.66),
+          "Am": (220.0, 261.63, 329.63), "Dm": (146.83, 174.61, 220.0), "Em": (164.81, 196.0, 246.94)}
+SCALE = [261.63, 293.66, 329.63, 349.23, 392.0, 440.0, 493.88, 523.25, 587.33, 659.25, 698.46, 783.99]
+
+
 def music_loop():
-    """Two bars of a lullaby in C major at 90 beats a minute; every note ends inside the loop."""
+    """A lullaby of 24 bars at 90 beats a minute (64 seconds) in six phrases, so it is a good
+    minute before anything repeats; each phrase has its own chords and tune, every note ends
+    inside the loop."""
     beat = 60.0 / 90.0
-    length = 8 * beat
+    phrases = [
+        ("C", "Am", "F", "G"), ("C", "Am", "Dm", "G"), ("F", "G", "Em", "Am"),
+        ("F", "C", "Dm", "G"), ("Am", "Em", "F", "C"), ("F", "G", "C", "C"),
+    ]
+    length = 24 * 4 * beat
     out = silence(length)
-    melody = [(0, 659.25, 1), (1, 783.99, 1), (2, 659.25, 1), (3, 523.25, 1),
-              (4, 587.33, 1), (5, 659.25, 1), (6, 523.25, 1.6)]
-    for at, hz, beats in melody:
-        mix(out, tone(hz, hz, beats * beat * 0.95, attack=0.03, release=0.25, overtone=0.1, decay=1.5), at * beat,
-            0.55)
-    for at, hz in ((0, 130.81), (2, 196.0), (4, 174.61), (6, 130.81)):
-        mix(out, tone(hz, hz, 2 * beat * 0.95, attack=0.05, release=0.4, overtone=0.3, decay=0.8), at * beat, 0.4)
+    tune = random.Random(3)
+    bar = 0
+    for phrase in phrases:
+        for name in phrase:
+            start = bar * 4 * beat
+            low, mid, high = CHORDS[name]
+            # a rocking bass: root on one, fifth on three
+            mix(out, tone(low / 2, low / 2, 1.9 * beat, attack=0.05, release=0.5, overtone=0.3, decay=0.9), start, 0.38)
+            mix(out, tone(high / 2, high / 2, 1.9 * beat, attack=0.05, release=0.5, overtone=0.3, decay=0.9),
+                start + 2 * beat, 0.3)
+            # a soft harp-like arpeggio on the off-beats
+            for n, hz in enumerate((mid, high, mid * 2, high)):
+                mix(out, tone(hz, hz, 0.9 * beat, attack=0.01, release=0.3, overtone=0.15, decay=3.0),
+                    start + (n + 0.5) * beat, 0.16)
+            # the tune: chord tones on the strong beats, steps between them
+            chord_tones = [i for i, hz in enumerate(SCALE) if any(abs(hz / c - round(hz / c)) < 0.02 for c in (low, mid, high))]
+            at = 0.0
+            while at < 4.0:
+                held = tune.choice((1.0, 1.0, 0.5, 2.0)) if at + 2.0 <= 4.0 else 1.0
+                if at == 0.0 or at == 2.0:
+                    index = tune.choice(chord_tones)
+                else:
+                    index = min(max(index + tune.choice((-1, 1, -2, 2)), 0), len(SCALE) - 1)
+                if bar % 4 == 3 and at >= 2.0:
+                    index, held = chord_tones[0], 4.0 - at
+                hz = SCALE[index]
+                mix(out, tone(hz, hz, held * beat * 0.92, attack=0.02, release=0.25, overtone=0.12, vibrato=0.004,
+                              decay=1.2), start + at * beat, 0.5)
+                at += held
+            bar += 1
     return out[: int(length * RATE)]
 
 
 def night_ambience():
-    """Soft wind and far crickets; the end is blended into the start so it loops without a seam."""
+    """Soft wind, far crickets and now and then an owl, 12 seconds; the end is blended into the
+    start so it loops without a seam."""
     noise = random.Random(11)
-    length, blend = 4.0, 0.5
+    length, blend = 12.0, 0.8
     count = int((length + blend) * RATE)
-    wind = []
+    out = []
     smooth = 0.0
     for i in range(count):
         smooth += 0.02 * (noise.uniform(-1.0, 1.0) - smooth)
-        swell = 0.6 + 0.4 * math.sin(2 * math.pi * i / count)
-        wind.append(smooth * swell * 4.0)
-    out = wind
-    for start in (0.3, 1.4, 2.6, 3.5):
+        swell = 0.6 + 0.4 * math.sin(2 * math.pi * 3 * i / count)
+        out.append(smooth * swell * 4.0)
+    for start in (0.3, 1.4, 2.6, 3.5, 5.1, 6.0, 7.7, 8.4, 9.9, 11.0):
         for chirp in range(3):
             mix(out, tone(4400.0, 4300.0, 0.035, attack=0.005, release=0.02, overtone=0.0), start + chirp * 0.07,
                 0.06)
+    for start in (4.2, 9.0):
+        mix(out, tone(392.0, 370.0, 0.35, attack=0.06, release=0.2, overtone=0.05), start, 0.12)
+        mix(out, tone(392.0, 360.0, 0.6, attack=0.06, release=0.35, overtone=0.05), start + 0.5, 0.12)
     whole = int(length * RATE)
     fade = int(blend * RATE)
     looped = out[:whole]
@@ -132,10 +188,16 @@ SOUNDS = {
     "select_second": lambda: bubble(660.0, 880.0),
     "pair_won": pair_won,
     "pair_failed": pair_failed,
+    "level_fanfare": level_fanfare,
     "ghost_reveal": ghost_reveal,
     "music_loop": music_loop,
     "night_ambience": night_ambience,
 }
+
+
+# Of PEAK: the fanfare is the loudest; a miss is barely there, and plays twice at once.
+LOUDNESS = {"pair_failed": 0.3, "pair_won": 0.75, "select_first": 0.6, "select_second": 0.6,
+            "ghost_reveal": 0.6, "music_loop": 0.55, "night_ambience": 0.45}
 
 
 def write(path, samples):
@@ -150,7 +212,7 @@ def main():
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "content" / "sounds"
     folder.mkdir(parents=True, exist_ok=True)
     for name, make in SOUNDS.items():
-        peak = PEAK * (0.6 if name == "night_ambience" else 1.0)
+        peak = PEAK * LOUDNESS.get(name, 1.0)
         write(folder / (name + ".wav"), normalise(make(), peak))
         print(folder / (name + ".wav"))
 

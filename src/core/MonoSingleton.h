@@ -29,7 +29,10 @@ public:
         std::lock_guard guard(_lock);
         auto& registry = ManagedEnvironment::Instance();
         const std::type_index key(typeid(S));
-        if (registry.Get(key) == nullptr && !quit()) {
+        // A scene unloaded in this frame keeps its objects until the frame ends; the next scene's
+        // objects waking meanwhile must find their own instance, not the one that is leaving.
+        const auto* registered = dynamic_cast<MonoSingletonBase*>(registry.Get(key));
+        if ((registry.Get(key) == nullptr || (registered != nullptr && registered->leaving())) && !quit()) {
             S* instance = FindUnregistered<S>();
             if (instance != nullptr) {
                 registry.Set(key, instance);
@@ -53,7 +56,7 @@ protected:
 private:
     template <class S> static S* FindUnregistered() {
         for (S* candidate : platform::FindObjectsOfType<S>()) {
-            if (!candidate->managedItem && !candidate->destroyRequested()) {
+            if (!candidate->managedItem && !candidate->destroyRequested() && !candidate->leaving()) {
                 return candidate;
             }
         }

@@ -37,6 +37,7 @@ void MonoSingletonBase::Start() {
 }
 
 void MonoSingletonBase::OnDestroy() {
+    _destroyed = true;
     Deinit();
 }
 

@@ -24,6 +24,10 @@ public:
     static bool quit();
     static void SetQuit();
 
+    /// Its OnDestroy has run (its scene was unloaded in this frame) and only its memory waits for
+    /// the end of the frame: a lookup must not hand it out meanwhile.
+    bool leaving() const { return _destroyed; }
+
     /// Destroys this component (not its object).
     void OnClose() override;
     /// Registers this component under its own class unless another one already is; a duplicate
@@ -43,6 +47,7 @@ protected:
 
 private:
     static std::uint64_t _quitEngine;
+    bool _destroyed = false;
 };
 
 } // namespace Tamboro::Tools

@@ -320,12 +320,14 @@ TEST_F(GameSoundsTest, TheGamesBanksLoadWithTheirSoundsAndRouteMusicToItsGroup) 
     const ClipBank& effects = Live(Resources::Load<ClipBank>("data/audio/GameSounds"));
     std::vector<std::string> names;
     for (const auto& clip : effects.audioClips) {
-        names.push_back(Live(clip).name());
-        EXPECT_GT(clip->length(), 0.1f) << clip->name();
-        EXPECT_LT(clip->length(), 2.0f) << "effects are short: " << clip->name();
+        const AudioClip& live = Live(clip);
+        names.push_back(live.name());
+        EXPECT_GT(live.length(), 0.1f) << live.name();
+        // The won level's fanfare may take its time; the sounds of a tap must not.
+        EXPECT_LT(live.length(), live.name() == "level_fanfare" ? 4.0f : 2.0f) << live.name();
     }
     EXPECT_EQ(names, (std::vector<std::string>{"select_first", "select_second", "pair_won", "pair_failed",
-                                               "ghost_reveal"}));
+                                               "ghost_reveal", "level_fanfare"}));
 
     ClipBank& background = Live(Resources::Load<ClipBank>("data/audio/BackgroundSounds"));
     ASSERT_EQ(background.audioClips.size(), 2u);

@@ -32,7 +32,11 @@ protected:
 
 TEST_F(ContentTest, ProjectTablesLoadWithoutErrors) {
     ASSERT_EQ(AutoLoad::GetDatas().size(), 1u);
-    EXPECT_TRUE(AutoLoad::GetDatas().front()->resources.empty());
+    // The scene transition, the one singleton made from a template.
+    ASSERT_EQ(AutoLoad::GetDatas().front()->resources.size(), 1u);
+    const Tamboro::Tools::MonoSingletonBase* listed = AutoLoad::GetDatas().front()->resources.front().get();
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->name(), "Transition");
     GUIDData* table = GUIDData::GetDefaultData();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetNames(), (std::vector<std::string>{"None", "GameCamera", "Narrator"}));

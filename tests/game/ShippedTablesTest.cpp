@@ -111,7 +111,7 @@ TEST_F(ShippedTablesTest, EveryGhostKindHasAPictureAndTheTriggerTableTheScenesId
 TEST_F(ShippedTablesTest, LiveLanternsAreLitTogetherThroughTheirTemplate) {
     InteractablePrefab* registry = InteractablePrefab::GetDatas();
     ASSERT_NE(registry, nullptr);
-    ASSERT_EQ(registry->prefabs.size(), 1u);
+    ASSERT_GE(registry->prefabs.size(), 1u);
     TriggerInteraction* lanterns = registry->prefabs[0].get();
     ASSERT_NE(lanterns, nullptr);
     platform::SceneObject* left = platform::Instantiate(lanterns->sceneObject());

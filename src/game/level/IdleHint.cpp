@@ -1,0 +1,64 @@
+#include "game/level/IdleHint.h"
+
+#include "game/TriggerInteraction.h"
+#include "game/level/LevelManager.h"
+#include "platform/input/Input.h"
+#include "platform/reflection/ClassRegistry.h"
+#include "platform/scene/World.h"
+#include "platform/time/Clock.h"
+
+#include <algorithm>
+
+namespace Tamboro::ZibboGloomfen {
+namespace {
+
+const auto registration =
+    platform::RegisterClass<IdleHint, platform::Behaviour>("Tamboro.ZibboGloomfen.IdleHint")
+        .Field("delay", &IdleHint::delay)
+        .Field("interval", &IdleHint::interval)
+        .Field("triggerId", &IdleHint::triggerId)
+        .Operation("Hint", &IdleHint::Hint);
+
+bool AnyPress() {
+    const platform::Input& input = platform::Input::Current();
+    for (const platform::Touch& touch : input.touches()) {
+        if (touch.phase == platform::TouchPhase::Began) {
+            return true;
+        }
+    }
+    return input.GetMouseButtonDown(0) || input.GetMouseButtonDown(1) || input.GetMouseButtonDown(2);
+}
+
+} // namespace
+
+void IdleHint::Update() {
+    const LevelManager* manager = platform::FindObjectOfType<LevelManager>();
+    if (manager == nullptr || !manager->initialised() || AnyPress()) {
+        _state->idle = 0.0f;
+        return;
+    }
+    _state->idle += platform::Time::deltaTime();
+    if (_state->idle >= delay) {
+        Hint();
+        // Repeats come sooner than the first hint, but never twice in one frame.
+        _state->idle = std::min(delay - interval, delay - platform::Time::deltaTime());
+    }
+}
+
+void IdleHint::Hint() {
+    const LevelManager* manager = platform::FindObjectOfType<LevelManager>();
+    if (manager == nullptr) {
+        return;
+    }
+    ++_state->hints;
+    for (const auto& spot : manager->objectGhosts()) {
+        if (!spot || spot->triggered()) {
+            continue;
+        }
+        for (TriggerInteraction* interaction : spot->sceneObject().GetComponents<TriggerInteraction>()) {
+            interaction->FireEvent(triggerId);
+        }
+    }
+}
+
+} // namespace Tamboro::ZibboGloomfen

@@ -275,7 +275,7 @@ void Text::Populate(GraphicMesh& mesh, const GraphicContext& context) const {
 }
 
 float Text::preferredWidth() const {
-    return LaidOut(*_measured, 1.0f, Rect{}).extent.x;
+    return LaidOut(*_measuredWide, 1.0f, Rect{}).extent.x;
 }
 
 float Text::preferredHeight() const {

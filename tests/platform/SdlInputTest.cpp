@@ -127,6 +127,31 @@ TEST_F(SdlInputTest, GamepadBAndBackAreTheBackKey) {
     }
 }
 
+TEST_F(SdlInputTest, TheLeftStickPushedPastHalfWayHoldsAnArrow) {
+    auto stick = [this](SDL_GameControllerAxis axis, int value) {
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.axis = static_cast<Uint8>(axis);
+        event.caxis.value = static_cast<Sint16>(value);
+        Feed(event);
+        StepFrames(1);
+    };
+    stick(SDL_CONTROLLER_AXIS_LEFTX, 10000);
+    EXPECT_FALSE(input().GetKey(Key::Right)) << "not far enough";
+    stick(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    EXPECT_TRUE(input().GetKeyDown(Key::Right));
+    stick(SDL_CONTROLLER_AXIS_LEFTX, 12000);
+    EXPECT_TRUE(input().GetKey(Key::Right)) << "held until it comes most of the way back";
+    stick(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    EXPECT_TRUE(input().GetKeyUp(Key::Right));
+    EXPECT_TRUE(input().GetKeyDown(Key::Left));
+    stick(SDL_CONTROLLER_AXIS_LEFTY, -20000);
+    EXPECT_TRUE(input().GetKeyDown(Key::Up));
+    stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    EXPECT_TRUE(input().GetKeyUp(Key::Left));
+    EXPECT_TRUE(input().GetKey(Key::Up));
+}
+
 TEST_F(SdlInputTest, TheGamepadsPadAndAAreTheArrowsAndEnter) {
     for (const auto& [button, key] : {std::pair{SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
                                       std::pair{SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},

@@ -127,6 +127,24 @@ TEST_F(SdlInputTest, GamepadBAndBackAreTheBackKey) {
     }
 }
 
+TEST_F(SdlInputTest, WheelTurnsOfAFrameAddUp) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.preciseY = -1.0f;
+    Feed(event);
+    event.wheel.preciseY = -0.5f;
+    event.wheel.preciseX = 2.0f;
+    Feed(event);
+    StepFrames(1);
+    EXPECT_EQ(input().mouseScrollDelta(), glm::vec2(2.0f, -1.5f));
+    event.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    Feed(event);
+    StepFrames(1);
+    EXPECT_EQ(input().mouseScrollDelta(), glm::vec2(-2.0f, 0.5f)) << "a flipped wheel is turned back";
+    StepFrames(1);
+    EXPECT_EQ(input().mouseScrollDelta(), glm::vec2(0.0f));
+}
+
 TEST_F(SdlInputTest, TheLeftStickPushedPastHalfWayHoldsAnArrow) {
     auto stick = [this](SDL_GameControllerAxis axis, int value) {
         SDL_Event event{};

@@ -194,6 +194,14 @@ std::vector<InputEvent> SdlEventTranslator::Translate(const SDL_Event& event) {
         }
         return {{down ? Kind::KeyDown : Kind::KeyUp, 0, {}, key}};
     }
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) {
+            return {};
+        }
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        return {{Kind::MouseScroll, 0, glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * flip,
+                 Key::Unknown}};
+    }
     case SDL_CONTROLLERAXISMOTION:
         return StickMoved(event.caxis);
     default:

@@ -60,8 +60,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             const auto cross = size.find('x');
             if (cross == std::string::npos || !ParseNumber(size.substr(0, cross), line.width) ||
                 !ParseNumber(size.substr(cross + 1), line.height) || line.width < 1 || line.height < 1 ||
-                line.width > 16384 || line.height > 16384) {
-                line.error = "--size takes WIDTHxHEIGHT, such as 1280x720";
+                line.width > LargestSide || line.height > LargestSide) {
+                line.error = "--size takes WIDTHxHEIGHT, such as 1280x720, at most " +
+                             std::to_string(LargestSide) + " a side";
             }
         } else if (argument == "--scene" && hasValue) {
             line.scene = value();

@@ -24,6 +24,8 @@ struct CommandLine {
     /// Where to write a PNG of one frame, and which frame (from 1; the last of --frames by default).
     std::filesystem::path screenshot;
     std::optional<std::int64_t> screenshotFrame;
+    /// The largest --size side: a frame of 8192 x 8192 already takes 256 MB, twice over when captured.
+    static constexpr int LargestSide = 8192;
     /// The window's size in points, or the offscreen surface's in pixels.
     int width = 1280;
     int height = 720;

@@ -6,6 +6,7 @@
 #include "game/level/AutoplayBot.h"
 #include "input/Exit.h"
 #include "platform/device/SystemLanguage.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Paths.h"
 #include "platform/log/FileLogSink.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
         std::cerr << "gloomfen: no scene named " << line.scene << " in the build list\n";
         return 2;
     }
+    // A player at a window may leave for a web page; headless runs only log the address.
+    UrlOpener::SetLaunching(!line.headless);
     // The back key works from the first frame: with nothing to close, it quits.
     Tamboro::Tools::Exit::Instance();
     if (line.autoplay) {

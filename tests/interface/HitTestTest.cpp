@@ -1,5 +1,6 @@
 // Which element a point hits, and the pointer events that follow from presses, moves and releases.
 #include "InterfaceScene.h"
+#include "platform/drawing/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -169,6 +170,11 @@ TEST_F(HitTestTest, ADragPastTheThresholdGoesToTheDragTakerAndCancelsTheClick) {
     MoveTo({threshold + 12.0f, 0});
     Release({threshold + 12.0f, 0});
     EXPECT_EQ(Take(), (Lines{"List BeginDrag", "List Drag", "List Drag", "List EndDrag"}));
+
+    // On a screen of twice the density, a finger's wobble covers twice the pixels.
+    Screen::SetDpi(2.0f * Screen::ReferenceDpi);
+    EXPECT_FLOAT_EQ(events->dragThreshold(), 2.0f * threshold);
+    Screen::SetDpi(Screen::ReferenceDpi);
 }
 
 TEST_F(HitTestTest, FingersArePointersOfTheirOwn) {

@@ -27,10 +27,20 @@ struct Reader {
     std::string goodBytes;
     std::function<bool(const std::string& asked)> read;
     bool json = false;
+    bool picture = false;
 };
 
 /// What is put where the reader's file should be.
-enum class Hostile { Fifo, DevZeroLink, HugeSparseFile, AbsolutePath, SymlinkOut, BadUtf8, FolderInPlace };
+enum class Hostile {
+    Fifo,
+    DevZeroLink,
+    HugeSparseFile,
+    AbsolutePath,
+    SymlinkOut,
+    BadUtf8,
+    FolderInPlace,
+    HugeSvg
+};
 
 const char* NameOf(Hostile hostile) {
     switch (hostile) {
@@ -48,6 +58,8 @@ const char* NameOf(Hostile hostile) {
         return "invalid UTF-8";
     case Hostile::FolderInPlace:
         return "a folder in place of the file";
+    case Hostile::HugeSvg:
+        return "an SVG declaring 24000 x 24000";
     }
     return "?";
 }
@@ -87,9 +99,9 @@ protected:
             {"data asset", "data/Hostile.json", R"({"type": "Texture"})",
              [](const std::string& asked) { return Resources::LoadObject(asked) != nullptr; }, true},
             {"picture", "sprites/Hostile.svg", Svg,
-             [](const std::string& asked) { return Texture::Load(asked) != nullptr; }},
+             [](const std::string& asked) { return Texture::Load(asked) != nullptr; }, false, true},
             {"picture in the store", "sprites/Stored.svg", Svg,
-             [](const std::string& asked) { return Resources::Load<Sprite>(asked) != nullptr; }},
+             [](const std::string& asked) { return Resources::Load<Sprite>(asked) != nullptr; }, false, true},
             {"sound", "sounds/Hostile.wav", wav,
              [](const std::string& asked) { return Resources::Load<AudioClip>(asked) != nullptr; }},
             {"text", "Hostile.txt", "secret",
@@ -128,12 +140,16 @@ protected:
         case Hostile::FolderInPlace:
             fs::create_directories(path / "inside");
             break;
+        case Hostile::HugeSvg:
+            WriteFileWhole(path, R"(<svg xmlns="http://www.w3.org/2000/svg" width="24000" height="24000">)"
+                                 R"(<rect width="24000" height="24000" fill="#fc0"/></svg>)");
+            break;
         }
         return file;
     }
 };
 
-TEST_F(HostileFilesTest, EveryReaderRefusesWithOneLineNamingTheFileAndReadsNothingOutside) {
+TEST_F(HostileFilesTest, EveryReaderMeetsHostileFilesWithOneLineNamingTheFileAndReadsNothingOutside) {
     Paths::SetContentPath(content());
     int round = 0;
     for (const Reader& reader : Readers()) {
@@ -149,10 +165,12 @@ TEST_F(HostileFilesTest, EveryReaderRefusesWithOneLineNamingTheFileAndReadsNothi
             log().Clear();
             const long memoryBefore = PeakMemoryKb();
             const auto start = std::chrono::steady_clock::now();
-            EXPECT_FALSE(reader.read(asked));
+            // A picture that asks for too much is made at the largest size allowed; the rest refuse.
+            const bool loaded = reader.read(asked);
+            EXPECT_EQ(loaded, hostile == Hostile::HugeSvg);
             EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5))
                 << "nothing waited on";
-            EXPECT_LT(PeakMemoryKb() - memoryBefore, 64 * 1024) << "nothing read without bound";
+            EXPECT_LT(PeakMemoryKb() - memoryBefore, 256 * 1024) << "nothing read or made without bound";
             std::string lines;
             for (const auto& line : log().lines()) {
                 lines += line.text + "\n";
@@ -183,6 +201,41 @@ TEST_F(HostileFilesTest, DamagedPicturesAndSoundsAreReportedAndAFaultIsLoggedOnc
         EXPECT_EQ(sprite.texture(), nullptr);
     }
     EXPECT_EQ(log().Count(LogLevel::Error), 1);
+}
+
+TEST_F(HostileFilesTest, PictureHeadersThatAskTooMuchAreRefusedBeforeDecoding) {
+    const Picture small(4, 2);
+    const std::string png = small.EncodePng().value_or("");
+    const std::string jpeg = small.EncodeJpeg().value_or("");
+    ASSERT_FALSE(png.empty());
+    ASSERT_FALSE(jpeg.empty());
+    // The PNG's size is at bytes 16 to 23; the JPEG's in its frame header, after its segments.
+    std::string hugePng = png;
+    hugePng.replace(16, 8, std::string("\x00\x01\x86\xa0\x00\x01\x86\xa0", 8));
+    std::string hugeJpeg = jpeg;
+    const auto frame = hugeJpeg.find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    hugeJpeg.replace(frame + 5, 4, "\xff\xff\xff\xff");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* refusal;
+    };
+    const std::vector<Case> cases = {
+        {"a PNG of 100000 x 100000", hugePng, "declares 100000x100000"},
+        {"a JPEG of 65535 x 65535", hugeJpeg, "declares 65535x65535"},
+        {"a PNG cut inside its header", png.substr(0, 20), "declares no size"},
+        {"a bitmap", "BM" + std::string(60, '\xff'), "not a PNG, JPEG or SVG"},
+    };
+    EXPECT_NE(Picture::Decode(png, "small.png"), nullptr);
+    EXPECT_NE(Picture::Decode(jpeg, "small.jpg"), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log().Clear();
+        EXPECT_EQ(Picture::Decode(c.bytes, "hostile.png"), nullptr);
+        EXPECT_EQ(log().Count(LogLevel::Error), 1);
+        EXPECT_EQ(log().Count(LogLevel::Error, c.refusal), 1);
+    }
 }
 
 } // namespace

@@ -88,6 +88,17 @@ TEST_F(TranslationLabelTest, LabelsShowTheTextInThePlayersLanguage) {
     EXPECT_EQ(TextOf(noCategory), "As authored");
 }
 
+TEST_F(TranslationLabelTest, TheDemoScenesHintIsInThePlayersLanguage) {
+    DeviceLanguage::Force(Lang::Arabic);
+    ASSERT_NE(engine().sceneManager().LoadSceneAsync("Demo"), nullptr);
+    StepFrames(2);
+    std::vector<std::string> shown;
+    for (const Translation* translation : world().FindObjectsOfType<Translation>()) {
+        shown.push_back(TextOf(&translation->sceneObject()));
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"المس اليقطينة"});
+}
+
 TEST_F(TranslationLabelTest, AMissingTextShowsTheEnglishOneAndIsLoggedOnce) {
     DeviceLanguage::Force(Lang::French);
     TranslationAsset table;

@@ -408,6 +408,38 @@ bool ReadRecord(std::type_index type, void* instance, const Json& value, ReadCon
     return ok;
 }
 
+bool NamesItsType(const Json& value) {
+    return value.is_object() && value.contains("type");
+}
+
+std::shared_ptr<void> ReadTypedRecord(std::type_index base, void*& asBase, const Json& value,
+                                      ReadContext& context) {
+    const ClassInfo* baseInfo = ClassRegistry::Get().Find(base);
+    const Json& name = value.at("type");
+    if (baseInfo == nullptr || !name.is_string()) {
+        context.Error("a record's \"type\" must name a registered class");
+        return nullptr;
+    }
+    const ClassInfo* info = ClassRegistry::Get().Find(name.get<std::string>());
+    if (info == nullptr || !info->isRecord || !info->makeRecord || !info->IsA(*baseInfo)) {
+        context.Error("\"" + name.get<std::string>() + "\" is not a record class derived from " +
+                      baseInfo->fullName);
+        return nullptr;
+    }
+    std::shared_ptr<void> record = info->makeRecord();
+    Json fields = value;
+    fields.erase("type");
+    if (!ReadRecord(info->type, record.get(), fields, context)) {
+        return nullptr;
+    }
+    void* address = record.get();
+    for (const ClassInfo* step = info; step != baseInfo; step = step->base()) {
+        address = step->toBase(address);
+    }
+    asBase = address;
+    return record;
+}
+
 bool ReadArray(const Json& value, ReadContext& context, const std::function<void(std::size_t)>& resize,
                const std::function<void(std::size_t, const Json&)>& each) {
     if (!value.is_array()) {

@@ -44,6 +44,10 @@ bool ReadRect(Rect& out, const Json& value, ReadContext& context);
 bool ReadCurve(AnimationCurve& out, const Json& value, ReadContext& context);
 /// A registered record (or object) in place: its fields by name, missing ones kept.
 bool ReadRecord(std::type_index type, void* instance, const Json& value, ReadContext& context);
+/// A record of the class the object's "type" names, which must be `base` or derive from it; its
+/// address as a `base`, sharing ownership of the whole record. Null (reported) otherwise.
+std::shared_ptr<void> ReadTypedRecord(std::type_index base, void*& asBase, const Json& value,
+                                      ReadContext& context);
 /// Calls `each` with every element of an array, after `resize` with their count (not called when
 /// the value is no array). False when anything was wrong.
 bool ReadArray(const Json& value, ReadContext& context, const std::function<void(std::size_t)>& resize,
@@ -60,6 +64,8 @@ Object* ReadReference(const Json& value, ReadContext& context, std::type_index t
                       const std::function<bool(Object*)>& fits);
 bool IsNull(const Json& value);
 bool IsObject(const Json& value);
+/// An object with a "type" member.
+bool NamesItsType(const Json& value);
 
 namespace detail {
 
@@ -195,8 +201,21 @@ template <class T> bool ReadValue(T& out, const Json& value, ReadContext& contex
             out = nullptr;
             return true;
         }
-        if constexpr (std::is_default_constructible_v<Held> && std::is_class_v<Held> &&
-                      !std::is_base_of_v<Object, Held>) {
+        if constexpr (std::is_polymorphic_v<Held> && !std::is_base_of_v<Object, Held>) {
+            // A record of a family: the data names the member class.
+            if (NamesItsType(value)) {
+                void* asBase = nullptr;
+                std::shared_ptr<void> whole =
+                    ReadTypedRecord(std::type_index(typeid(Held)), asBase, value, context);
+                if (whole == nullptr) {
+                    return false;
+                }
+                out = std::shared_ptr<Held>(std::move(whole), static_cast<Held*>(asBase));
+                return true;
+            }
+        }
+        if constexpr (std::is_default_constructible_v<Held> && !std::is_abstract_v<Held> &&
+                      std::is_class_v<Held> && !std::is_base_of_v<Object, Held>) {
             auto read = out != nullptr ? std::make_shared<Held>(*out) : std::make_shared<Held>();
             if (!ReadRecord(std::type_index(typeid(Held)), read.get(), value, context)) {
                 return false;

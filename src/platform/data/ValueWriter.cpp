@@ -149,6 +149,19 @@ void WriteRecord(Json& out, std::type_index type, const void* instance, WriteCon
     }
 }
 
+void WriteTypedRecord(Json& out, std::type_index base, std::type_index dynamic, const void* whole,
+                      WriteContext& context) {
+    const ClassInfo* info = ClassRegistry::Get().Find(dynamic);
+    if (info == nullptr) {
+        WriteRecord(out, base, whole, context);
+        return;
+    }
+    WriteRecord(out, dynamic, whole, context);
+    if (dynamic != base) {
+        out["type"] = info->fullName;
+    }
+}
+
 void MakeArray(Json& out) {
     out = Json::array();
 }

@@ -23,6 +23,10 @@ void WriteCurve(Json& out, const AnimationCurve& value);
 void WriteSceneEvent(Json& out, const SceneEvent& value, WriteContext& context);
 /// A registered record (or object): every field, the base classes' first.
 void WriteRecord(Json& out, std::type_index type, const void* instance, WriteContext& context);
+/// A record of a family: its own class's fields, and that class's name under "type" when it is
+/// not the family's base. `whole` is the address of the whole record.
+void WriteTypedRecord(Json& out, std::type_index base, std::type_index dynamic, const void* whole,
+                      WriteContext& context);
 void WriteReference(Json& out, const Object* target, WriteContext& context);
 void MakeArray(Json& out);
 void MakeObject(Json& out);
@@ -78,6 +82,9 @@ template <class T> void WriteValue(Json& out, const T& value, WriteContext& cont
         using Held = typename T::element_type;
         if (value == nullptr) {
             MakeNull(out);
+        } else if constexpr (std::is_polymorphic_v<Held> && !std::is_base_of_v<Object, Held>) {
+            WriteTypedRecord(out, std::type_index(typeid(Held)), std::type_index(typeid(*value)),
+                             dynamic_cast<const void*>(value.get()), context);
         } else if constexpr (std::is_class_v<Held> && !std::is_base_of_v<Object, Held>) {
             WriteRecord(out, std::type_index(typeid(Held)), value.get(), context);
         } else {

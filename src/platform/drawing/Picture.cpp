@@ -1,5 +1,6 @@
 #include "platform/drawing/Picture.h"
 
+#include "platform/drawing/PictureHeader.h"
 #include "platform/drawing/SvgSize.h"
 #include "platform/drawing/sdl/SdlPictures.h"
 #include "platform/files/WholeFile.h"
@@ -89,11 +90,17 @@ Picture::Picture(int width, int height, std::vector<std::uint8_t> rgba)
 
 std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_view nameForLog, int width,
                                          int height) {
-    sdl::EnsurePictureCodecs();
     const bool svg = LooksLikeSvg(bytes);
     if (svg && !SvgSizeWithinBounds(bytes, nameForLog, width, height)) {
         return nullptr;
     }
+    // A raster header that asks for more than a picture may take never reaches the decoder.
+    if (const std::string refusal = svg ? std::string() : PictureHeader::Read(bytes).Refusal();
+        !refusal.empty()) {
+        Log::Error("Cannot decode the picture " + std::string(nameForLog) + ": " + refusal);
+        return nullptr;
+    }
+    sdl::EnsurePictureCodecs();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = nullptr;
     if (svg) {

@@ -39,10 +39,8 @@ void TextLabel::Emit(DrawBatch& batch, const CameraView& view) const {
         return;
     }
     const glm::mat4 toWorld = transform().localToWorldMatrix();
-    const glm::vec3 bottom =
-        view.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)));
-    const glm::vec3 top =
-        view.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(0.0f, extent.y, 0.0f, 1.0f)));
+    const glm::vec3 bottom = view.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)));
+    const glm::vec3 top = view.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(0.0f, extent.y, 0.0f, 1.0f)));
     const float scale = glm::length(glm::vec2(top - bottom)) / (extent.y * pixelsPerUnit);
     const int drawnSize =
         std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)), 1, 512);

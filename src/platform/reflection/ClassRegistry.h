@@ -31,6 +31,8 @@ struct ClassInfo {
     bool isRecord = false;
     /// Makes a default record; records only.
     std::function<std::shared_ptr<void>()> makeRecord;
+    /// A record's address as its direct base's; records with a base only.
+    void* (*toBase)(void* record) = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
 
@@ -200,8 +202,9 @@ template <class R, class Base = void> ClassBuilder<R, Base> RegisterRecord(std::
     if constexpr (!std::is_void_v<Base>) {
         static_assert(std::is_base_of_v<Base, R>);
         info.baseType = std::type_index(typeid(Base));
+        info.toBase = [](void* record) -> void* { return static_cast<Base*>(static_cast<R*>(record)); };
     }
-    if constexpr (std::is_default_constructible_v<R>) {
+    if constexpr (std::is_default_constructible_v<R> && !std::is_abstract_v<R>) {
         info.makeRecord = [] { return std::static_pointer_cast<void>(std::make_shared<R>()); };
     }
     return ClassBuilder<R, Base>(ClassRegistry::Get().Add(std::move(info)));

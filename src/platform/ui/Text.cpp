@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/drawing/text/TextLayout.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -36,7 +37,19 @@ std::vector<Token> Tokens(const std::vector<TextRun>& runs) {
             while (end < run.text.size() && run.text[end] != '\n' && (run.text[end] == ' ') == space) {
                 ++end;
             }
-            tokens.push_back({run.text.substr(i, end - i), &run, space, false});
+            if (space) {
+                tokens.push_back({run.text.substr(i, end - i), &run, true, false});
+                i = end;
+                continue;
+            }
+            // A word may itself hold places a line can break (between ideographs, after a hyphen).
+            std::size_t from = i;
+            for (std::size_t at :
+                 text::LineBreakOpportunities(std::string_view(run.text).substr(i, end - i))) {
+                tokens.push_back({run.text.substr(from, i + at - from), &run, false, false});
+                from = i + at;
+            }
+            tokens.push_back({run.text.substr(from, end - from), &run, false, false});
             i = end;
         }
     }
@@ -262,7 +275,7 @@ void Text::Populate(GraphicMesh& mesh, const GraphicContext& context) const {
 }
 
 float Text::preferredWidth() const {
-    return LaidOut(*_measured, 1.0f, Rect{}).extent.x;
+    return LaidOut(*_measuredWide, 1.0f, Rect{}).extent.x;
 }
 
 float Text::preferredHeight() const {

@@ -78,8 +78,10 @@ private:
     const Layout& LaidOut(Layout& cache, float pixelsPerUnit, const Rect& rect) const;
     void Build(Layout& layout) const;
 
-    // As last drawn, and as last measured for the layout of its parents.
+    // As last drawn, and as last measured (unwrapped, and wrapped at its width) for the layout
+    // of its parents, each kept apart so that asking both sizes every frame draws nothing again.
     mutable RunState<Layout> _drawn;
+    mutable RunState<Layout> _measuredWide;
     mutable RunState<Layout> _measured;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/drawing/TextLabel.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 #include <vector>
@@ -15,8 +16,12 @@ namespace Tamboro::Tools {
 class TextReplacerBase : public platform::Behaviour {
 public:
     std::string toReplace = "{0}";
+    /// The world's text label on the object, if any.
     platform::Ref<platform::TextLabel> area;
+    /// The interface's label on the object, if any.
+    platform::Ref<platform::Text> tmpArea;
     std::string initialText;
+    std::string initialTmpText;
     bool isFirst = false;
     std::vector<platform::Ref<TextReplacerBase>> replacers;
 

@@ -25,6 +25,10 @@ void Translation::Create() {
     for (platform::TextLabel* label : sceneObject().GetComponents<platform::TextLabel>()) {
         texts.emplace_back(label);
     }
+    textsMeshPro.clear();
+    for (platform::Text* label : sceneObject().GetComponents<platform::Text>()) {
+        textsMeshPro.emplace_back(label);
+    }
 }
 
 void Translation::Apply() {
@@ -40,6 +44,11 @@ void Translation::Apply() {
     for (const auto& label : texts) {
         if (platform::TextLabel* target = label.get()) {
             target->text = *text;
+        }
+    }
+    for (const auto& label : textsMeshPro) {
+        if (platform::Text* target = label.get()) {
+            target->SetText(*text);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/drawing/TextLabel.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
+#include "platform/ui/Text.h"
 #include "ui/translation/TranslationAsset.h"
 
 #include <string>
@@ -15,7 +16,10 @@ namespace Tamboro::Tools {
 class Translation : public platform::Behaviour {
 public:
     platform::Ref<TranslationAsset> translations;
+    /// The world's text labels of the object.
     std::vector<platform::Ref<platform::TextLabel>> texts;
+    /// The interface's labels of the object (plain or rich).
+    std::vector<platform::Ref<platform::Text>> textsMeshPro;
     int category = -1;
     std::string catName;
     int entry = -1;

@@ -19,9 +19,9 @@ float Snap(float coordinate) {
     return std::round(coordinate * 64.0f) / 64.0f;
 }
 
-// SDL's software rasteriser (2.26) overflows when a triangle's area in pixels times its texture's
-// height passes about 2^28, reading outside the texture; larger triangles go as smaller ones. The
-// mapping is affine either way, so the pixels are the same.
+// SDL's software rasteriser (2.26) overflows when a triangle's area in pixels times the larger of
+// its texture's height and the target's passes about 2^28, reading outside the texture; larger
+// triangles go as smaller ones. The mapping is affine either way, so the pixels are the same.
 constexpr float SoftwareAreaTimesHeightLimit = 1 << 27;
 
 float Area(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
@@ -147,7 +147,8 @@ void SdlRenderBackend::DrawTriangles(const std::shared_ptr<Picture>& picture,
             {std::clamp(from.uv.x, texel.x, 1.0f - texel.x), std::clamp(from.uv.y, texel.y, 1.0f - texel.y)}};
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    if (_software && texture != nullptr && SplitLargeTriangles(picture->height(), indices)) {
+    if (_software && texture != nullptr &&
+        SplitLargeTriangles(std::max(picture->height(), _size.y), indices)) {
         if (SDL_RenderGeometry(_renderer, texture, _split.data(), static_cast<int>(_split.size()), nullptr,
                                0) != 0) {
             Log::Error(std::string("Cannot draw triangles: ") + SDL_GetError());
@@ -160,8 +161,8 @@ void SdlRenderBackend::DrawTriangles(const std::shared_ptr<Picture>& picture,
     }
 }
 
-bool SdlRenderBackend::SplitLargeTriangles(int textureHeight, std::span<const int> indices) {
-    const float largestArea = SoftwareAreaTimesHeightLimit / static_cast<float>(std::max(1, textureHeight));
+bool SdlRenderBackend::SplitLargeTriangles(int height, std::span<const int> indices) {
+    const float largestArea = SoftwareAreaTimesHeightLimit / static_cast<float>(std::max(1, height));
     const std::size_t count = indices.size() / 3 * 3;
     const auto vertex = [&](std::size_t i) -> const SDL_Vertex& {
         const int index = indices[i];

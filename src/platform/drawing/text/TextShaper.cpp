@@ -320,10 +320,36 @@ std::vector<std::pair<std::size_t, std::size_t>> BreakLines(std::string_view tex
 
 } // namespace
 
+namespace {
+
+void PrepareLineBreaking() {
+    static std::once_flag ready;
+    std::call_once(ready, init_linebreak);
+}
+
+} // namespace
+
+std::vector<std::size_t> LineBreakOpportunities(std::string_view text, std::string_view language) {
+    PrepareLineBreaking();
+    std::vector<std::size_t> opportunities;
+    if (text.size() < 2) {
+        return opportunities;
+    }
+    const std::string tag(language.empty() ? DeviceLanguage::Tag(DeviceLanguage::Get()) : language);
+    std::vector<char> breaks(text.size(), LINEBREAK_NOBREAK);
+    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(),
+                        tag.empty() ? nullptr : tag.c_str(), breaks.data());
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (breaks[at - 1] == LINEBREAK_ALLOWBREAK) {
+            opportunities.push_back(at);
+        }
+    }
+    return opportunities;
+}
+
 TextLayout LayoutText(std::string_view text, int pixelSize, float maxWidth, TextAlignment alignment,
                       std::string_view language) {
-    static std::once_flag unibreakReady;
-    std::call_once(unibreakReady, init_linebreak);
+    PrepareLineBreaking();
     TextLayout result;
     result.pixelSize = pixelSize;
     FontChain& chain = FontChain::Get();

@@ -1,0 +1,21 @@
+#include "gate/Print.h"
+
+#include "platform/reflection/ClassRegistry.h"
+
+namespace Tamboro::Tools {
+
+std::string Print::ToString() const {
+    return name + " -> " +
+           (printed ? "Printed : " + std::to_string(dayOfYear) + "/" + std::to_string(year)
+                    : std::string("Not Printed"));
+}
+
+namespace {
+const auto registration = platform::RegisterRecord<Print>("Tamboro.Tools.RateMeStore.Print")
+                              .Field("name", &Print::name)
+                              .Field("printed", &Print::printed)
+                              .Field("dayOfYear", &Print::dayOfYear)
+                              .Field("year", &Print::year);
+} // namespace
+
+} // namespace Tamboro::Tools

@@ -1,0 +1,27 @@
+#include "ui/dialogs/ReturnHome.h"
+
+#include "platform/input/Input.h"
+#include "platform/reflection/ClassRegistry.h"
+
+namespace Tamboro::ZibboPub {
+
+void ReturnHome::OnTouch() {
+    if (root) {
+        root->SetActive(false);
+    }
+}
+
+void ReturnHome::Update() {
+    if (platform::Input::Current().GetKeyDown(platform::Key::Escape)) {
+        OnTouch();
+    }
+}
+
+namespace {
+const auto registration =
+    platform::RegisterClass<ReturnHome, platform::Behaviour>("Tamboro.ZibboPub.ReturnHome")
+        .Field("root", &ReturnHome::root)
+        .Operation("OnTouch", &ReturnHome::OnTouch);
+} // namespace
+
+} // namespace Tamboro::ZibboPub

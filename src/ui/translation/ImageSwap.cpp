@@ -1,0 +1,43 @@
+#include "ui/translation/ImageSwap.h"
+
+#include "platform/object/SceneObject.h"
+#include "platform/reflection/ClassRegistry.h"
+
+#include <algorithm>
+
+namespace Tamboro::Tools {
+
+void ImageSwap::OnEnable() {
+    if (!init) {
+        refer = platform::Ref<platform::Image>(GetComponent<platform::Image>());
+        init = true;
+    }
+    if (Traduction.empty()) {
+        return;
+    }
+    const platform::SystemLanguage device = platform::DeviceLanguage::Get();
+    auto chosen = std::find_if(Traduction.begin(), Traduction.end(),
+                               [device](const ImgLang& entry) { return entry.lang == device; });
+    if (chosen == Traduction.end()) {
+        const auto english = std::find_if(Traduction.rbegin(), Traduction.rend(), [](const ImgLang& entry) {
+            return entry.lang == platform::SystemLanguage::English;
+        });
+        chosen = english != Traduction.rend() ? std::prev(english.base()) : Traduction.begin();
+    }
+    if (platform::Image* image = refer.get()) {
+        image->sprite = chosen->sprite;
+        platform::Graphic::MarkChanged();
+    }
+}
+
+namespace {
+const auto imgLang = platform::RegisterRecord<ImgLang>("Tamboro.Tools.ImgLang")
+                         .Field("sprite", &ImgLang::sprite)
+                         .Field("lang", &ImgLang::lang);
+const auto registration = platform::RegisterClass<ImageSwap, platform::Behaviour>("Tamboro.Tools.ImageSwap")
+                              .Field("Traduction", &ImageSwap::Traduction)
+                              .Field("refer", &ImageSwap::refer)
+                              .Field("init", &ImageSwap::init);
+} // namespace
+
+} // namespace Tamboro::Tools

@@ -59,7 +59,12 @@ void EngineDraw(benchmark::State& state) {
         spriteRenderer->sortingOrder = i % 7;
     }
     engine.Tick();
+    // A camera that sways by a hair changes every triangle, so each frame is drawn whole rather
+    // than repeated or copied from a layer.
+    float sway = 0.001f;
     for (auto _ : state) {
+        cameraObject->transform().SetPosition({sway, 0.0f, -10.0f});
+        sway = -sway;
         engine.Tick();
     }
     engine.SetDrawer(nullptr);

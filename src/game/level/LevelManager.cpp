@@ -55,15 +55,13 @@ LevelManager::LevelManager() : rangePitchWin(DefaultPitchRange()) {}
 
 void LevelManager::Init() {
     _run->objectGhosts.clear();
+    _run->registeredSpots.clear();
     _run->winGhost = 0;
     _run->lastSelected = nullptr;
 }
 
 void LevelManager::RegisterGhost(ObjectGhost& spot) {
-    const bool known =
-        std::any_of(_run->objectGhosts.begin(), _run->objectGhosts.end(),
-                    [&](const platform::Ref<ObjectGhost>& entry) { return entry.get() == &spot; });
-    if (!known) {
+    if (_run->registeredSpots.insert(spot.instanceId()).second) {
         _run->objectGhosts.emplace_back(&spot);
     }
 }

@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace Tamboro::ZibboGloomfen {
@@ -87,6 +88,8 @@ private:
         platform::Ref<LevelData> data;
         int actualLevel = 0;
         std::vector<platform::Ref<ObjectGhost>> objectGhosts;
+        /// The instance ids of objectGhosts, so a registration is one lookup, not a scan.
+        std::unordered_set<int> registeredSpots;
         std::vector<platform::Ref<platform::SceneObject>> availableGhosts;
         std::optional<std::vector<platform::Ref<Ghost>>> toDispatch;
         platform::Ref<ObjectGhost> lastSelected;

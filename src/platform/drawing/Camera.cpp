@@ -13,20 +13,23 @@ namespace platform {
 namespace {
 
 // Enabled cameras in the order they were enabled; the world's objects own them.
-std::vector<Camera*>& enabledCameras() {
-    static std::vector<Camera*> cameras;
+EnabledList<Camera>& enabledList() {
+    static EnabledList<Camera> cameras;
     return cameras;
+}
+
+const std::vector<Camera*>& enabledCameras() {
+    return enabledList().members();
 }
 
 } // namespace
 
 void Camera::OnEnable() {
-    enabledCameras().push_back(this);
+    enabledList().Add(this, _enabledSlot);
 }
 
 void Camera::OnDisable() {
-    auto& cameras = enabledCameras();
-    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+    enabledList().Remove(_enabledSlot);
 }
 
 std::vector<Camera*> Camera::allCameras() {

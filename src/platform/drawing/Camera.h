@@ -4,6 +4,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/object/Behaviour.h"
+#include "platform/object/EnabledList.h"
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -76,6 +77,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    EnabledList<Camera>::Slot _enabledSlot;
 };
 
 } // namespace platform

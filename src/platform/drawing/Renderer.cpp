@@ -7,24 +7,23 @@
 namespace platform {
 namespace {
 
-std::vector<Renderer*>& liveRenderers() {
-    static std::vector<Renderer*> renderers;
+EnabledList<Renderer>& liveRenderers() {
+    static EnabledList<Renderer> renderers;
     return renderers;
 }
 
 } // namespace
 
 const std::vector<Renderer*>& Renderer::enabledRenderers() {
-    return liveRenderers();
+    return liveRenderers().members();
 }
 
 void Renderer::OnEnable() {
-    liveRenderers().push_back(this);
+    liveRenderers().Add(this, _enabledSlot);
 }
 
 void Renderer::OnDisable() {
-    auto& renderers = liveRenderers();
-    renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
+    liveRenderers().Remove(_enabledSlot);
 }
 
 const auto registration = RegisterClass<Renderer, Behaviour>("Renderer")

@@ -2,6 +2,7 @@
 
 #include "platform/drawing/DrawBatch.h"
 #include "platform/object/Behaviour.h"
+#include "platform/object/EnabledList.h"
 
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    EnabledList<Renderer>::Slot _enabledSlot;
 };
 
 } // namespace platform

@@ -10,8 +10,8 @@
 namespace platform {
 namespace {
 
-std::vector<Collider*>& liveColliders() {
-    static std::vector<Collider*> colliders;
+EnabledList<Collider>& liveColliders() {
+    static EnabledList<Collider> colliders;
     return colliders;
 }
 
@@ -20,16 +20,15 @@ constexpr float Epsilon = 1e-7f;
 } // namespace
 
 const std::vector<Collider*>& Collider::enabledColliders() {
-    return liveColliders();
+    return liveColliders().members();
 }
 
 void Collider::OnEnable() {
-    liveColliders().push_back(this);
+    liveColliders().Add(this, _enabledSlot);
 }
 
 void Collider::OnDisable() {
-    auto& colliders = liveColliders();
-    colliders.erase(std::remove(colliders.begin(), colliders.end(), this), colliders.end());
+    liveColliders().Remove(_enabledSlot);
 }
 
 std::optional<RaycastHit> BoxCollider::Raycast(const Ray& ray, float maxDistance, bool) const {

@@ -3,6 +3,7 @@
 #include "platform/drawing/Mesh.h"
 #include "platform/drawing/Ray.h"
 #include "platform/object/Behaviour.h"
+#include "platform/object/EnabledList.h"
 #include "platform/object/Ref.h"
 
 #include <glm/glm.hpp>
@@ -28,6 +29,9 @@ public:
     static const std::vector<Collider*>& enabledColliders();
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    EnabledList<Collider>::Slot _enabledSlot;
 };
 
 class BoxCollider final : public Collider {

@@ -9,24 +9,23 @@
 namespace platform {
 namespace {
 
-std::vector<Collider2D*>& liveColliders() {
-    static std::vector<Collider2D*> colliders;
+EnabledList<Collider2D>& liveColliders() {
+    static EnabledList<Collider2D> colliders;
     return colliders;
 }
 
 } // namespace
 
 const std::vector<Collider2D*>& Collider2D::enabledColliders() {
-    return liveColliders();
+    return liveColliders().members();
 }
 
 void Collider2D::OnEnable() {
-    liveColliders().push_back(this);
+    liveColliders().Add(this, _enabledSlot);
 }
 
 void Collider2D::OnDisable() {
-    auto& colliders = liveColliders();
-    colliders.erase(std::remove(colliders.begin(), colliders.end(), this), colliders.end());
+    liveColliders().Remove(_enabledSlot);
 }
 
 bool Collider2D::OverlapPoint(const glm::vec2& world) const {

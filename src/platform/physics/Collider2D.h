@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/object/Behaviour.h"
+#include "platform/object/EnabledList.h"
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     static const std::vector<Collider2D*>& enabledColliders();
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    EnabledList<Collider2D>::Slot _enabledSlot;
 };
 
 class BoxCollider2D final : public Collider2D {

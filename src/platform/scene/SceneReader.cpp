@@ -8,6 +8,7 @@
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/resources/Resources.h"
 
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -25,7 +26,8 @@ using LocalIds = std::unordered_map<long long, Locator>;
 
 struct TemplateTable {
     std::mutex mutex;
-    std::unordered_map<const SceneObject*, LocalIds> ids;
+    // Shared, so each override reads the table without copying it.
+    std::unordered_map<const SceneObject*, std::shared_ptr<const LocalIds>> ids;
 };
 
 TemplateTable& Templates() {
@@ -75,10 +77,11 @@ private:
     std::unordered_map<long long, std::pair<SceneObject*, const SceneObject*>> _instances;
 };
 
-LocalIds IdsOfTemplate(const SceneObject* root) {
+std::shared_ptr<const LocalIds> IdsOfTemplate(const SceneObject* root) {
+    static const auto none = std::make_shared<const LocalIds>();
     std::lock_guard lock(Templates().mutex);
     const auto found = Templates().ids.find(root);
-    return found != Templates().ids.end() ? found->second : LocalIds{};
+    return found != Templates().ids.end() ? found->second : none;
 }
 
 /// The object or component a template's local id names inside a copy of the template.
@@ -102,9 +105,9 @@ Object* FileReader::FindInInstance(long long instance, long long inner) {
     if (found == _instances.end()) {
         return nullptr;
     }
-    const LocalIds ids = IdsOfTemplate(found->second.second);
-    const auto locator = ids.find(inner);
-    return locator != ids.end() ? Locate(*found->second.first, locator->second) : nullptr;
+    const auto ids = IdsOfTemplate(found->second.second);
+    const auto locator = ids->find(inner);
+    return locator != ids->end() ? Locate(*found->second.first, locator->second) : nullptr;
 }
 
 bool IsObjectProperty(const std::string& name) {
@@ -333,9 +336,9 @@ void FileReader::ApplyOverride(const Json& node, const Built& built) {
         Error("an override is {\"target\": local id in the template, then what it sets}");
         return;
     }
-    const LocalIds ids = IdsOfTemplate(built.templateRoot);
-    const auto locator = ids.find(target->get<long long>());
-    if (locator == ids.end()) {
+    const auto ids = IdsOfTemplate(built.templateRoot);
+    const auto locator = ids->find(target->get<long long>());
+    if (locator == ids->end()) {
         ReadContext::Scope scope(*this, "target");
         Error("dangling reference: the template has no local id " + std::to_string(target->get<long long>()));
         return;
@@ -449,7 +452,7 @@ std::unique_ptr<SceneObject> ReadTemplate(const nlohmann::json& document, const 
         return nullptr;
     }
     reader.Fill(*rootNode, built);
-    LocalIds ids = reader.LocatorsOf(*root);
+    auto ids = std::make_shared<const LocalIds>(reader.LocatorsOf(*root));
     std::lock_guard lock(Templates().mutex);
     Templates().ids[root.get()] = std::move(ids);
     return root;

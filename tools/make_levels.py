@@ -81,7 +81,7 @@ def spot_object(content, ids, spot, origin):
     position = [round(position[0] - origin[0], 3), round(position[1] - origin[1], 3), 0]
     box = spot.get("box", (width * 0.9, height * 0.9))
     hotspot = spot.get("hotspot", height / 200.0 + 0.45)
-    oid, rid, cid, tid, iid, gid, pid = (ids() for _ in range(7))
+    oid, rid, cid, tid, iid, gid, pid, fid = (ids() for _ in range(8))
     return {
         "id": oid,
         "name": spot["name"],
@@ -92,15 +92,58 @@ def spot_object(content, ids, spot, origin):
             {"id": tid, "type": "Tamboro.ZibboGloomfen.OnTouch",
              "fields": {"onPress": [select(iid, "press")]}},
             {"id": iid, "type": "Tamboro.ZibboGloomfen.TriggerInteraction", "fields": {"interactions": [
-                {"idTriggerType": "press", "events": [{"target": {"ref": gid}, "operation": "TriggerGhost"}]},
+                {"idTriggerType": "press", "events": [{"target": {"ref": gid}, "operation": "TriggerGhost"},
+                                                      {"target": {"ref": fid}, "operation": "StartCase", "argument": 0}]},
                 {"idTriggerType": "hint", "events": [{"target": {"ref": pid}, "operation": "Play"}]},
             ]}},
             {"id": gid, "type": "Tamboro.ZibboGloomfen.ObjectGhost",
              "fields": {"hotspot": [0, round(hotspot, 2), 0]}},
             {"id": pid, "type": "ClipPlayer",
              "fields": {"clip": {"resource": "animations/spot/SpotWiggle"}, "playAutomatically": False}},
+            {"id": fid, "type": "Tamboro.Tools.TouchCovfefe", "fields": {"effects": [
+                {"movement": "scale", "valueMax": [1.12, 0.9], "time": 0.4, "movementQt": 1}]}},
         ],
     }
+
+
+def panning_camera(camera_components, objects, pan):
+    """A scene wider than the window: the finger pans it inside the scenery, elastic at the ends."""
+    centre, bounds, fit = 5, 7, 8
+    camera_components.append({"id": 9, "type": "Tamboro.ZibboGloomfen.CameraManned", "fields": {
+        "targets": [{"target": {"ref": centre}, "delimitor": {"ref": bounds}}],
+        "distance": 10, "useRotation": False, "reverseAxisTranslation": True,
+        "sensibility": 0.8, "speedTranslation": 14}})
+    objects.append({"id": centre, "name": "View Centre", "components": [
+        {"id": bounds, "type": "Tamboro.ZibboGloomfen.Delimitor", "fields": {
+            "limits": [pan.get("margin", 0.8), 0, pan.get("margin", 0.8), 0], "elasticity": 6}},
+        {"id": fit, "type": "Tamboro.ZibboGloomfen.SceneryBounds", "fields": {
+            "delimitor": {"ref": bounds}, "view": {"ref": 2}, "width": pan["width"], "height": 10.8}}]})
+
+
+def wavy_object(ids, wavy):
+    """A picture on a waving grid (a cobweb, a curtain) held still on one side."""
+    oid = ids()
+    return {"id": oid, "name": wavy["name"], "position": world(*wavy["at"]),
+            "scale": [wavy.get("scale", 1), wavy.get("scale", 1), 1], "components": [
+                {"id": ids(), "type": "MeshFilter"},
+                {"id": ids(), "type": "MeshRenderer", "fields": {"sortingLayerName": wavy.get("layer", "Default"),
+                                                                 "sortingOrder": wavy.get("order", 2)}},
+                {"id": ids(), "type": "Tamboro.ZibboGloomfen.WavySprite", "fields": {
+                    "texture": wavy["picture"], "staticSide": wavy.get("side", "Top"),
+                    "waveDirection": wavy.get("direction", "Vertical"), "waveFrequency": wavy.get("frequency", 6),
+                    "waveForce": wavy.get("force", 0.04), "waveSpeed": wavy.get("speed", 0.5)}}]}
+
+
+def faint_ghost(ids, faint, walker):
+    """A shy ghost that shows only as the walker's lantern comes near."""
+    oid = ids()
+    return {"id": oid, "name": faint.get("name", "Shy Ghost"), "position": world(*faint["at"]),
+            "scale": [faint.get("scale", 0.45), faint.get("scale", 0.45), 1], "components": [
+                dict(sprite(faint["sprite"], "Default", faint.get("order", 5), color=[1, 1, 1, 0]), id=ids()),
+                {"id": ids(), "type": "Tamboro.ZibboGloomfen.AlphaCheck", "fields": {
+                    "target": {"ref": walker}, "radiusIn": faint.get("near", 0.8), "radiusOut": faint.get("far", 2.4),
+                    "slider": {"limitMin": 0, "limitMax": 255, "min": 0, "max": faint.get("opacity", 170)},
+                    "blend": [[0, 1], [1, 0]]}}]}
 
 
 def scenery_template(scenery):
@@ -140,11 +183,13 @@ def line_nodes(curves):
 
 def level_scene(content, level):
     ids = Ids(1000)
+    camera = [{"id": 2, "type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": level["sky"]}}]
     objects = [
-        {"id": 1, "name": "Main Camera", "position": [0, 0, -10], "components": [
-            {"id": 2, "type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": level["sky"]}}]},
+        {"id": 1, "name": "Main Camera", "position": [0, 0, -10], "components": camera},
         {"id": 3, "name": "Touch", "components": [{"id": 4, "type": "Tamboro.Tools.TouchEventManager"}]},
     ]
+    if "pan" in level:
+        panning_camera(camera, objects, level["pan"])
     for name, resource, at, layer, order in level["layers"]:
         objects.append({"id": ids(), "name": name, "position": world(*at),
                         "components": [dict(sprite(resource, layer, order), id=ids())]})
@@ -187,6 +232,11 @@ def level_scene(content, level):
                             {"id": fid, "type": "Tamboro.Utils.LineFollower", "fields": {
                                 "speed": walker.get("speed", 2.2), "useGlobalLine": False,
                                 "line": {"ref": line_ids[n]}, "rendererToReverse": {"ref": rid}}}]})
+
+    for wavy in level.get("wavy", []):
+        objects.append(wavy_object(ids, wavy))
+    if "faint_ghost" in level:
+        objects.append(faint_ghost(ids, level["faint_ghost"], walker_ids[level["faint_ghost"].get("walker", 1)]))
 
     story, music, night, fanfare, leave = 60, 62, 63, 64, 65
     done = 80
@@ -233,6 +283,13 @@ def level_scene(content, level):
         {"id": 82, "type": "Tamboro.Tools.Translation",
          "fields": {"category": 2, "catName": "Level", "entry": 0, "entName": "WellDone"}}]})
     objects.extend(level.get("extra_objects", []))
+    if "pan" in level:
+        # What tells the child how far along it is stays on the screen while the scenery pans.
+        hud = [o for o in objects if o["id"] in (74, done)]
+        for o in hud:
+            objects.remove(o)
+            o["position"] = [o["position"][0], o["position"][1], 10]
+        objects[0]["children"] = hud
     return {"type": "Scene", "objects": objects}
 
 

@@ -97,7 +97,7 @@ std::string CommandLine::Usage() {
            "  --seed N          seed the random numbers, to replay a run\n"
            "  --data-dir DIR    keep saves, preferences and the log in DIR\n"
            "  --content DIR     read the built-in content from DIR\n"
-           "  --size WxH        the window's (or the offscreen picture's) size\n"
+           "  --size WxH        the window's (or the offscreen picture's) size, at most 8192 a side\n"
            "  --screenshot FILE write a PNG of a frame (the last of --frames)\n"
            "  --screenshot-frame N  the frame to take it at, from 1\n"
            "  --scene NAME      boot this scene of the build list (default: its first)\n"

@@ -2,6 +2,7 @@
 #include "platform/drawing/TextLabel.h"
 #include "platform/files/Paths.h"
 #include "platform/object/SceneObject.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 #include "ui/translation/TextReplacer.h"
@@ -88,15 +89,29 @@ TEST_F(TranslationLabelTest, LabelsShowTheTextInThePlayersLanguage) {
     EXPECT_EQ(TextOf(noCategory), "As authored");
 }
 
-TEST_F(TranslationLabelTest, TheDemoScenesHintIsInThePlayersLanguage) {
-    DeviceLanguage::Force(Lang::Arabic);
-    ASSERT_NE(engine().sceneManager().LoadSceneAsync("Demo"), nullptr);
-    StepFrames(2);
-    std::vector<std::string> shown;
-    for (const Translation* translation : world().FindObjectsOfType<Translation>()) {
-        shown.push_back(TextOf(&translation->sceneObject()));
+TEST_F(TranslationLabelTest, ShippedScenesShowTheirTextsInThePlayersLanguage) {
+    struct Case {
+        std::string scene;
+        Lang language;
+        std::string text;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"Demo", Lang::Arabic, "المس اليقطينة"}, {"Menu", Lang::Russian, "Настройки"}}) {
+        DeviceLanguage::Force(c.language);
+        ASSERT_NE(engine().sceneManager().LoadSceneAsync(c.scene), nullptr);
+        StepFrames(2);
+        std::vector<std::string> shown;
+        // Labels on panels not yet open take their text when first shown.
+        for (Translation* translation : world().FindObjectsOfType<Translation>(true)) {
+            for (platform::SceneObject* at = &translation->sceneObject(); at != nullptr; at = at->parent()) {
+                at->SetActive(true);
+            }
+            const platform::Text* label = translation->sceneObject().GetComponent<platform::Text>();
+            shown.push_back(label != nullptr ? label->text : TextOf(&translation->sceneObject()));
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{c.text}) << c.scene;
+        RestartEngine();
     }
-    EXPECT_EQ(shown, std::vector<std::string>{"المس اليقطينة"});
 }
 
 TEST_F(TranslationLabelTest, AMissingTextShowsTheEnglishOneAndIsLoggedOnce) {

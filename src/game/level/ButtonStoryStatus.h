@@ -2,8 +2,8 @@
 
 namespace Tamboro::ZibboGloomfen {
 
-/// The level map's level button. For now only the flag a won level leaves for it: a game was
-/// finished, to be counted once for the rating prompts when the map has opened again.
+/// The level map's level button's flag that a won level leaves for it: a game was finished, to be
+/// counted once for the rating prompts when the map has opened again.
 class ButtonStoryStatus {
 public:
     static inline bool GameAdded = false;

@@ -2,8 +2,7 @@
 
 namespace Tamboro::ZibboGloomfen {
 
-/// The level map's pointer at the last level played. For now only the index a won level leaves
-/// for it.
+/// The level map's pointer at the last level played: the index a won level leaves for it.
 class ZibboSelection {
 public:
     static inline int lastplayed = 0;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ui/dialogs/IDialogButton.h"
 #include "ui/translation/TextReplacerBase.h"
 
 namespace Tamboro::Tools {
 
-/// A replacer whose value is set from data or by its dialog.
-class TextReplacer : public TextReplacerBase {
+/// A replacer whose value is set from data, or by the dialog element it belongs to (the text of
+/// a string data element).
+class TextReplacer : public TextReplacerBase, public IDialogButton {
 public:
     std::string replaceBy;
 
@@ -16,6 +18,9 @@ public:
     const std::string& ReplaceBy() const override { return replaceBy; }
     void InitData() override {}
     void UpdateReplace() override {}
+
+    void OnInit(const std::shared_ptr<DialogBox_DataElement>& datas) override;
+    void OnClick(const std::shared_ptr<DialogBox_DataElement>&) override {}
 };
 
 } // namespace Tamboro::Tools

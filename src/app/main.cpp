@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
 #include "app/FrameLoop.h"
+#include "game/audio/VolumeManager.h"
 #include "game/level/AutoplayBot.h"
 #include "input/Exit.h"
 #include "platform/device/SystemLanguage.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
     UrlOpener::SetLaunching(!line.headless);
     // The back key works from the first frame: with nothing to close, it quits.
     Tamboro::Tools::Exit::Instance();
+    // Music and night sounds fade out and in with every scene transition.
+    Tamboro::ZibboGloomfen::VolumeManager::Instance();
     if (line.autoplay) {
         SceneObject* player = engine.world().CreateObject("Autoplay");
         DontDestroyOnLoad(*player);

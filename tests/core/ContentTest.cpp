@@ -32,11 +32,13 @@ protected:
 
 TEST_F(ContentTest, ProjectTablesLoadWithoutErrors) {
     ASSERT_EQ(AutoLoad::GetDatas().size(), 1u);
-    // The scene transition, the one singleton made from a template.
-    ASSERT_EQ(AutoLoad::GetDatas().front()->resources.size(), 1u);
-    const Tamboro::Tools::MonoSingletonBase* listed = AutoLoad::GetDatas().front()->resources.front().get();
-    ASSERT_NE(listed, nullptr);
-    EXPECT_EQ(listed->name(), "Transition");
+    // The singletons made from templates: the scene transition and the volume manager.
+    const auto& listed = AutoLoad::GetDatas().front()->resources;
+    std::vector<std::string> names;
+    for (const auto& resource : listed) {
+        names.push_back(resource ? resource->name() : "(none)");
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Transition", "VolumeManager"}));
     GUIDData* table = GUIDData::GetDefaultData();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetNames(), (std::vector<std::string>{"None", "GameCamera", "Narrator"}));

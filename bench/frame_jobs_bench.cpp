@@ -1,7 +1,8 @@
 // 10,000 frame jobs held, run by the holder's runner in the frame's routine phase, and released,
-// every frame; beside the limit: a plain vector of std::function calls, filled, called and
-// cleared every frame. The counters show what a warmed-up frame allocates in all and in the
-// routine phase, where the runner makes its pass.
+// every frame, by owners with a frame-job hook (FrameJobs) and by plain owners, found through the
+// index (FrameJobsIndexed); beside the limit: a plain vector of std::function calls, filled,
+// called and cleared every frame. The counters show what a warmed-up frame allocates in all and
+// in the routine phase, where the runner makes its pass.
 #include "core/CoroutineHolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -42,15 +43,19 @@ namespace {
 
 constexpr int JobCount = 10000;
 
-struct Worker {
+struct Plain {};
+
+template <class Base> struct WorkerOf : Base {
     std::int64_t ticks = 0;
     bool Step() {
         ++ticks;
         return true;
     }
 };
+using Worker = WorkerOf<Tamboro::Tools::FrameJobHook>;
+using PlainWorker = WorkerOf<Plain>;
 
-void FrameJobs(benchmark::State& state) {
+template <class Worker> void HoldRunRelease(benchmark::State& state) {
     using Tamboro::Tools::CoroutineHolder;
     using Tamboro::Tools::Poolable;
     platform::Log::SetConsoleEnabled(false);
@@ -89,7 +94,15 @@ void FrameJobs(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * JobCount);
     benchmark::DoNotOptimize(workers.front().ticks);
 }
+void FrameJobs(benchmark::State& state) {
+    HoldRunRelease<Worker>(state);
+}
 BENCHMARK(FrameJobs)->Unit(benchmark::kMicrosecond);
+
+void FrameJobsIndexed(benchmark::State& state) {
+    HoldRunRelease<PlainWorker>(state);
+}
+BENCHMARK(FrameJobsIndexed)->Unit(benchmark::kMicrosecond);
 
 void StdFunctionVectorLimit(benchmark::State& state) {
     std::vector<Worker> workers(JobCount);

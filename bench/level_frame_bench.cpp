@@ -5,7 +5,8 @@
 // same pictures, already rasterised and in SDL's form, drawn straight with SDL_RenderGeometry into
 // the same window. Then the program itself: start to its first drawn frame on a warm picture
 // cache, and its resident memory playing the level.
-#include "game/level/LevelBoot.h"
+#include "game/level/BackgroundLoader.h"
+#include "game/level/LevelData.h"
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/Renderer.h"
 #include "platform/drawing/WorldRenderer.h"
@@ -13,6 +14,7 @@
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
+#include "platform/resources/Resources.h"
 #include "platform/window/sdl/SdlWindow.h"
 
 #include <SDL.h>
@@ -101,13 +103,9 @@ public:
         engine = std::make_unique<Engine>();
         renderer = std::make_unique<WorldRenderer>(window->backend());
         engine->SetDrawer(renderer.get());
-        auto load = engine->sceneManager().LoadSceneAsync("Level1");
-        engine->Tick();
-        if (load != nullptr && load->isDone()) {
-            if (Scene* scene = engine->sceneManager().GetSceneByHandle(load->sceneHandle())) {
-                Tamboro::ZibboGloomfen::LevelBoot::InitLoadedLevel(*scene);
-            }
-        }
+        // Entered as the map enters it: behind the transition, through the level loader.
+        Tamboro::ZibboGloomfen::BackgroundLoader::LoadGame(
+            Resources::Load<Tamboro::ZibboGloomfen::LevelData>("data/LevelData"), 0.0f);
         for (int frame = 0, still = 0; frame < 5000 && still < 60; ++frame) {
             window->PumpEvents(engine->input());
             engine->Tick();

@@ -18,6 +18,8 @@ def spot(name, picture, at, **extra):
 
 COTTAGE = dict(
     scene="Level1",
+    icon="sprites/level1/house.svg",
+    map_at=(360, 880),
     ghosts=["snow", "lemon", "tangerine", "rose", "lilac", "sky", "mint", "coral"],
     sky="#161a48",
     layers=[
@@ -40,6 +42,10 @@ COTTAGE = dict(
     ],
     scenery=[dict(name="Lanterns", template="templates/interactions/Lanterns", at=(620, 560),
                   spots=["Bush", "Tombstone", "Pumpkin"])],
+    # The cottage is wider than a 16:9 window: the finger pans it to its ends.
+    pan=dict(width=25.2),
+    wavy=[dict(name="Cobweb", picture="sprites/level1/cobweb.svg", at=(172, 520), scale=1.5, order=3)],
+    faint_ghost=dict(sprite="sprites/ghosts/ghost_snow.svg", at=(1235, 640)),
     walker=dict(name="Walker", sprite="sprites/level1/walker.svg", paths=[
         ("Path To The Well", [((-420, 1020), (-100, 1000), (420, 1040), (660, 1025)),
                               ((660, 1025), (860, 1012), (930, 930), (1000, 905))]),
@@ -49,6 +55,8 @@ COTTAGE = dict(
 
 GRAVEYARD = dict(
     scene="Level2",
+    icon="sprites/level2/chapel.svg",
+    map_at=(620, 700),
     ghosts=["snow", "lilac", "ocean", "mint", "berry", "cocoa"],
     sky="#161a48",
     layers=[
@@ -79,6 +87,8 @@ GRAVEYARD = dict(
 
 FARM = dict(
     scene="Level3",
+    icon="sprites/level3/barn.svg",
+    map_at=(880, 880),
     ghosts=["lemon", "tangerine", "cocoa", "teal", "rose", "mint"],
     sky="#161a48",
     layers=[
@@ -110,6 +120,8 @@ FARM = dict(
 
 FOREST = dict(
     scene="Level4",
+    icon="sprites/level4/treehouse.svg",
+    map_at=(1140, 700),
     ghosts=["mint", "teal", "coral", "cocoa", "sky", "lemon"],
     sky="#161a48",
     layers=[
@@ -139,6 +151,8 @@ FOREST = dict(
 
 LAKE = dict(
     scene="Level5",
+    icon="sprites/level5/lighthouse.svg",
+    map_at=(1400, 880),
     ghosts=["sky", "ocean", "teal", "snow", "rose", "lilac"],
     sky="#161a48",
     layers=[
@@ -168,6 +182,8 @@ LAKE = dict(
 
 CASTLE = dict(
     scene="Level6",
+    icon="sprites/level6/keep.svg",
+    map_at=(1560, 600),
     ghosts=["berry", "ocean", "coral", "snow", "tangerine", "lemon"],
     sky="#161a48",
     layers=[
@@ -197,6 +213,9 @@ CASTLE = dict(
 
 FAIR = dict(
     scene="Level7",
+    next="End",
+    icon="sprites/level7/carousel.svg",
+    map_at=(1260, 420),
     ghosts=["rose", "berry", "teal", "lemon", "sky", "coral", "tangerine", "cocoa"],
     sky="#161a48",
     layers=[

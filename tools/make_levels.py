@@ -81,7 +81,7 @@ def spot_object(content, ids, spot, origin):
     position = [round(position[0] - origin[0], 3), round(position[1] - origin[1], 3), 0]
     box = spot.get("box", (width * 0.9, height * 0.9))
     hotspot = spot.get("hotspot", height / 200.0 + 0.45)
-    oid, rid, cid, tid, iid, gid, pid = (ids() for _ in range(7))
+    oid, rid, cid, tid, iid, gid, pid, fid = (ids() for _ in range(8))
     return {
         "id": oid,
         "name": spot["name"],
@@ -92,15 +92,58 @@ def spot_object(content, ids, spot, origin):
             {"id": tid, "type": "Tamboro.ZibboGloomfen.OnTouch",
              "fields": {"onPress": [select(iid, "press")]}},
             {"id": iid, "type": "Tamboro.ZibboGloomfen.TriggerInteraction", "fields": {"interactions": [
-                {"idTriggerType": "press", "events": [{"target": {"ref": gid}, "operation": "TriggerGhost"}]},
+                {"idTriggerType": "press", "events": [{"target": {"ref": gid}, "operation": "TriggerGhost"},
+                                                      {"target": {"ref": fid}, "operation": "StartCase", "argument": 0}]},
                 {"idTriggerType": "hint", "events": [{"target": {"ref": pid}, "operation": "Play"}]},
             ]}},
             {"id": gid, "type": "Tamboro.ZibboGloomfen.ObjectGhost",
              "fields": {"hotspot": [0, round(hotspot, 2), 0]}},
             {"id": pid, "type": "ClipPlayer",
              "fields": {"clip": {"resource": "animations/spot/SpotWiggle"}, "playAutomatically": False}},
+            {"id": fid, "type": "Tamboro.Tools.TouchCovfefe", "fields": {"effects": [
+                {"movement": "scale", "valueMax": [1.12, 0.9], "time": 0.4, "movementQt": 1}]}},
         ],
     }
+
+
+def panning_camera(camera_components, objects, pan):
+    """A scene wider than the window: the finger pans it inside the scenery, elastic at the ends."""
+    centre, bounds, fit = 5, 7, 8
+    camera_components.append({"id": 9, "type": "Tamboro.ZibboGloomfen.CameraManned", "fields": {
+        "targets": [{"target": {"ref": centre}, "delimitor": {"ref": bounds}}],
+        "distance": 10, "useRotation": False, "reverseAxisTranslation": True,
+        "sensibility": 0.8, "speedTranslation": 14}})
+    objects.append({"id": centre, "name": "View Centre", "components": [
+        {"id": bounds, "type": "Tamboro.ZibboGloomfen.Delimitor", "fields": {
+            "limits": [pan.get("margin", 0.8), 0, pan.get("margin", 0.8), 0], "elasticity": 6}},
+        {"id": fit, "type": "Tamboro.ZibboGloomfen.SceneryBounds", "fields": {
+            "delimitor": {"ref": bounds}, "view": {"ref": 2}, "width": pan["width"], "height": 10.8}}]})
+
+
+def wavy_object(ids, wavy):
+    """A picture on a waving grid (a cobweb, a curtain) held still on one side."""
+    oid = ids()
+    return {"id": oid, "name": wavy["name"], "position": world(*wavy["at"]),
+            "scale": [wavy.get("scale", 1), wavy.get("scale", 1), 1], "components": [
+                {"id": ids(), "type": "MeshFilter"},
+                {"id": ids(), "type": "MeshRenderer", "fields": {"sortingLayerName": wavy.get("layer", "Default"),
+                                                                 "sortingOrder": wavy.get("order", 2)}},
+                {"id": ids(), "type": "Tamboro.ZibboGloomfen.WavySprite", "fields": {
+                    "texture": wavy["picture"], "staticSide": wavy.get("side", "Top"),
+                    "waveDirection": wavy.get("direction", "Vertical"), "waveFrequency": wavy.get("frequency", 6),
+                    "waveForce": wavy.get("force", 0.04), "waveSpeed": wavy.get("speed", 0.5)}}]}
+
+
+def faint_ghost(ids, faint, walker):
+    """A shy ghost that shows only as the walker's lantern comes near."""
+    oid = ids()
+    return {"id": oid, "name": faint.get("name", "Shy Ghost"), "position": world(*faint["at"]),
+            "scale": [faint.get("scale", 0.45), faint.get("scale", 0.45), 1], "components": [
+                dict(sprite(faint["sprite"], "Default", faint.get("order", 5), color=[1, 1, 1, 0]), id=ids()),
+                {"id": ids(), "type": "Tamboro.ZibboGloomfen.AlphaCheck", "fields": {
+                    "target": {"ref": walker}, "radiusIn": faint.get("near", 0.8), "radiusOut": faint.get("far", 2.4),
+                    "slider": {"limitMin": 0, "limitMax": 255, "min": 0, "max": faint.get("opacity", 170)},
+                    "blend": [[0, 1], [1, 0]]}}]}
 
 
 def scenery_template(scenery):
@@ -140,11 +183,13 @@ def line_nodes(curves):
 
 def level_scene(content, level):
     ids = Ids(1000)
+    camera = [{"id": 2, "type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": level["sky"]}}]
     objects = [
-        {"id": 1, "name": "Main Camera", "position": [0, 0, -10], "components": [
-            {"id": 2, "type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": level["sky"]}}]},
+        {"id": 1, "name": "Main Camera", "position": [0, 0, -10], "components": camera},
         {"id": 3, "name": "Touch", "components": [{"id": 4, "type": "Tamboro.Tools.TouchEventManager"}]},
     ]
+    if "pan" in level:
+        panning_camera(camera, objects, level["pan"])
     for name, resource, at, layer, order in level["layers"]:
         objects.append({"id": ids(), "name": name, "position": world(*at),
                         "components": [dict(sprite(resource, layer, order), id=ids())]})
@@ -188,10 +233,16 @@ def level_scene(content, level):
                                 "speed": walker.get("speed", 2.2), "useGlobalLine": False,
                                 "line": {"ref": line_ids[n]}, "rendererToReverse": {"ref": rid}}}]})
 
+    for wavy in level.get("wavy", []):
+        objects.append(wavy_object(ids, wavy))
+    if "faint_ghost" in level:
+        objects.append(faint_ghost(ids, level["faint_ghost"], walker_ids[level["faint_ghost"].get("walker", 1)]))
+
     story, music, night, fanfare, leave = 60, 62, 63, 64, 65
     done = 80
     celebrate_selections = [select([ref, 2], "light") for ref in scenery_refs]
-    celebrate_selections.append(select(story, "leave", kind="Timed", delay=level.get("linger", 4.5)))
+    # On another interaction: a selection back at the one that fires it is skipped.
+    celebrate_selections.append(select(91, "leave", kind="Timed", delay=level.get("linger", 4.5)))
     objects.append({"id": 59, "name": "Story", "components": [
         {"id": story, "type": "Tamboro.ZibboGloomfen.TriggerInteraction", "fields": {"interactions": [
             {"idTriggerType": "appear", "triggers": [{"item": {"ref": walker_ids[0]}, "trigger": "enable"}],
@@ -204,15 +255,24 @@ def level_scene(content, level):
             {"idTriggerType": "celebrate", "selections": celebrate_selections,
              "triggers": [{"item": {"ref": done}, "trigger": "enable"}],
              "events": [{"target": {"ref": fanfare}, "operation": "PlayAudioBank"}]},
-            {"idTriggerType": "leave", "events": level.get("leave", [])},
         ]}},
         {"id": music, "type": "Tamboro.Tools.RemoteSoundEmmiter",
          "fields": {"resource": bank(0, "Music", None, True, "data/audio/BackgroundSounds")}},
         {"id": night, "type": "Tamboro.Tools.RemoteSoundEmmiter",
          "fields": {"resource": bank(1, "Ambience", 1, True, "data/audio/BackgroundSounds")}},
         {"id": fanfare, "type": "Tamboro.Tools.RemoteSoundEmmiter", "fields": {"resource": bank(5)}},
-    ] + level.get("story_components", [])})
+        {"id": 67, "type": "Tamboro.ZibboGloomfen.LoadLevel",
+         "fields": {"toDo": "Selection", "selectionLevel": levels.MAP_SCENE}},
+        {"id": 68, "type": "Tamboro.ZibboGloomfen.HomeButton",
+         "fields": {"onPressBack": [{"target": {"ref": 67}, "operation": "OnClickEvent"}]}},
+    ]})
 
+    # Won: on to the map, where the next level has opened; after the last level, the end.
+    objects.append({"id": 90, "name": "Way On", "components": [
+        {"id": 91, "type": "Tamboro.ZibboGloomfen.TriggerInteraction", "fields": {"interactions": [
+            {"idTriggerType": "leave", "events": [{"target": {"ref": leave}, "operation": "OnClickEvent"}]}]}},
+        {"id": leave, "type": "Tamboro.ZibboGloomfen.LoadLevel",
+         "fields": {"toDo": "Selection", "selectionLevel": level.get("next", levels.MAP_SCENE)}}]})
     objects.append({"id": 70, "name": "Level", "components": [
         {"id": 71, "type": "Tamboro.ZibboGloomfen.LevelManager", "fields": {
             "progression": [
@@ -233,6 +293,176 @@ def level_scene(content, level):
         {"id": 82, "type": "Tamboro.Tools.Translation",
          "fields": {"category": 2, "catName": "Level", "entry": 0, "entName": "WellDone"}}]})
     objects.extend(level.get("extra_objects", []))
+    if "pan" in level:
+        # What tells the child how far along it is stays on the screen while the scenery pans.
+        hud = [o for o in objects if o["id"] in (74, done)]
+        for o in hud:
+            objects.remove(o)
+            o["position"] = [o["position"][0], o["position"][1], 10]
+        objects[0]["children"] = hud
+    return {"type": "Scene", "objects": objects}
+
+
+BUTTON_IDS = {"locked": "5b0c7b6e-1f0e-4d55-9a3e-0c1d2e3f4a51", "available": "5b0c7b6e-1f0e-4d55-9a3e-0c1d2e3f4a52",
+              "win": "5b0c7b6e-1f0e-4d55-9a3e-0c1d2e3f4a53", "touch": "5b0c7b6e-1f0e-4d55-9a3e-0c1d2e3f4a54",
+              "touchLocked": "5b0c7b6e-1f0e-4d55-9a3e-0c1d2e3f4a55"}
+
+
+def button_template():
+    """A level's button on the map: a plate with the level's picture, its number, and what shows
+    its status (a lock and a dimmed picture, a warm glow, a star) played by its interactions."""
+    def part(oid, name, picture, order, active=True, extra=()):
+        return {"id": oid, "name": name, "active": active, "components": [
+            {"id": oid + 1, "type": "SpriteRenderer", "fields": {"sprite": {"resource": "sprites/map/" + picture},
+                                                                 "sortingLayerName": "Foreground",
+                                                                 "sortingOrder": order}}] + list(extra)}
+
+    def show(*pairs):
+        return [{"item": {"ref": ref}, "trigger": "enable" if on else "disable"} for ref, on in pairs]
+
+    def container(key, triggers=(), events=()):
+        return {"name": {"value": BUTTON_IDS[key]}, "triggers": list(triggers), "events": list(events)}
+
+    glow_pulse = {"id": 32, "type": "ClipPlayer", "fields": {"clip": {"resource": "animations/map/ButtonGlow"}}}
+    lock_wiggle = {"id": 42, "type": "ClipPlayer",
+                   "fields": {"clip": {"resource": "animations/spot/SpotWiggle"}, "playAutomatically": False}}
+    return {"type": "Template", "root": {
+        "id": 1, "name": "Level Button",
+        "components": [
+            {"id": 2, "type": "CircleCollider2D", "fields": {"radius": 1.05}},
+            {"id": 3, "type": "Tamboro.ZibboGloomfen.ButtonStoryStatus", "fields": {
+                "_loadLevel": {"ref": 4}, "_controller": {"ref": 5},
+                "animationButton_locked": {"value": BUTTON_IDS["locked"]},
+                "animationButton_available": {"value": BUTTON_IDS["available"]},
+                "animationButton_win": {"value": BUTTON_IDS["win"]},
+                "animationButton_touch": {"value": BUTTON_IDS["touch"]},
+                "animationButton_touchLocked": {"value": BUTTON_IDS["touchLocked"]}}},
+            {"id": 4, "type": "Tamboro.ZibboGloomfen.LoadLevel",
+             "fields": {"levelsToLoad": {"resource": "data/LevelData"}, "toDo": "Nothing"}},
+            {"id": 5, "type": "Tamboro.Tools.InteractionController", "fields": {"resources": [
+                container("locked", show((40, True), (50, True), (30, False), (60, False))),
+                container("available", show((40, False), (50, False), (30, True), (60, False))),
+                container("win", show((40, False), (50, False), (30, False), (60, True))),
+                container("touch", events=[{"target": {"ref": 6}, "operation": "Play"}]),
+                container("touchLocked", events=[{"target": {"ref": 42}, "operation": "Play"}]),
+            ]}},
+            {"id": 6, "type": "ClipPlayer",
+             "fields": {"clip": {"resource": "animations/map/ButtonPress"}, "playAutomatically": False}},
+        ],
+        "children": [
+            part(20, "Last Played", "last_played.svg", 8, active=False),
+            part(30, "Glow", "glow.svg", 9, active=False, extra=[glow_pulse]),
+            part(10, "Plate", "plate.svg", 10),
+            {"id": 12, "name": "Picture", "components": [
+                {"id": 13, "type": "SpriteRenderer", "fields": {"sortingLayerName": "Foreground", "sortingOrder": 11}}]},
+            part(50, "Shade", "shade.svg", 12, active=False),
+            dict(part(40, "Lock", "lock.svg", 13, active=False, extra=[lock_wiggle]), position=[0.62, -0.62, 0],
+                 scale=[0.75, 0.75, 1]),
+            dict(part(60, "Star", "star.svg", 14, active=False), position=[0.72, 0.72, 0]),
+            {"id": 70, "name": "Number", "position": [-0.75, -0.75, 0], "children": [
+                part(72, "Badge", "badge.svg", 15),
+                {"id": 74, "name": "Digit", "components": [
+                    {"id": 75, "type": "TextLabel", "fields": {"text": "1", "fontSize": 44, "color": "#2a1f3d",
+                                                                 "sortingLayerName": "Foreground", "sortingOrder": 16}}]}]},
+        ]}}
+
+
+def map_scene(content):
+    objects = [
+        {"id": 1, "name": "Main Camera", "position": [0, 0, -10], "components": [
+            {"id": 2, "type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": "#161a48"}}]},
+        {"id": 3, "name": "Touch", "components": [{"id": 4, "type": "Tamboro.Tools.TouchEventManager"}]},
+        {"id": 5, "name": "Sky", "position": [0, 0, 0], "components": [
+            dict(sprite("sprites/common/sky.svg", "Background", 0), id=6)]},
+        {"id": 7, "name": "Moon", "position": world(760, 150), "scale": [0.7, 0.7, 1], "components": [
+            dict(sprite("sprites/level1/moon.svg", "Background", 1), id=8)]},
+        {"id": 9, "name": "Night Path", "position": [0, 0, 0], "components": [
+            dict(sprite("sprites/map/ground.svg", "Default", 0), id=11)]},
+    ]
+    buttons = []
+    for index, level in enumerate(levels.LEVELS):
+        bid = 100 + index * 10
+        buttons.append(bid)
+        width, height = svg_size(content, level["icon"])
+        fit = round(150.0 / max(width, height), 3)
+        objects.append({"id": bid, "template": "templates/map/LevelButton", "name": "Level " + str(index + 1),
+                        "position": world(*level["map_at"]), "overrides": [
+                            {"target": 3, "fields": {"freeLevel": index == 0}},
+                            {"target": 4, "fields": {"loadFrom": index - 1}},
+                            {"target": 12, "scale": [fit, fit, 1]},
+                            {"target": 13, "fields": {"sprite": {"resource": level["icon"]}}},
+                            {"target": 75, "fields": {"text": str(index + 1)}},
+                        ]})
+    objects.append({"id": 200, "name": "Last Played", "components": [
+        {"id": 201, "type": "Tamboro.Tools.InteractionController", "fields": {"resources": [
+            {"name": {"value": "last-played-" + str(i + 1)},
+             "triggers": [{"item": {"ref": [bid, 20]}, "trigger": "enable"}]} for i, bid in enumerate(buttons)]}},
+        {"id": 202, "type": "Tamboro.ZibboGloomfen.ZibboSelection"},
+    ]})
+    objects.append({"id": 210, "name": "Home", "position": world(330, 130), "components": [
+        dict(sprite("sprites/map/home.svg", "Foreground", 20), id=211),
+        {"id": 212, "type": "CircleCollider2D", "fields": {"radius": 0.65}},
+        {"id": 213, "type": "Tamboro.ZibboGloomfen.OnTouch", "fields": {"onPress": [select(214, "press")]}},
+        {"id": 214, "type": "Tamboro.ZibboGloomfen.TriggerInteraction", "fields": {"interactions": [
+            {"idTriggerType": "press", "events": [{"target": {"ref": 215}, "operation": "OnClickEvent"}]}]}},
+        {"id": 215, "type": "Tamboro.ZibboGloomfen.LoadLevel", "fields": {"toDo": "Selection", "selectionLevel": "Menu"}},
+        {"id": 216, "type": "Tamboro.ZibboGloomfen.HomeButton",
+         "fields": {"onPressBack": [{"target": {"ref": 215}, "operation": "OnClickEvent"}]}},
+    ]})
+    objects.append({"id": 220, "name": "Music", "components": [
+        {"id": 221, "type": "Tamboro.Tools.RemoteSoundEmmiter",
+         "fields": {"resource": bank(0, "Music", None, True, "data/audio/BackgroundSounds")}},
+        {"id": 222, "type": "Tamboro.Tools.RemoteSoundEmmiter",
+         "fields": {"resource": bank(1, "Ambience", 1, True, "data/audio/BackgroundSounds")}},
+        {"id": 223, "type": "Tamboro.ZibboGloomfen.PlayOnStart",
+         "fields": {"onStart": [{"target": {"ref": 221}, "operation": "PlayAudioBank"},
+                                {"target": {"ref": 222}, "operation": "PlayAudioBank"}]}},
+    ]})
+    return {"type": "Scene", "objects": objects}
+
+
+def end_scene():
+    kinds = ["Snow", "Lemon", "Tangerine", "Rose", "Lilac", "Sky", "Mint", "Coral", "Teal", "Berry", "Cocoa", "Ocean"]
+    objects = [
+        {"id": 1, "name": "Main Camera", "position": [0, 0, -10], "components": [
+            {"id": 2, "type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": "#161a48"}}]},
+        {"id": 3, "name": "Touch", "components": [{"id": 4, "type": "Tamboro.Tools.TouchEventManager"}]},
+        {"id": 5, "name": "Sky", "components": [dict(sprite("sprites/common/sky.svg", "Background", 0), id=6)]},
+        {"id": 7, "name": "Moon", "position": world(1560, 190), "scale": [0.8, 0.8, 1], "components": [
+            dict(sprite("sprites/level1/moon.svg", "Background", 1), id=8)]},
+        {"id": 9, "name": "Hills", "components": [dict(sprite("sprites/level1/hills_far.svg", "Background", 2), id=10)]},
+        {"id": 11, "name": "Meadow", "components": [dict(sprite("sprites/level1/ground.svg", "Default", 0), id=12)]},
+        {"id": 13, "name": "Lanterns", "position": world(960, 470), "components": [
+            dict(sprite("sprites/level1/lanterns_on.svg", "Default", 1), id=14)]},
+    ]
+    for i, kind in enumerate(kinds):
+        row, col = divmod(i, 6)
+        px = 390 + col * 228 + (114 if row else 0)
+        py = 700 + row * 200
+        oid = 100 + i * 10
+        objects.append({"id": oid, "name": "Dancing " + kind, "position": world(px, py), "components": [
+            {"id": oid + 1, "type": "ClipPlayer", "fields": {"clip": {"resource": "animations/end/GhostBob"},
+                                                            "speed": round(0.8 + 0.07 * ((i * 5) % 7), 2)}}],
+            "children": [{"id": oid + 2, "name": "Body", "scale": [0.7, 0.7, 1], "components": [
+                dict(sprite("sprites/ghosts/ghost_" + kind.lower() + ".svg", "Foreground", 100 + row * 10), id=oid + 3)]}]})
+    objects.append({"id": 300, "name": "Hooray", "position": [0, 3.3, 0], "components": [
+        {"id": 301, "type": "TextLabel", "fields": {"text": "You found every ghost!", "fontSize": 96,
+                                                    "color": "#ffd35c", "sortingLayerName": "UI"}},
+        {"id": 302, "type": "Tamboro.Tools.Translation",
+         "fields": {"category": 2, "catName": "Level", "entry": 1, "entName": "TheEnd"}}]})
+    objects.append({"id": 310, "name": "The End", "components": [
+        {"id": 311, "type": "Tamboro.ZibboGloomfen.EndGameNotifier"},
+        {"id": 312, "type": "Tamboro.Tools.RemoteSoundEmmiter", "fields": {"resource": bank(5)}},
+        {"id": 313, "type": "Tamboro.Tools.RemoteSoundEmmiter",
+         "fields": {"resource": bank(0, "Music", None, True, "data/audio/BackgroundSounds")}},
+        {"id": 314, "type": "Tamboro.ZibboGloomfen.LoadLevel", "fields": {"toDo": "Selection", "selectionLevel": "Menu"}},
+        {"id": 315, "type": "Tamboro.ZibboGloomfen.PlayOnStart",
+         "fields": {"onStart": [{"target": {"ref": 312}, "operation": "PlayAudioBank"},
+                                {"target": {"ref": 313}, "operation": "PlayAudioBank"}],
+                    "delay": 9.0, "onDelay": [{"target": {"ref": 314}, "operation": "OnClickEvent"}]}},
+        {"id": 316, "type": "Tamboro.ZibboGloomfen.HomeButton",
+         "fields": {"onPressBack": [{"target": {"ref": 314}, "operation": "OnClickEvent"}]}},
+    ]})
     return {"type": "Scene", "objects": objects}
 
 
@@ -249,6 +479,9 @@ def main():
             if "unlit" in scenery:
                 write_json(content / (scenery["template"] + ".json"), scenery_template(scenery))
         write_json(content / "scenes" / (level["scene"] + ".json"), level_scene(content, level))
+    write_json(content / "templates" / "map" / "LevelButton.json", button_template())
+    write_json(content / "scenes" / (levels.MAP_SCENE + ".json"), map_scene(content))
+    write_json(content / "scenes" / "End.json", end_scene())
     write_json(content / "data" / "LevelData.json", {
         "type": "Tamboro.ZibboGloomfen.LevelData", "name": "LevelData", "fields": {
             "mapScene": levels.MAP_SCENE,

@@ -13,7 +13,8 @@ class DataEnum_Animation : public DataEnum<platform::Ref<platform::SceneObject>>
 public:
     /// Resolved from the item by Init; may be preset in data.
     platform::Ref<platform::Animator> animator;
-    /// 1 float, 3 int, 4 bool, 9 trigger; refreshed by Init.
+    /// The parameter's AnimatorControllerParameterType, by its number as the data stores it;
+    /// refreshed by Init.
     int type = 0;
     /// Activates the target on every firing but "disable", before the parameter is set.
     bool forceEnabled = true;

@@ -15,7 +15,7 @@ const auto registration = platform::RegisterRecord<DataEnum_Animation_Delayed, D
 
 void DataEnum_Animation_Delayed::Play() {
     Init();
-    if (type == 9) {
+    if (type == static_cast<int>(platform::AnimatorControllerParameterType::Trigger)) {
         PlayAfter(delay);
     } else {
         DataEnum_Animation::Play(item.get(), animator.get(), trigger, forceEnabled, type, delay);

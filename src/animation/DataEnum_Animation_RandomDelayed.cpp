@@ -16,7 +16,7 @@ const auto registration =
 void DataEnum_Animation_RandomDelayed::Play() {
     Init();
     const float drawn = platform::Random::Range(delay, maxDelay);
-    if (type == 9) {
+    if (type == static_cast<int>(platform::AnimatorControllerParameterType::Trigger)) {
         PlayAfter(drawn);
     } else {
         DataEnum_Animation::Play(item.get(), animator.get(), trigger, forceEnabled, type, drawn);

@@ -1,12 +1,9 @@
 #include "app/FrameLoop.h"
 
-#include "game/level/LevelBoot.h"
-
 namespace gloomfen {
 
-FrameLoop::FrameLoop(const CommandLine& line, platform::Engine& engine, platform::Window& window,
-                     std::shared_ptr<platform::SceneLoad> boot)
-    : _line(line), _engine(engine), _window(window), _boot(std::move(boot)), _shown(window.backend()),
+FrameLoop::FrameLoop(const CommandLine& line, platform::Engine& engine, platform::Window& window)
+    : _line(line), _engine(engine), _window(window), _shown(window.backend()),
       _unseenBackend(window.drawableSize(), false), _unseen(_unseenBackend), _screenshot(line),
       _pacing(window) {
     _engine.SetDrawer(line.headless ? &_unseen : &_shown);
@@ -37,7 +34,6 @@ bool FrameLoop::RunFrame(std::int64_t frame) {
         _engine.SetDrawer(takeScreenshot ? &_shown : &_unseen);
     }
     _engine.Tick();
-    StartBootedLevel();
     if (takeScreenshot) {
         _screenshot.Write(_window, frame);
     }
@@ -45,17 +41,6 @@ bool FrameLoop::RunFrame(std::int64_t frame) {
         _pacing.EndFrame(_shown.lastFrameChanged());
     }
     return true;
-}
-
-// A level scene booted on its own is started once it is built.
-void FrameLoop::StartBootedLevel() {
-    if (_boot == nullptr || !_boot->isDone()) {
-        return;
-    }
-    if (platform::Scene* booted = _engine.sceneManager().GetSceneByHandle(_boot->sceneHandle())) {
-        Tamboro::ZibboGloomfen::LevelBoot::InitLoadedLevel(*booted);
-    }
-    _boot = nullptr;
 }
 
 } // namespace gloomfen

@@ -19,8 +19,7 @@ namespace gloomfen {
 /// to quit, or on an interrupt.
 class FrameLoop {
 public:
-    FrameLoop(const CommandLine& line, platform::Engine& engine, platform::Window& window,
-              std::shared_ptr<platform::SceneLoad> boot);
+    FrameLoop(const CommandLine& line, platform::Engine& engine, platform::Window& window);
     ~FrameLoop();
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
@@ -31,12 +30,10 @@ public:
 private:
     /// One frame, numbered from 1; false once the window has closed.
     bool RunFrame(std::int64_t frame);
-    void StartBootedLevel();
 
     const CommandLine& _line;
     platform::Engine& _engine;
     platform::Window& _window;
-    std::shared_ptr<platform::SceneLoad> _boot;
     platform::WorldRenderer _shown;
     // Headless frames are drawn into pixels only when a screenshot wants them (the software
     // rasteriser takes tens of milliseconds a frame); the others go where nothing is kept.

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
 #include "app/FrameLoop.h"
+#include "app/StartLevel.h"
 #include "game/audio/VolumeManager.h"
 #include "game/level/AutoplayBot.h"
 #include "input/Exit.h"
@@ -77,9 +78,12 @@ int main(int argc, char** argv) {
     }
     const std::unique_ptr<Window> window = std::move(backends.window);
     Engine engine(backends.options, std::move(backends.audio));
+    // A level asked for by name is entered as the map enters it, through the level loader.
+    const bool bootedLevel = !line.scene.empty() && gloomfen::StartLevel(line.scene);
     std::shared_ptr<SceneLoad> boot = line.scene.empty() ? engine.sceneManager().LoadSceneAsync(0)
+                                      : bootedLevel      ? nullptr
                                                          : engine.sceneManager().LoadSceneAsync(line.scene);
-    if (boot == nullptr && !line.scene.empty()) {
+    if (boot == nullptr && !line.scene.empty() && !bootedLevel) {
         std::cerr << "gloomfen: no scene named " << line.scene << " in the build list\n";
         return 2;
     }
@@ -99,7 +103,7 @@ int main(int argc, char** argv) {
     }
     bool screenshotFailed = false;
     {
-        gloomfen::FrameLoop loop(line, engine, *window, std::move(boot));
+        gloomfen::FrameLoop loop(line, engine, *window);
         loop.Run(interrupted);
         screenshotFailed = loop.screenshotFailed();
         const std::string activeScene = engine.world().activeScene().name();

@@ -1,5 +1,6 @@
 #include "core/CoroutineHolder.h"
 
+#include "core/ManagedEnvironment.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
 
@@ -7,8 +8,7 @@ namespace Tamboro::Tools {
 namespace {
 
 // The runner ends only with its holder: when the engine shuts down, or when the holder is closed
-// or destroyed. A later job then starts a new runner on a new holder; jobs of an engine that is
-// quitting go with it.
+// or destroyed.
 struct RunnerEnd {
     ~RunnerEnd() { ended(); }
     void (*ended)();
@@ -24,26 +24,23 @@ platform::RoutineHandle CoroutineHolder::HoldCoroutine(platform::Routine routine
     return holder->StartRoutine(std::move(routine));
 }
 
-void CoroutineHolder::HoldPoolable(const Poolable& job) {
-    if (!job) {
-        return;
-    }
-    if (!_running) {
-        HoldCoroutine(BaseCoroutine());
-        if (!_running) {
-            // Quitting: no runner will call it, and the owner may not outlive the engine.
-            return;
-        }
-    }
-    _enumerators.Hold(job);
-}
-
-bool CoroutineHolder::ReleasePoolable(const Poolable& job) {
-    return _enumerators.Release(job);
+bool CoroutineHolder::StartRunner() {
+    HoldCoroutine(BaseCoroutine());
+    return _running;
 }
 
 void CoroutineHolder::Init() {
     platform::DontDestroyOnLoad(sceneObject());
+}
+
+// The holder's routines were stopped just before; the runner starts again on the next holder,
+// which is made now (the registry lets go of this one first), so its first pass is next frame's.
+void CoroutineHolder::OnDestroy() {
+    MonoSingletonBase::OnDestroy();
+    ManagedEnvironment::Instance().Forget(typeid(CoroutineHolder), this);
+    if (!_running && !quit() && _enumerators.count() > 0) {
+        HoldCoroutine(BaseCoroutine());
+    }
 }
 
 platform::Routine CoroutineHolder::BaseCoroutine() {

@@ -65,13 +65,39 @@ void FrameJobList::EraseSlot(std::size_t hole) {
 }
 
 bool FrameJobList::Contains(const Poolable& job) const {
+    if (const FrameJobHook* hook = job._hook) {
+        if (Hooked(*hook, job._operation)) {
+            return true;
+        }
+        if (!hook->_spilled) {
+            return false;
+        }
+    }
     return FindSlot(job._target, job._operation, Tag(job._target, job._operation)) != NotFound;
 }
 
-bool FrameJobList::Hold(const Poolable& job) {
+bool FrameJobList::HoldSearched(const Poolable& job) {
     if (!job) {
         return false;
     }
+    if (FrameJobHook* hook = job._hook) {
+        // An owner that goes unhooks its job, so a place found is a live job.
+        if (Hooked(*hook, job._operation)) {
+            return false;
+        }
+        if (hook->_list != nullptr) {
+            hook->_spilled = true;
+        } else if (!hook->_spilled || !Contains(job)) {
+            hook->_list = this;
+            hook->_position = static_cast<std::uint32_t>(_jobs.size() + 1);
+            Append(job, hook);
+            return true;
+        }
+    }
+    return HoldIndexed(job);
+}
+
+bool FrameJobList::HoldIndexed(const Poolable& job) {
     // Kept at most five eighths full: short probes, mostly within one cache line.
     if ((_used + 1) * 8 > _slots.size() * 5) {
         Grow();
@@ -89,62 +115,65 @@ bool FrameJobList::Hold(const Poolable& job) {
             if (!_jobs[position].ownerGone()) {
                 return false;
             }
-            RemoveAt(position, at);
-            return Hold(job);
+            RemoveIndexed(position, at);
+            return HoldIndexed(job);
         }
     }
     _slots[at] = Slot{static_cast<std::uint32_t>(_jobs.size() + 1), tag};
     ++_used;
-    _jobs.push_back(Job{job._target, job._operation, job._call, job._handle});
-    _keeps.push_back(job._keep);
-    ++_live;
+    Append(job, nullptr);
     return true;
 }
 
-bool FrameJobList::Release(const Poolable& job) {
+bool FrameJobList::ReleaseSearched(const Poolable& job) {
+    if (const FrameJobHook* hook = job._hook) {
+        if (Hooked(*hook, job._operation)) {
+            RemoveAt(hook->_position - 1);
+            return true;
+        }
+        if (!hook->_spilled) {
+            return false;
+        }
+    }
     const std::size_t at = FindSlot(job._target, job._operation, Tag(job._target, job._operation));
     if (at == NotFound) {
         return false;
     }
-    RemoveAt(_slots[at].position - 1, at);
+    RemoveIndexed(_slots[at].position - 1, at);
     return true;
 }
 
-void FrameJobList::RemoveAt(std::size_t position) {
-    const Job& job = _jobs[position];
-    if (!job.held()) {
-        return;
-    }
-    const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
-    if (at != NotFound) {
-        RemoveAt(position, at);
-    }
+void FrameJobList::Unhook(FrameJobHook& hook) {
+    RemoveAt(hook._position - 1);
 }
 
-void FrameJobList::RemoveAt(std::size_t position, std::size_t slot) {
+void FrameJobList::RemoveAt(std::size_t position) {
     Job& job = _jobs[position];
     if (!job.held()) {
         return;
     }
+    if (job.hook != nullptr) {
+        RemoveHooked(position);
+        return;
+    }
+    const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
+    if (at != NotFound) {
+        RemoveIndexed(position, at);
+    }
+}
+
+void FrameJobList::RemoveIndexed(std::size_t position, std::size_t slot) {
+    if (!_jobs[position].held()) {
+        return;
+    }
     EraseSlot(slot);
-    job.call = nullptr;
-    --_live;
-    ++_empty;
-    if (_passing) {
-        // The job may be the one running: what keeps it alive goes when the pass closes up.
-        return;
-    }
-    if (_live == 0) {
-        _jobs.clear();
-        _keeps.clear();
-        _empty = 0;
-        return;
-    }
-    while (!_jobs.empty() && !_jobs.back().held()) {
-        _jobs.pop_back();
-        _keeps.pop_back();
-        --_empty;
-    }
+    MarkRemoved(position);
+}
+
+void FrameJobList::DropAll() {
+    _jobs.clear();
+    _keeps.clear();
+    _empty = 0;
 }
 
 void FrameJobList::RunPass() {
@@ -188,8 +217,12 @@ void FrameJobList::Compact() {
             continue;
         }
         if (write != read) {
-            const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
-            _slots[at].position = static_cast<std::uint32_t>(write + 1);
+            if (job.hook != nullptr) {
+                job.hook->_position = static_cast<std::uint32_t>(write + 1);
+            } else {
+                const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
+                _slots[at].position = static_cast<std::uint32_t>(write + 1);
+            }
             _jobs[write] = job;
             _keeps[write] = std::move(_keeps[read]);
         }
@@ -201,6 +234,12 @@ void FrameJobList::Compact() {
 }
 
 void FrameJobList::Clear() {
+    for (Job& job : _jobs) {
+        if (job.held() && job.hook != nullptr) {
+            job.hook->_list = nullptr;
+            job.hook->_position = 0;
+        }
+    }
     _jobs.clear();
     _keeps.clear();
     _slots.clear();

@@ -8,18 +8,39 @@
 
 namespace Tamboro::Tools {
 
-/// The held frame jobs in the order they were added, with an index by (owner, operation) so that
-/// holding checks for a duplicate and releasing finds its job without a walk of the list.
+/// The held frame jobs in the order they were added. A job whose owner has a FrameJobHook is
+/// found through the hook's place, at no search; the others through an index by (owner,
+/// operation), so that holding checks for a duplicate and releasing finds its job in one probe.
 ///
 /// A pass calls each job once, reading the count again at every step (a job added during the pass
 /// runs in it); jobs that return false, throw, or whose owner is gone are removed. Removal marks
 /// the place empty; the list closes up after the pass, so a pass allocates nothing.
 class FrameJobList {
 public:
+    FrameJobList() = default;
+    FrameJobList(const FrameJobList&) = delete;
+    FrameJobList& operator=(const FrameJobList&) = delete;
+    ~FrameJobList() { Clear(); }
+
     /// False for a null job or when an equal one is already held.
-    bool Hold(const Poolable& job);
+    bool Hold(const Poolable& job) {
+        // Inline, the common case: the first job of a hooked owner.
+        if (FrameJobHook* hook = job._hook; hook != nullptr && hook->_list == nullptr && !hook->_spilled) {
+            hook->_list = this;
+            hook->_position = static_cast<std::uint32_t>(_jobs.size() + 1);
+            Append(job, hook);
+            return true;
+        }
+        return HoldSearched(job);
+    }
     /// Removes the held job equal to this one; false when none is.
-    bool Release(const Poolable& job);
+    bool Release(const Poolable& job) {
+        if (const FrameJobHook* hook = job._hook; hook != nullptr && Hooked(*hook, job._operation)) {
+            RemoveHooked(hook->_position - 1);
+            return true;
+        }
+        return ReleaseSearched(job);
+    }
     bool Contains(const Poolable& job) const;
     void RunPass();
     void Clear();
@@ -27,14 +48,19 @@ public:
     std::size_t count() const { return _live; }
 
 private:
+    friend class FrameJobHook;
+
     /// What a pass reads of a job, kept apart from what keeps it alive so the pass streams
-    /// through 32 bytes a job. A released job keeps its place, with no call, until the list
-    /// closes up.
+    /// through 40 bytes a job; a released job keeps its position, with no call, until the list
+    /// closes up. The fields are not in Poolable's order: copied field by field, a job just made
+    /// is not read back in wide loads across its narrower fresh stores (a stall on every hold).
     struct Job {
         void* target;
-        const void* operation;
         bool (*call)(void* target);
         const platform::ObjectHandle* handle;
+        const void* operation;
+        /// The owner's hook whose place finds it; null for a job in the index.
+        FrameJobHook* hook;
 
         bool held() const { return call != nullptr; }
         bool ownerGone() const { return handle != nullptr && handle->target == nullptr; }
@@ -51,8 +77,53 @@ private:
     std::size_t FindSlot(const void* owner, const void* operation, std::uint32_t tag) const;
     void EraseSlot(std::size_t at);
     void Grow();
-    void RemoveAt(std::size_t position, std::size_t slot);
+    bool HoldIndexed(const Poolable& job);
+    /// The hook's place holds this job of this list.
+    bool Hooked(const FrameJobHook& hook, const void* operation) const {
+        return hook._list == this && _jobs[hook._position - 1].operation == operation;
+    }
+    void Append(const Poolable& job, FrameJobHook* hook) {
+        _jobs.push_back(Job{job._target, job._call, job._handle, job._operation, hook});
+        // Most jobs keep nothing alive: no copy of an empty pointer.
+        _keeps.emplace_back();
+        if (job._keep != nullptr) {
+            _keeps.back() = job._keep;
+        }
+        ++_live;
+    }
+    bool HoldSearched(const Poolable& job);
+    bool ReleaseSearched(const Poolable& job);
+    void RemoveHooked(std::size_t position) {
+        Job& job = _jobs[position];
+        job.hook->_list = nullptr;
+        job.hook->_position = 0;
+        job.hook = nullptr;
+        MarkRemoved(position);
+    }
+    /// Removes the job from the index, or from its owner's hook, and marks its position empty.
     void RemoveAt(std::size_t position);
+    void RemoveIndexed(std::size_t position, std::size_t slot);
+    void MarkRemoved(std::size_t position) {
+        _jobs[position].call = nullptr;
+        --_live;
+        ++_empty;
+        if (_passing) {
+            // The job may be the one running: what keeps it alive goes when the pass closes up.
+            return;
+        }
+        if (_live == 0) {
+            DropAll();
+            return;
+        }
+        while (!_jobs.empty() && !_jobs.back().held()) {
+            _jobs.pop_back();
+            _keeps.pop_back();
+            --_empty;
+        }
+    }
+    void DropAll();
+    /// An owner that goes: its hooked job goes with it.
+    void Unhook(FrameJobHook& hook);
     void Compact();
 
     static constexpr std::size_t NotFound = ~std::size_t{0};

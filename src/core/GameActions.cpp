@@ -1,5 +1,6 @@
 #include "core/GameActions.h"
 
+#include "platform/animation/AnimatorController.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
 
@@ -125,17 +126,18 @@ void GameActions::PlayAnimations(platform::SceneObject* gm, platform::Animator* 
         return;
     }
     an->SetEnabled(true);
-    switch (type) {
-    case 1:
+    using Type = platform::AnimatorControllerParameterType;
+    switch (static_cast<Type>(type)) {
+    case Type::Float:
         an->SetFloat(trigger, value);
         break;
-    case 3:
+    case Type::Int:
         an->SetInteger(trigger, RoundHalfToEven(value));
         break;
-    case 4:
+    case Type::Bool:
         an->SetBool(trigger, value != 0.0f);
         break;
-    case 9:
+    case Type::Trigger:
         an->SetTrigger(trigger);
         break;
     default:

@@ -57,8 +57,9 @@ public:
     /// The apply step of every trigger record. "disable" (in any letter case) deactivates the
     /// object; "enable" activates it and enables the state machine; otherwise the object is
     /// activated when `forceEnabled`, and on an object active in the hierarchy the state machine is
-    /// enabled and the parameter set by `type`: 1 float to `value`, 3 int to `value` rounded half
-    /// to even, 4 bool to `value` != 0, 9 trigger; any other type sets nothing.
+    /// enabled and the parameter set by `type` (an AnimatorControllerParameterType's number): a
+    /// float to `value`, an int to `value` rounded half to even, a bool to `value` != 0, a trigger
+    /// set; any other type sets nothing.
     static void PlayAnimations(platform::SceneObject* gm, platform::Animator* an, const std::string& trigger,
                                bool forceEnabled, int type, float value);
 

@@ -99,6 +99,14 @@ void ManagedEnvironment::Store(std::type_index type, Entry entry) {
     environment->entries.emplace_back(type, std::move(entry));
 }
 
+void ManagedEnvironment::Forget(std::type_index type, const IEnvironmentObject* value) {
+    for (const auto& environment : _environments) {
+        if (Entry* entry = environment->Find(type); entry != nullptr && entry->object == value) {
+            *entry = Entry{};
+        }
+    }
+}
+
 std::string ManagedEnvironment::CreateNewEnvironment(const std::string& envName) {
     std::string name = envName;
     for (int counter = 1; Find(name) != nullptr; ++counter) {

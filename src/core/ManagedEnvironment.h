@@ -36,6 +36,9 @@ public:
     /// it is the one registered again.
     void Set(std::type_index type, IEnvironmentObject* value);
     void Set(std::type_index type, std::shared_ptr<IEnvironmentObject> value);
+    /// Lets go of the object wherever it is registered under the type, without closing it: for an
+    /// object that is going, so that lookups from now on find or make another.
+    void Forget(std::type_index type, const IEnvironmentObject* value);
 
     /// Adds an empty environment under the name, or under name_001, name_002... when it is taken;
     /// returns the name used. The current environment does not change.

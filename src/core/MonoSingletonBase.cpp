@@ -20,6 +20,10 @@ void MonoSingletonBase::SetQuit() {
 }
 
 void MonoSingletonBase::OnClose() {
+    // One whose scene was unloaded is already on its way out with its object.
+    if (_destroyed) {
+        return;
+    }
     platform::Destroy(this);
 }
 
@@ -27,7 +31,8 @@ void MonoSingletonBase::Start() {
     auto& registry = ManagedEnvironment::Instance();
     const std::type_index type(typeid(*this));
     IEnvironmentObject* registered = registry.Get(type);
-    if (registered == nullptr) {
+    const auto* leavingOne = dynamic_cast<const MonoSingletonBase*>(registered);
+    if (registered == nullptr || (leavingOne != nullptr && leavingOne != this && leavingOne->leaving())) {
         registry.Set(type, this);
         managedItem = true;
         Init();

@@ -2,7 +2,14 @@
 
 namespace Tamboro::Tools {
 namespace {
+
 char callableKey = 0;
+
+struct Callable : FrameJobHook {
+    explicit Callable(std::function<bool()> body) : run(std::move(body)) {}
+    std::function<bool()> run;
+};
+
 } // namespace
 
 Poolable Poolable::From(std::function<bool()> callable) {
@@ -10,11 +17,12 @@ Poolable Poolable::From(std::function<bool()> callable) {
     if (!callable) {
         return job;
     }
-    auto stored = std::make_shared<std::function<bool()>>(std::move(callable));
+    auto stored = std::make_shared<Callable>(std::move(callable));
     job._target = stored.get();
+    job._hook = stored.get();
     job._keep = std::move(stored);
     job._operation = &callableKey;
-    job._call = [](void* target) { return (*static_cast<std::function<bool()>*>(target))(); };
+    job._call = [](void* target) { return static_cast<Callable*>(target)->run(); };
     return job;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FrameJobHook.h"
 #include "platform/object/Object.h"
 
 #include <functional>
@@ -46,10 +47,14 @@ public:
             job._handle = owner->handle().get();
             job._keep = owner->handle();
         }
+        // By the operation's class, like the owner's address, so every job of it finds one hook.
+        if constexpr (std::is_base_of_v<FrameJobHook, std::remove_const_t<Class>>) {
+            job._hook = const_cast<std::remove_const_t<Class>*>(self);
+        }
         return job;
     }
 
-    /// A job of a free callable; equal only to its own copies.
+    /// A job of a free callable; equal only to its own copies. Its callable carries a hook.
     static Poolable From(std::function<bool()> callable);
 
     bool operator()() const { return _call(_target); }
@@ -70,6 +75,7 @@ private:
     const void* _operation = nullptr;
     bool (*_call)(void* target) = nullptr;
     const platform::ObjectHandle* _handle = nullptr;
+    FrameJobHook* _hook = nullptr;
     /// Keeps the owner's handle, or the callable of a free job.
     std::shared_ptr<void> _keep;
 };

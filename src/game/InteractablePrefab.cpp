@@ -52,17 +52,17 @@ void InteractablePrefab::SetSource(Source source) {
 }
 
 void InteractablePrefab::Init() {
-    keyValuePairs.clear();
+    _run->keyValuePairs.clear();
     for (const auto& prefab : prefabs) {
         if (prefab) {
-            keyValuePairs.try_emplace(prefab->name(), std::make_shared<InteractionList>());
+            _run->keyValuePairs.try_emplace(prefab->name(), std::make_shared<InteractionList>());
         }
     }
-    _built = true;
+    _run->built = true;
 }
 
 void InteractablePrefab::Build() {
-    if (!_built) {
+    if (!_run->built) {
         Init();
     }
 }
@@ -72,8 +72,8 @@ void InteractablePrefab::Register(TriggerInteraction* interaction) {
     if (interaction == nullptr) {
         return;
     }
-    const auto found = keyValuePairs.find(interaction->name());
-    if (found == keyValuePairs.end()) {
+    const auto found = _run->keyValuePairs.find(interaction->name());
+    if (found == _run->keyValuePairs.end()) {
         return;
     }
     InteractionList& list = *found->second;
@@ -87,8 +87,8 @@ void InteractablePrefab::Unregister(TriggerInteraction* interaction) {
     if (interaction == nullptr) {
         return;
     }
-    const auto found = keyValuePairs.find(interaction->name());
-    if (found != keyValuePairs.end()) {
+    const auto found = _run->keyValuePairs.find(interaction->name());
+    if (found != _run->keyValuePairs.end()) {
         InteractionList& list = *found->second;
         list.erase(std::remove(list.begin(), list.end(), interaction), list.end());
     }
@@ -96,7 +96,8 @@ void InteractablePrefab::Unregister(TriggerInteraction* interaction) {
 
 std::string InteractablePrefab::GetName(TriggerInteraction* interaction) {
     Build();
-    if (interaction == nullptr || keyValuePairs.find(interaction->name()) == keyValuePairs.end()) {
+    if (interaction == nullptr ||
+        _run->keyValuePairs.find(interaction->name()) == _run->keyValuePairs.end()) {
         return {};
     }
     return interaction->name();
@@ -104,8 +105,8 @@ std::string InteractablePrefab::GetName(TriggerInteraction* interaction) {
 
 std::shared_ptr<InteractionList> InteractablePrefab::GetTriggerInteraction(const std::string& name) {
     Build();
-    const auto found = keyValuePairs.find(name);
-    if (found == keyValuePairs.end()) {
+    const auto found = _run->keyValuePairs.find(name);
+    if (found == _run->keyValuePairs.end()) {
         return nullptr;
     }
     InteractionList& list = *found->second;

@@ -2,6 +2,7 @@
 
 #include "game/TriggerSelection.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 #include "platform/resources/DataAsset.h"
 
 #include <functional>
@@ -19,12 +20,11 @@ public:
     /// Gives the assets of the resource folder "InteractablePrefab".
     using Source = std::function<std::vector<InteractablePrefab*>()>;
 
-    InteractablePrefab() = default;
-    InteractablePrefab(const InteractablePrefab& other) : DataAsset(other), prefabs(other.prefabs) {}
-
     std::vector<platform::Ref<TriggerInteraction>> prefabs;
-    /// Run time: the live interactions registered under each template's object name.
-    std::map<std::string, std::shared_ptr<InteractionList>> keyValuePairs;
+    /// The live interactions registered under each template's object name (a copy starts empty).
+    const std::map<std::string, std::shared_ptr<InteractionList>>& keyValuePairs() const {
+        return _run->keyValuePairs;
+    }
 
     /// The asset in use.
     static inline platform::Ref<InteractablePrefab> datas;
@@ -48,9 +48,14 @@ public:
     std::shared_ptr<InteractionList> GetTriggerInteraction(const std::string& name);
 
 private:
+    struct Registry {
+        std::map<std::string, std::shared_ptr<InteractionList>> keyValuePairs;
+        bool built = false;
+    };
+
     void Build();
 
-    bool _built = false;
+    platform::RunState<Registry> _run;
 };
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gate/IOpensAddress.h"
 #include "platform/object/Behaviour.h"
 #include "ui/dialogs/IDialogButton.h"
 
@@ -9,7 +10,7 @@ namespace Tamboro::Tools {
 
 /// A button that opens a web or store address, through the parental gate unless told not to.
 /// In a dialog box, a string data element gives the address.
-class LaunchLink : public platform::Behaviour, public IDialogButton {
+class LaunchLink : public platform::Behaviour, public IDialogButton, public IOpensAddress {
 public:
     std::string link;
     bool useParentalControl = true;
@@ -24,6 +25,7 @@ public:
 
     void OnInit(const std::shared_ptr<DialogBox_DataElement>& datas) override;
     void OnClick(const std::shared_ptr<DialogBox_DataElement>& datas) override;
+    void RequestOpen() override { OnClick(); }
 };
 
 } // namespace Tamboro::Tools

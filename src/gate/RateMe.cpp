@@ -75,6 +75,11 @@ void RateMe::FeedBackResponse(std::string response) {
     }
 }
 
+void RateMe::RequestOpen() {
+    StartRateMe();
+    EnjoyResponse("yes");
+}
+
 void RateMe::DelayRateMe() {
     platform::Preferences::Current().SetInt(RateMeStore::RATE_ME_STATUS,
                                             static_cast<int>(WaitPopUp::DELAYED));

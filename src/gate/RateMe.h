@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gate/IOpensAddress.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 #include "platform/object/SceneObject.h"
@@ -10,7 +11,7 @@ namespace Tamboro::Tools {
 
 /// The older two-question prompt: enjoying the game? then rate it in the store; not enjoying?
 /// then send feedback. Both ways out pass the parental gate.
-class RateMe : public platform::Behaviour {
+class RateMe : public platform::Behaviour, public IOpensAddress {
 public:
     std::string storePageGoogle;
     platform::Ref<platform::SceneObject> container;
@@ -28,6 +29,8 @@ public:
     void EnjoyResponse(std::string response);
     void FeedBackResponse(std::string response);
     void DelayRateMe();
+    /// Says yes to enjoying the game: the way to the store.
+    void RequestOpen() override;
     /// The feedback mail: subject and text escaped with blanks as "+".
     std::string FeedbackAddress() const;
 

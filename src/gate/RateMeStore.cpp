@@ -146,6 +146,13 @@ void RateMeStore::OpenStorePage() {
     }
 }
 
+void RateMeStore::RequestOpen() {
+    AskRateMe_NoControl();
+    ButtonClicked(static_cast<int>(stars.size()) - 1);
+    _run->clicked = std::max(_run->clicked, contactStars);
+    Validate();
+}
+
 void RateMeStore::RemindMeLater() {
     ManualHide();
     _run->state = WaitPopUp::DELAYED;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gate/IOpensAddress.h"
 #include "gate/Print.h"
 #include "gate/WaitPopUp.h"
 #include "ui/dialogs/PopUpBase.h"
@@ -12,7 +13,7 @@ namespace Tamboro::Tools {
 /// The rating pop-up: a row of stars to light and a validate button. A low rating leads to the
 /// contact panel, a high one to the store page, behind the parental gate. Up to three store
 /// visits are recorded in a rolling year.
-class RateMeStore : public PopUpBase {
+class RateMeStore : public PopUpBase, public IOpensAddress {
 public:
     static constexpr const char* COUNT_NAME = "it";
     static constexpr int AVOID_SHOW_AFTER = 3;
@@ -57,6 +58,8 @@ public:
     /// Records a store visit today in the first free record, if there is one.
     void UsePrint();
     void Hide() override;
+    /// Every star lit, then validate: the way to the store page.
+    void RequestOpen() override;
 
     static void ResetPlayerPrefs();
     static std::string RecordName(int index);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gate/IOpensAddress.h"
 #include "platform/object/Behaviour.h"
 #include "ui/translation/TranslationData.h"
 
@@ -11,7 +12,7 @@ namespace Tamboro::Tools {
 /// user to write above it, the build information of the "mailinfo" resource, the device's model
 /// and system. Through the parental gate unless told not to. The body is fixed when the
 /// component is created.
-class SendMail : public platform::Behaviour {
+class SendMail : public platform::Behaviour, public IOpensAddress {
 public:
     static constexpr const char* infoLocation = "mailinfo";
     static constexpr const char* separator =
@@ -34,6 +35,8 @@ public:
     void Control(bool pass);
     /// The address the composer is opened with.
     std::string MailAddress() const;
+
+    void RequestOpen() override { OnClick(); }
 
     /// Appended at the end of the body.
     virtual std::string BodyComplement() const { return {}; }

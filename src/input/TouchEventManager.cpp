@@ -24,6 +24,20 @@ bool Has(TouchEventManager::TouchRange range, TouchEventManager::TouchRange pass
     return (static_cast<std::int32_t>(range) & static_cast<std::int32_t>(pass)) != 0;
 }
 
+// A moved touch is decided against the dead zone by the caller.
+PointerData::TypeEvent TypeOfPhase(platform::TouchPhase phase) {
+    switch (phase) {
+    case platform::TouchPhase::Began:
+        return PointerData::TypeEvent::Press;
+    case platform::TouchPhase::Ended:
+        return PointerData::TypeEvent::Release;
+    case platform::TouchPhase::Canceled:
+        return PointerData::TypeEvent::Cancel;
+    default:
+        return PointerData::TypeEvent::Stay;
+    }
+}
+
 } // namespace
 
 void TouchEventManager::OnEnable() {
@@ -184,28 +198,13 @@ void TouchEventManager::UpdateInputsData() {
     bool fingerZero = false;
     for (const platform::Touch& touch : input.touches()) {
         const glm::vec2 position = touch.position;
-        TypeEvent type = TypeEvent::Stay;
-        switch (touch.phase) {
-        case platform::TouchPhase::Began:
-            type = TypeEvent::Press;
-            break;
-        case platform::TouchPhase::Stationary:
-            type = TypeEvent::Stay;
-            break;
-        case platform::TouchPhase::Ended:
-            type = TypeEvent::Release;
-            break;
-        case platform::TouchPhase::Canceled:
-            type = TypeEvent::Cancel;
-            break;
-        case platform::TouchPhase::Moved: {
+        TypeEvent type = TypeOfPhase(touch.phase);
+        if (touch.phase == platform::TouchPhase::Moved) {
             const auto stored = _run->backupInput.find(touch.fingerId);
             type = stored != _run->backupInput.end() &&
                            glm::distance(position, glm::vec2(stored->second)) <= deadZone
                        ? TypeEvent::Stay
                        : TypeEvent::Drag;
-            break;
-        }
         }
         Cache(std::make_shared<PointerData>(position, type, touch.fingerId));
         fingerZero = fingerZero || touch.fingerId == 0;

@@ -29,15 +29,18 @@ protected:
     }
     bool In(const char* state) { return animator->GetCurrentAnimatorStateInfo(0).IsName(state); }
 
-    // The clips move the ghost's body, so the ghost itself stays where its hiding spot put it.
+    // The clips move the ghost's body, so the ghost itself stays where its hiding spot put it and
+    // the spring between them is free for the springy answer to a tap.
     platform::SceneObject* ghost = CreateObject("Ghost");
     platform::SceneObject* body = MakeBody(*ghost);
     EndListener* listener = ghost->AddComponent<EndListener>();
     platform::Animator* animator = ghost->AddComponent<platform::Animator>();
 
     platform::SceneObject* MakeBody(platform::SceneObject& parent) {
+        platform::SceneObject* spring = CreateObject("Spring");
+        spring->transform().SetParent(&parent.transform(), false);
         platform::SceneObject* made = CreateObject("Body");
-        made->transform().SetParent(&parent.transform(), false);
+        made->transform().SetParent(&spring->transform(), false);
         return made;
     }
 };

@@ -32,16 +32,19 @@ protected:
 
 TEST_F(ContentTest, ProjectTablesLoadWithoutErrors) {
     ASSERT_EQ(AutoLoad::GetDatas().size(), 1u);
-    // The singletons made from templates: the scene transition and the volume manager.
-    const auto& listed = AutoLoad::GetDatas().front()->resources;
+    // The singletons made from templates: the scene transition, the volume manager, the pop-ups
+    // and the rating counter.
     std::vector<std::string> names;
-    for (const auto& resource : listed) {
+    for (const auto& resource : AutoLoad::GetDatas().front()->resources) {
         names.push_back(resource ? resource->name() : "(none)");
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Transition", "VolumeManager"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Transition", "VolumeManager", "ParentalGate", "RateMe",
+                                               "Information", "RateMeStarter"}));
     GUIDData* table = GUIDData::GetDefaultData();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->GetNames(), (std::vector<std::string>{"None", "GameCamera", "Narrator"}));
+    EXPECT_EQ(table->GetNames(),
+              (std::vector<std::string>{"None", "GameCamera", "Narrator", "ButtonLocked", "ButtonAvailable",
+                                        "ButtonWin", "ButtonTouch", "ButtonTouchLocked"}));
     EXPECT_EQ(table->NameFromId(table->data._defaultValue), "None");
     EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
 }

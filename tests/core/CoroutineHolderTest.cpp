@@ -1,7 +1,9 @@
 #include "core/CoroutineHolder.h"
 
+#include "core/ManagedEnvironment.h"
 #include "support/EngineFixture.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 namespace {
 
 using Tamboro::Tools::CoroutineHolder;
+using Tamboro::Tools::ManagedEnvironment;
 using Tamboro::Tools::Poolable;
 
 struct Recorder {
@@ -183,17 +186,48 @@ TEST_F(CoroutineHolderTest, RunnerRestartsInANewEngineWithoutTheOldJobs) {
     EXPECT_EQ(Frame(), Calls{"b"});
 }
 
-TEST_F(CoroutineHolderTest, JobsOutliveADestroyedHolderAndRunOnTheNextOne) {
-    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(&a));
-    StepFrames(1);
-    platform::Destroy(CoroutineHolder::Instance());
-    StepFrames(1);
-    EXPECT_FALSE(CoroutineHolder::running());
-    EXPECT_EQ(CoroutineHolder::enumerators().count(), 1u);
-    EXPECT_EQ(Frame(), Calls{});
-    CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(&b));
-    EXPECT_TRUE(CoroutineHolder::running());
-    EXPECT_EQ(Frame(), (Calls{"a", "b"}));
+TEST_F(CoroutineHolderTest, WhenTheHolderGoesTheRunnerGoesOnAtOnceOnANewOne) {
+    struct Ending {
+        const char* name;
+        bool inItsOwnEnvironment;
+        std::function<void(CoroutineHolder&)> end;
+    };
+    const std::vector<Ending> endings = {
+        {"its object destroyed", false,
+         [](CoroutineHolder& holder) { platform::Destroy(&holder.sceneObject()); }},
+        {"the component destroyed", false, [](CoroutineHolder& holder) { platform::Destroy(&holder); }},
+        {"its environment closed", true,
+         [](CoroutineHolder&) { ManagedEnvironment::Instance().CloseEnvironment("Level"); }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        RestartEngine();
+        if (ending.inItsOwnEnvironment) {
+            auto& environments = ManagedEnvironment::Instance();
+            environments.SwitchEnvironment(environments.CreateNewEnvironment("Level"));
+        }
+        CoroutineHolder::HoldPoolable(Poolable::Of<&Recorder::Step>(&a));
+        int resumed = 0;
+        auto counting = [](int& count) -> platform::Routine {
+            for (;;) {
+                ++count;
+                co_await platform::WaitForNextFrame{};
+            }
+        };
+        auto held = CoroutineHolder::HoldCoroutine(counting(resumed));
+        CoroutineHolder* old = CoroutineHolder::Instance();
+        EXPECT_EQ(Frame(), Calls{"a"});
+        ending.end(*old);
+        EXPECT_EQ(Frame(), Calls{"a"}) << "the frame the holder goes in";
+        EXPECT_EQ(Frame(), Calls{"a"}) << "no frame missed";
+        EXPECT_TRUE(CoroutineHolder::running());
+        CoroutineHolder* now = CoroutineHolder::Instance();
+        ASSERT_NE(now, nullptr);
+        EXPECT_NE(now, old);
+        EXPECT_FALSE(held.IsRunning()) << "the routines it held end with it";
+        EXPECT_EQ(world().FindObjectsOfType<CoroutineHolder>().size(), 1u);
+        CoroutineHolder::ReleasePoolable(Poolable::Of<&Recorder::Step>(&a));
+    }
 }
 
 } // namespace

@@ -2,64 +2,77 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 #include <vector>
 
 namespace {
 
+using Tamboro::Tools::FrameJobHook;
 using Tamboro::Tools::FrameJobList;
 using Tamboro::Tools::Poolable;
 
-struct Owner {
+struct Plain {};
+
+// Owners of three operations, so a hooked owner holding more than one has jobs in the index.
+template <class Base> struct OwnerOf : Base {
     int calls = 0;
     bool keep = true;
-    bool First() {
-        ++calls;
-        return keep;
-    }
-    bool Second() {
+    bool First() { return Call(); }
+    bool Second() { return Call(); }
+    bool Third() { return Call(); }
+    bool Call() {
         ++calls;
         return keep;
     }
 };
+using Owner = OwnerOf<Plain>;
+using HookedOwner = OwnerOf<FrameJobHook>;
 
-Poolable JobOf(Owner& owner, bool second) {
-    return second ? Poolable::Of<&Owner::Second>(&owner) : Poolable::Of<&Owner::First>(&owner);
+template <class O> Poolable JobOf(O& owner, int operation) {
+    switch (operation) {
+    case 0:
+        return Poolable::Of<&O::First>(&owner);
+    case 1:
+        return Poolable::Of<&O::Second>(&owner);
+    default:
+        return Poolable::Of<&O::Third>(&owner);
+    }
 }
 
-// Random holds, releases and passes (some jobs done at their first call) against a plain list with linear
-// searches, through several growths of the index and many erasures inside its probe runs.
-TEST(FrameJobListTest, MatchesAPlainListThroughRandomHoldsReleasesAndPasses) {
-    std::vector<Owner> owners(3000);
+// Random holds, releases and passes (some jobs done at their first call) against a plain list with
+// linear searches, through several growths of the index and many erasures inside its probe runs.
+template <class O> void MatchesAPlainList() {
+    std::vector<O> owners(3000);
     FrameJobList list;
-    std::vector<std::pair<Owner*, bool>> model;
+    std::vector<std::pair<O*, int>> model;
     std::mt19937 random(7);
     for (std::size_t i = 0; i < owners.size(); i += 10) {
         owners[i].keep = false;
     }
     for (int step = 0; step < 60000; ++step) {
-        Owner& owner = owners[random() % owners.size()];
-        const bool second = random() % 2 == 0;
-        const auto key = std::make_pair(&owner, second);
+        O& owner = owners[random() % owners.size()];
+        const int operation = static_cast<int>(random() % 3);
+        const auto key = std::make_pair(&owner, operation);
         const auto found = std::find(model.begin(), model.end(), key);
         const unsigned action = random() % 100;
         if (action < 55) {
-            EXPECT_EQ(list.Hold(JobOf(owner, second)), found == model.end());
+            EXPECT_EQ(list.Hold(JobOf(owner, operation)), found == model.end());
             if (found == model.end()) {
                 model.push_back(key);
             }
         } else if (action < 99) {
-            EXPECT_EQ(list.Release(JobOf(owner, second)), found != model.end());
+            EXPECT_EQ(list.Release(JobOf(owner, operation)), found != model.end());
             if (found != model.end()) {
                 model.erase(found);
             }
         } else {
-            for (Owner& each : owners) {
+            for (O& each : owners) {
                 each.calls = 0;
             }
             list.RunPass();
             std::vector<int> expected(owners.size());
-            for (const auto& [held, isSecond] : model) {
+            for (const auto& [held, heldOperation] : model) {
                 ++expected[static_cast<std::size_t>(held - owners.data())];
             }
             for (std::size_t i = 0; i < owners.size(); ++i) {
@@ -69,9 +82,34 @@ TEST(FrameJobListTest, MatchesAPlainListThroughRandomHoldsReleasesAndPasses) {
         }
         ASSERT_EQ(list.count(), model.size()) << "at step " << step;
     }
-    for (const auto& [held, second] : model) {
-        EXPECT_TRUE(list.Contains(JobOf(*held, second)));
+    for (const auto& [held, operation] : model) {
+        EXPECT_TRUE(list.Contains(JobOf(*held, operation)));
     }
+}
+
+TEST(FrameJobListTest, MatchesAPlainListThroughRandomHoldsReleasesAndPasses) {
+    MatchesAPlainList<Owner>();
+    MatchesAPlainList<HookedOwner>();
+}
+
+TEST(FrameJobListTest, AHookedOwnerThatGoesTakesItsJobsAndACopyStartsUnhooked) {
+    FrameJobList list;
+    HookedOwner kept;
+    auto going = std::make_unique<HookedOwner>();
+    EXPECT_TRUE(list.Hold(JobOf(kept, 0)));
+    EXPECT_TRUE(list.Hold(JobOf(*going, 0)));
+    EXPECT_TRUE(list.Hold(JobOf(*going, 1)));
+    EXPECT_TRUE(list.Hold(JobOf(*going, 2))) << "jobs beyond the place go to the index";
+    HookedOwner copy = kept;
+    EXPECT_TRUE(list.Hold(JobOf(copy, 0))) << "the copy's job is its own";
+    EXPECT_FALSE(list.Hold(JobOf(kept, 0)));
+    list.Release(JobOf(*going, 1));
+    list.Release(JobOf(*going, 2));
+    going.reset();
+    EXPECT_EQ(list.count(), 2u);
+    list.RunPass();
+    EXPECT_EQ(kept.calls, 1);
+    EXPECT_EQ(copy.calls, 1);
 }
 
 TEST(FrameJobListTest, JobsRunInTheOrderTheyWereFirstHeld) {

@@ -115,7 +115,7 @@ TEST_F(MenuSceneTest, TheMenuIsDrawnOverTheNightAtBothAspectRatios) {
     }
 }
 
-TEST_F(MenuSceneTest, SettingsOpenTheirPanelWhoseSlidersSetTheMixerAndThePlayButtonStartsTheLevel) {
+TEST_F(MenuSceneTest, SettingsOpenTheirPanelWhoseSlidersSetTheMixerAndThePlayButtonOpensTheLevelMap) {
     headless::RecordingRenderBackend backend({1280, 720});
     WorldRenderer renderer(backend);
     Boot(renderer);
@@ -150,10 +150,10 @@ TEST_F(MenuSceneTest, SettingsOpenTheirPanelWhoseSlidersSetTheMixerAndThePlayBut
     Tap(OnScreen("Settings/Panel/Close").center());
     EXPECT_FALSE(settings->activeSelf());
 
+    // Behind the transition, to the level map.
     Tap(OnScreen("Play").center());
-    StepFrames(2);
-    EXPECT_EQ(world().activeScene().name(), "Level1");
-    EXPECT_TRUE(log().Contains("level Level1 started"));
+    StepSeconds(5.0f);
+    EXPECT_EQ(world().activeScene().name(), "0_Menu_LevelSelection");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "game/level/AutoplayBot.h"
 
+#include "game/level/ButtonStoryStatus.h"
+#include "game/level/EndGameNotifier.h"
 #include "game/level/LevelManager.h"
+#include "game/level/MenuLaunchGame.h"
 #include "game/save/SaveFileFormat.h"
 #include "game/save/SaveManager.h"
 #include "platform/drawing/Camera.h"
@@ -8,7 +11,11 @@
 #include "platform/files/WholeFile.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasRenderer.h"
+#include "ui/transition/Transition.h"
 
 namespace Tamboro::ZibboGloomfen {
 namespace {
@@ -29,31 +36,62 @@ void AutoplayBot::Update() {
     if (_finished) {
         return;
     }
-    LevelManager* manager = platform::FindObjectOfType<LevelManager>();
-    if (manager == nullptr) {
-        if (!_warnedNoLevel) {
-            platform::Log::Message("autoplay: no level in this scene, waiting for one");
-            _warnedNoLevel = true;
-        }
-        return;
-    }
-    if (!manager->initialised()) {
-        return;
-    }
-    if (_lingering >= 0) {
-        if (++_lingering >= linger) {
-            _finished = true;
-            platform::Log::Message("autoplay: done");
-            platform::Engine::Current().Quit();
-        }
+    auto& input = platform::Input::Current();
+    if (_release) {
+        input.Push({platform::InputEvent::Kind::MouseUp, 0, *_release, platform::Key::Unknown});
+        _release.reset();
         return;
     }
     if (_wait > 0) {
         --_wait;
         return;
     }
-    if (manager->Percentage() == 100 && !Busy(*manager)) {
-        const std::string scene = manager->sceneObject().scene()->name();
+    const auto* transition = dynamic_cast<Tools::Transition*>(
+        Tools::ManagedEnvironment::Instance().Get(typeid(Tools::Transition)));
+    if (transition != nullptr && transition->loading()) {
+        return;
+    }
+    // A scene just shown is given a moment, as a child would take one, before the first tap.
+    const std::string scene = platform::World::Current().activeScene().name();
+    if (scene != _scene) {
+        _scene = scene;
+        _wait = pause;
+        return;
+    }
+    if (LevelManager* manager = platform::FindObjectOfType<LevelManager>()) {
+        if (manager->initialised()) {
+            PlayLevel(*manager);
+        }
+        return;
+    }
+    if (platform::FindObjectOfType<EndGameNotifier>() != nullptr) {
+        if (!_sawEnd) {
+            platform::Log::Message("autoplay: the end scene celebrates, then leads back to the menu");
+            _sawEnd = true;
+        }
+        return;
+    }
+    if (const auto buttons = platform::FindObjectsOfType<ButtonStoryStatus>(); !buttons.empty()) {
+        OnMap(buttons);
+        return;
+    }
+    if (const MenuLaunchGame* play = platform::FindObjectOfType<MenuLaunchGame>()) {
+        OnMenu(*play);
+    }
+}
+
+void AutoplayBot::PlayLevel(LevelManager& manager) {
+    if (manager.instanceId() != _level) {
+        _level = manager.instanceId();
+        _levelReported = false;
+        _pairsTried = 0;
+        _first = nullptr;
+    }
+    if (_levelReported) {
+        return;
+    }
+    if (manager.Percentage() == 100 && !Busy(manager)) {
+        const std::string scene = manager.sceneObject().scene()->name();
         // What the file holds, read back: the status in memory stays even when the write failed.
         const auto bytes = platform::ReadFileWhole(SaveManager::SavePath(), platform::FileKind::Save);
         std::string error;
@@ -65,12 +103,13 @@ void AutoplayBot::Update() {
         platform::Log::Message("autoplay: level " + scene + " won after " + std::to_string(_pairsTried) +
                                " pairs" +
                                (saved ? ", saved as won" : ", but not saved as won (" + why + ")"));
-        _lingering = 0;
+        ++_levelsWon;
+        _levelReported = true;
         return;
     }
     if (ObjectGhost* first = _first.get()) {
         const bool miss = _pairsTried % 3 == 1;
-        ObjectGhost* second = PickSecond(*manager, *first, miss);
+        ObjectGhost* second = PickSecond(manager, *first, miss);
         _first = nullptr;
         if (second == nullptr) {
             platform::Log::Error("autoplay: no second spot to tap after " + first->name());
@@ -83,10 +122,10 @@ void AutoplayBot::Update() {
         _wait = pause;
         return;
     }
-    if (Busy(*manager)) {
+    if (Busy(manager)) {
         return;
     }
-    ObjectGhost* first = PickFirst(*manager);
+    ObjectGhost* first = PickFirst(manager);
     if (first == nullptr) {
         return;
     }
@@ -94,6 +133,73 @@ void AutoplayBot::Update() {
     Tap(*first);
     _first = first;
     _wait = pause;
+}
+
+// The first level on the map still to win, in the order of the level list.
+void AutoplayBot::OnMap(const std::vector<ButtonStoryStatus*>& buttons) {
+    ButtonStoryStatus* next = nullptr;
+    int nextPlace = 0;
+    for (ButtonStoryStatus* button : buttons) {
+        const LoadLevel* load = button->_loadLevel.get();
+        const int place = load != nullptr ? load->loadFrom : 0;
+        if (button->GetStatus() == EActStatus::AVAILABLE && (next == nullptr || place < nextPlace)) {
+            next = button;
+            nextPlace = place;
+        }
+    }
+    if (next == nullptr) {
+        platform::Log::Message("autoplay: no level left to open on the map");
+        Finish();
+        return;
+    }
+    const platform::Camera* camera = platform::Camera::main();
+    if (camera == nullptr) {
+        platform::Log::Error("autoplay: no main camera to tap the map through");
+        Finish();
+        return;
+    }
+    platform::Log::Message("autoplay: tap " + next->sceneObject().name() + " (" + next->levelName() +
+                           ") on the map");
+    const glm::vec3 screen = camera->WorldToScreenPoint(next->transform().position());
+    TapAt({screen.x, screen.y}, false);
+    _wait = patience;
+}
+
+void AutoplayBot::OnMenu(const MenuLaunchGame& play) {
+    if (_sawEnd) {
+        Finish();
+        return;
+    }
+    const auto* canvas = play.sceneObject().GetComponentInParent<platform::Canvas>();
+    if (canvas == nullptr) {
+        platform::Log::Error("autoplay: the menu's play button is on no canvas");
+        Finish();
+        return;
+    }
+    const platform::Rect bounds =
+        platform::CanvasRenderer::ScreenBounds(canvas->drawingCanvas(), play.sceneObject());
+    platform::Log::Message("autoplay: tap " + play.sceneObject().name() + " in the menu");
+    TapAt({bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f}, true);
+    _wait = patience;
+}
+
+// Reports what the save holds of the whole level list, then stops the engine.
+void AutoplayBot::Finish() {
+    const auto* list = platform::Resources::Load<LevelData>("data/LevelData");
+    const auto bytes = platform::ReadFileWhole(SaveManager::SavePath(), platform::FileKind::Save);
+    std::string error;
+    const auto file = bytes ? SaveFileFormat::Decode(*bytes, error) : std::nullopt;
+    int won = 0;
+    const int count = list != nullptr ? static_cast<int>(list->levels.size()) : 0;
+    for (int i = 0; i < count && file; ++i) {
+        won += file->Get(list->levels[static_cast<std::size_t>(i)].scene) == EActStatus::WIN ? 1 : 0;
+    }
+    platform::Log::Message("autoplay: done: " + std::to_string(_levelsWon) + " levels played to 100 %" +
+                           (_sawEnd ? ", the end scene seen" : ", the end scene not reached") +
+                           "; the save holds " + std::to_string(won) + " of " + std::to_string(count) +
+                           " levels won");
+    _finished = true;
+    platform::Engine::Current().Quit();
 }
 
 // A pair is still being revealed, compared or played out.
@@ -139,11 +245,20 @@ void AutoplayBot::Tap(const ObjectGhost& spot) {
         return;
     }
     const glm::vec3 screen = camera->WorldToScreenPoint(spot.transform().position());
-    const glm::vec2 point(screen.x, screen.y);
+    TapAt({screen.x, screen.y}, false);
+}
+
+// Interface buttons click on a release in a later frame than the press; scene targets take both
+// in one.
+void AutoplayBot::TapAt(glm::vec2 point, bool releaseNextFrame) {
     auto& input = platform::Input::Current();
     input.Push({platform::InputEvent::Kind::MouseMove, 0, point, platform::Key::Unknown});
     input.Push({platform::InputEvent::Kind::MouseDown, 0, point, platform::Key::Unknown});
-    input.Push({platform::InputEvent::Kind::MouseUp, 0, point, platform::Key::Unknown});
+    if (releaseNextFrame) {
+        _release = point;
+    } else {
+        input.Push({platform::InputEvent::Kind::MouseUp, 0, point, platform::Key::Unknown});
+    }
 }
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,12 +1,63 @@
 #pragma once
 
+#include "animation/InteractionController.h"
+#include "core/GUIDSelect.h"
+#include "game/level/LoadLevel.h"
+#include "game/save/EActStatus.h"
+#include "input/ITouchable.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
+
+#include <string>
+
 namespace Tamboro::ZibboGloomfen {
 
-/// The level map's level button. For now only the flag a won level leaves for it: a game was
-/// finished, to be counted once for the rating prompts when the map has opened again.
-class ButtonStoryStatus {
+/// A level's button on the level map: it reads the level's status from the save, shows it with
+/// an interaction, and decides what pressing it does (the free level starts the whole game, an
+/// open one loads that level alone, a locked one nothing).
+class ButtonStoryStatus : public platform::Behaviour, public Tools::ITouchable {
 public:
+    ButtonStoryStatus() = default;
+    ButtonStoryStatus(const ButtonStoryStatus& other) = default;
+
+    platform::Ref<LoadLevel> _loadLevel;
+    /// The level is open from the start.
+    bool freeLevel = false;
+    platform::Ref<Tools::InteractionController> _controller;
+    Tools::GUIDSelect animationButton_locked;
+    Tools::GUIDSelect animationButton_available;
+    Tools::GUIDSelect animationButton_win;
+    Tools::GUIDSelect animationButton_touch;
+    Tools::GUIDSelect animationButton_touchLocked;
+
+    /// Set by a won level: a finished game, told to the rating counter once the map has opened.
     static inline bool GameAdded = false;
+
+    const std::string& levelName() const { return _run->levelName; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Init();
+    EActStatus GetStatus();
+
+    std::int32_t IdInterraction() const override { return 0; }
+    bool Enabled() const override { return true; }
+    void Enabled(bool) override {}
+    void OnPress(const Tools::PointerDataPtr& pe) override;
+
+private:
+    struct Running {
+        std::string levelName;
+        int subscription = 0;
+    };
+
+    void UpdateStatus();
+    void Play(const Tools::GUIDSelect& selection);
+    void Unsubscribe();
+
+    platform::RunState<Running> _run;
 };
 
 } // namespace Tamboro::ZibboGloomfen

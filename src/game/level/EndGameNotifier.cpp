@@ -1,5 +1,6 @@
 #include "game/level/EndGameNotifier.h"
 
+#include "game/level/BackgroundLoader.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -11,9 +12,8 @@ const auto registration =
 
 } // namespace
 
-// The run through the levels is kept by the level loader, which does not exist yet: until it does,
-// the end of the game is only logged.
 void EndGameNotifier::Awake() {
+    BackgroundLoader::EndGame();
     platform::Log::Message("the run through the game has ended");
 }
 

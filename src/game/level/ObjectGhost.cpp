@@ -32,6 +32,12 @@ void ObjectGhost::Awake() {
 
 void ObjectGhost::TriggerGhost() {
     if (_run->triggered) {
+        // A ghost that is out answers another tap with its own "press" reaction (a springy swing).
+        if (_run->ghost) {
+            if (auto* reaction = _run->ghost->GetComponent<TriggerInteraction>()) {
+                reaction->FireEvent("press");
+            }
+        }
         return;
     }
     LevelManager* manager = LevelManager::Instance();

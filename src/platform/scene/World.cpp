@@ -122,11 +122,17 @@ void World::OnComponentAdded(SceneObject& object, Component& component) {
     behaviour->_registered = true;
     _behaviours.push_back(behaviour);
     if (object.activeInHierarchy()) {
-        behaviour->_awoken = true;
-        behaviour->Awake();
-        if (object.activeInHierarchy() && behaviour->_enabled && !behaviour->_live) {
-            Enable(*behaviour);
-        }
+        WakeAndEnable(object, *behaviour);
+    }
+}
+
+void World::WakeAndEnable(SceneObject& object, Behaviour& behaviour) {
+    if (!behaviour._awoken) {
+        behaviour._awoken = true;
+        behaviour.Awake();
+    }
+    if (object.activeInHierarchy() && behaviour._enabled && !behaviour._live) {
+        Enable(behaviour);
     }
 }
 
@@ -140,13 +146,7 @@ void World::OnActivated(SceneObject& object) {
         if (behaviour == nullptr || behaviour->destroyRequested()) {
             continue;
         }
-        if (!behaviour->_awoken) {
-            behaviour->_awoken = true;
-            behaviour->Awake();
-        }
-        if (object.activeInHierarchy() && behaviour->_enabled && !behaviour->_live) {
-            Enable(*behaviour);
-        }
+        WakeAndEnable(object, *behaviour);
     }
 }
 
@@ -192,35 +192,29 @@ void World::Schedule(Behaviour& behaviour) {
     }
 }
 
+// A listed behaviour leaves a hole, so a list being walked keeps its order; the holes close up
+// between walks.
+void World::Unlist(std::vector<Behaviour*>& list, int& slot) {
+    if (slot >= 0) {
+        list[static_cast<std::size_t>(slot)] = nullptr;
+        slot = -1;
+        _schedulesDirty = true;
+    }
+}
+
 void World::Unschedule(Behaviour& behaviour) {
-    if (behaviour._updateSlot >= 0) {
-        _updateList[static_cast<std::size_t>(behaviour._updateSlot)] = nullptr;
-        behaviour._updateSlot = -1;
-        _schedulesDirty = true;
-    }
-    if (behaviour._lateUpdateSlot >= 0) {
-        _lateUpdateList[static_cast<std::size_t>(behaviour._lateUpdateSlot)] = nullptr;
-        behaviour._lateUpdateSlot = -1;
-        _schedulesDirty = true;
-    }
+    Unlist(_updateList, behaviour._updateSlot);
+    Unlist(_lateUpdateList, behaviour._lateUpdateSlot);
 }
 
 void World::StopUpdating(Behaviour& behaviour) {
     behaviour._updateUnused = true;
-    if (behaviour._updateSlot >= 0) {
-        _updateList[static_cast<std::size_t>(behaviour._updateSlot)] = nullptr;
-        behaviour._updateSlot = -1;
-        _schedulesDirty = true;
-    }
+    Unlist(_updateList, behaviour._updateSlot);
 }
 
 void World::StopLateUpdating(Behaviour& behaviour) {
     behaviour._lateUpdateUnused = true;
-    if (behaviour._lateUpdateSlot >= 0) {
-        _lateUpdateList[static_cast<std::size_t>(behaviour._lateUpdateSlot)] = nullptr;
-        behaviour._lateUpdateSlot = -1;
-        _schedulesDirty = true;
-    }
+    Unlist(_lateUpdateList, behaviour._lateUpdateSlot);
 }
 
 void World::CompactSchedules() {

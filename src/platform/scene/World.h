@@ -86,9 +86,12 @@ public:
 
 private:
     void Enable(Behaviour& behaviour);
+    /// Awake once, then OnEnable when the object is still active (Awake may deactivate it).
+    void WakeAndEnable(SceneObject& object, Behaviour& behaviour);
     void Disable(Behaviour& behaviour);
     void Schedule(Behaviour& behaviour);
     void Unschedule(Behaviour& behaviour);
+    void Unlist(std::vector<Behaviour*>& list, int& slot);
     void CompactSchedules();
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);

@@ -6,8 +6,8 @@
 namespace Tamboro::Tools {
 
 void TextReplacer::OnInit(const std::shared_ptr<DialogBox_DataElement>& datas) {
-    if (const auto* text = dynamic_cast<const DialogBox_StringData*>(datas.get())) {
-        ReplaceBy(text->text);
+    if (auto text = std::dynamic_pointer_cast<DialogBox_StringData>(datas)) {
+        replaceBy = text->text;
     }
 }
 

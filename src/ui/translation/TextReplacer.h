@@ -5,8 +5,7 @@
 
 namespace Tamboro::Tools {
 
-/// A replacer whose value is set from data, or by the dialog element it belongs to (the text of
-/// a string data element).
+/// A replacer whose value is set from data or by its dialog.
 class TextReplacer : public TextReplacerBase, public IDialogButton {
 public:
     std::string replaceBy;
@@ -19,6 +18,7 @@ public:
     void InitData() override {}
     void UpdateReplace() override {}
 
+    /// A string data element of its dialog gives the value.
     void OnInit(const std::shared_ptr<DialogBox_DataElement>& datas) override;
     void OnClick(const std::shared_ptr<DialogBox_DataElement>&) override {}
 };

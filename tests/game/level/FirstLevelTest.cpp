@@ -1,11 +1,13 @@
 // The first level from the project's own content: drawn, started as a booted level, and tapped.
-#include "game/level/LevelBoot.h"
+#include "game/level/BackgroundLoader.h"
 #include "game/level/LevelManager.h"
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/sdl/OffscreenSurface.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "support/EngineFixture.h"
+#include "ui/transition/Transition.h"
 
 namespace Tamboro::ZibboGloomfen {
 namespace {
@@ -24,16 +26,20 @@ protected:
         return nullptr;
     }
 
+    // As the map enters it: behind the transition, which opens once the level is initialised.
     void Boot() {
-        const auto load = engine().sceneManager().LoadSceneAsync("Level1");
-        ASSERT_NE(load, nullptr);
-        StepFrames(1);
-        ASSERT_TRUE(load->isDone());
-        platform::Scene* scene = engine().sceneManager().GetSceneByHandle(load->sceneHandle());
-        ASSERT_NE(scene, nullptr);
-        ASSERT_TRUE(LevelBoot::InitLoadedLevel(*scene));
+        BackgroundLoader::LoadGame(platform::Resources::Load<LevelData>("data/LevelData"), 0.0f);
+        const Tools::Transition* transition = Tools::Transition::Instance();
+        ASSERT_NE(transition, nullptr);
+        // Undrawn while covered: the software rasteriser would take most of the test's time.
+        engine().SetDrawer(nullptr);
+        for (int frame = 0; frame < 900 && transition->loading(); ++frame) {
+            StepFrames(1);
+        }
+        engine().SetDrawer(&renderer);
         manager = platform::FindObjectOfType<LevelManager>();
         ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(manager->initialised());
     }
 
     platform::sdl::OffscreenSurface surface;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Tamboro::Tools {
+
+class FrameJobList;
+
+/// An owner's hook into the frame-job lists: where its held job sits, so that holding, releasing
+/// and finding it costs no search. An owner class takes it as a base (free callables get one of
+/// their own); its jobs stay equal by owner and operation. It has a place for one job at a time;
+/// more go to the list's index. A copy starts unhooked, and an owner that goes takes the job of
+/// its place with it.
+class FrameJobHook {
+public:
+    FrameJobHook() = default;
+    FrameJobHook(const FrameJobHook&) {}
+    FrameJobHook& operator=(const FrameJobHook&) { return *this; }
+    ~FrameJobHook();
+
+private:
+    friend class FrameJobList;
+
+    /// The list holding the job of the place, and its position there + 1; null when free.
+    FrameJobList* _list = nullptr;
+    std::uint32_t _position = 0;
+    /// Once a job found the place taken, the owner's jobs may also be in the index.
+    bool _spilled = false;
+};
+
+} // namespace Tamboro::Tools

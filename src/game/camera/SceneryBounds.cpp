@@ -1,0 +1,31 @@
+#include "game/camera/SceneryBounds.h"
+
+#include "platform/reflection/ClassRegistry.h"
+
+#include <algorithm>
+
+namespace Tamboro::ZibboGloomfen {
+
+void SceneryBounds::Update() {
+    Delimitor* bounds = delimitor.get();
+    const platform::Camera* camera = view.get();
+    if (bounds == nullptr || camera == nullptr || !camera->orthographic) {
+        return;
+    }
+    const float shownHeight = 2.0f * camera->orthographicSize;
+    const float shownWidth = shownHeight * camera->aspect();
+    const float spareX = std::max(0.0f, width - shownWidth);
+    const float spareY = std::max(0.0f, height - shownHeight);
+    bounds->bounds = {-spareX / 2.0f, -spareY / 2.0f, spareX, spareY};
+}
+
+namespace {
+const auto registration =
+    platform::RegisterClass<SceneryBounds, platform::Behaviour>("Tamboro.ZibboGloomfen.SceneryBounds")
+        .Field("delimitor", &SceneryBounds::delimitor)
+        .Field("view", &SceneryBounds::view)
+        .Field("width", &SceneryBounds::width)
+        .Field("height", &SceneryBounds::height);
+} // namespace
+
+} // namespace Tamboro::ZibboGloomfen

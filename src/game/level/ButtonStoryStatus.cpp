@@ -1,0 +1,122 @@
+#include "game/level/ButtonStoryStatus.h"
+
+#include "game/save/SaveManager.h"
+#include "platform/log/Log.h"
+#include "platform/reflection/ClassRegistry.h"
+#include "ui/transition/Transition.h"
+
+namespace Tamboro::ZibboGloomfen {
+namespace {
+
+const auto registration =
+    platform::RegisterClass<ButtonStoryStatus, platform::Behaviour>("Tamboro.ZibboGloomfen.ButtonStoryStatus")
+        .Field("_loadLevel", &ButtonStoryStatus::_loadLevel)
+        .Field("freeLevel", &ButtonStoryStatus::freeLevel)
+        .Field("_controller", &ButtonStoryStatus::_controller)
+        .Field("animationButton_locked", &ButtonStoryStatus::animationButton_locked)
+        .Field("animationButton_available", &ButtonStoryStatus::animationButton_available)
+        .Field("animationButton_win", &ButtonStoryStatus::animationButton_win)
+        .Field("animationButton_touch", &ButtonStoryStatus::animationButton_touch)
+        .Field("animationButton_touchLocked", &ButtonStoryStatus::animationButton_touchLocked)
+        .Operation("Init", &ButtonStoryStatus::Init);
+
+} // namespace
+
+void ButtonStoryStatus::Awake() {
+    if (Tools::Transition* transition = Tools::Transition::Instance()) {
+        _run->subscription = transition->transitionEvent.Subscribe(
+            [self = platform::Ref<ButtonStoryStatus>(this)](Tools::Transition&,
+                                                            const Tools::TransitionEvent& event) {
+                ButtonStoryStatus* button = self.get();
+                // The rating counter's "one more game finished" waits for it (not built yet); the
+                // flag stays set for it.
+                if (button != nullptr && event.state == Tools::Transition::TransitionState::Open) {
+                    button->Unsubscribe();
+                }
+            });
+    }
+    const LoadLevel* load = _loadLevel.get();
+    const LevelData* list = load != nullptr ? load->levelsToLoad.get() : nullptr;
+    const int index = load != nullptr ? load->loadFrom + 1 : 0;
+    if (list == nullptr || index < 0 || index >= static_cast<int>(list->levels.size())) {
+        platform::Log::Error(name() + ": no level of the level list at the place this button names");
+    } else {
+        _run->levelName = list->levels[static_cast<std::size_t>(index)].scene;
+    }
+    UpdateStatus();
+}
+
+void ButtonStoryStatus::OnDestroy() {
+    Unsubscribe();
+}
+
+void ButtonStoryStatus::Init() {
+    UpdateStatus();
+}
+
+EActStatus ButtonStoryStatus::GetStatus() {
+    SaveManager* save = SaveManager::Instance();
+    if (save == nullptr || _run->levelName.empty()) {
+        return EActStatus::LOCKED;
+    }
+    const EActStatus status = save->GetLevelStatus(_run->levelName);
+    if (status != EActStatus::UNKNOW) {
+        return status;
+    }
+    const EActStatus first = freeLevel ? EActStatus::AVAILABLE : EActStatus::LOCKED;
+    platform::Log::Message("Init Level " + sceneObject().name() + " to " +
+                           (first == EActStatus::AVAILABLE ? "AVAILABLE" : "LOCKED"));
+    save->SetLevelStatus(_run->levelName, first);
+    return first;
+}
+
+void ButtonStoryStatus::OnPress(const Tools::PointerDataPtr&) {
+    const EActStatus status = GetStatus();
+    Play(status == EActStatus::LOCKED ? animationButton_touchLocked : animationButton_touch);
+    if (LoadLevel* load = _loadLevel.get()) {
+        load->OnClickEvent();
+    }
+}
+
+void ButtonStoryStatus::UpdateStatus() {
+    const EActStatus status = GetStatus();
+    LoadLevel* load = _loadLevel.get();
+    switch (status) {
+    case EActStatus::LOCKED:
+        Play(animationButton_locked);
+        if (load != nullptr) {
+            load->toDo = LoadLevel::Action::Nothing;
+        }
+        break;
+    case EActStatus::AVAILABLE:
+    case EActStatus::WIN:
+        Play(status == EActStatus::WIN ? animationButton_win : animationButton_available);
+        if (load != nullptr) {
+            load->toDo = freeLevel ? LoadLevel::Action::Game : LoadLevel::Action::Level;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ButtonStoryStatus::Play(const Tools::GUIDSelect& selection) {
+    if (Tools::InteractionController* controller = _controller.get()) {
+        controller->Play(selection.value);
+    }
+}
+
+void ButtonStoryStatus::Unsubscribe() {
+    if (_run->subscription == 0) {
+        return;
+    }
+    // Not Instance(): no transition is to be made while this button goes.
+    auto* transition = dynamic_cast<Tools::Transition*>(
+        Tools::ManagedEnvironment::Instance().Get(typeid(Tools::Transition)));
+    if (transition != nullptr) {
+        transition->transitionEvent.Unsubscribe(_run->subscription);
+    }
+    _run->subscription = 0;
+}
+
+} // namespace Tamboro::ZibboGloomfen

@@ -1,0 +1,20 @@
+#include "game/level/HomeButton.h"
+
+#include "platform/reflection/ClassRegistry.h"
+
+namespace Tamboro::ZibboGloomfen {
+namespace {
+
+const auto registration =
+    platform::RegisterClass<HomeButton, Tools::IBackButtonRegister>("Tamboro.ZibboGloomfen.HomeButton")
+        .Field("onPressBack", &HomeButton::onPressBack);
+
+} // namespace
+
+void HomeButton::ToResolve() {
+    // Back on the stack first: the scene goes on answering the key until it is left.
+    PushOnStack();
+    onPressBack.Invoke();
+}
+
+} // namespace Tamboro::ZibboGloomfen

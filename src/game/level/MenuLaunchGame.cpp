@@ -1,0 +1,25 @@
+#include "game/level/MenuLaunchGame.h"
+
+#include "game/level/BackgroundLoader.h"
+#include "platform/reflection/ClassRegistry.h"
+
+namespace Tamboro::ZibboGloomfen {
+namespace {
+
+const auto registration =
+    platform::RegisterClass<MenuLaunchGame, platform::Behaviour>("Tamboro.ZibboGloomfen.MenuLaunchGame")
+        .Field("onFullGame", &MenuLaunchGame::onFullGame)
+        .Field("onResumeGame", &MenuLaunchGame::onResumeGame)
+        .Operation("OnClick", &MenuLaunchGame::OnClick);
+
+} // namespace
+
+void MenuLaunchGame::OnClick() {
+    if (!BackgroundLoader::fullGame() || BackgroundLoader::IsFinished()) {
+        onFullGame.Invoke();
+    } else {
+        onResumeGame.Invoke();
+    }
+}
+
+} // namespace Tamboro::ZibboGloomfen

@@ -1,0 +1,180 @@
+// The way through the game: the menu, the level map, the levels behind the transition, the end.
+#include "game/level/AutoplayBot.h"
+#include "game/level/BackgroundLoader.h"
+#include "game/level/ButtonStoryStatus.h"
+#include "game/level/LevelManager.h"
+#include "game/level/MenuLaunchGame.h"
+#include "game/level/ZibboSelection.h"
+#include "game/save/SaveManager.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "support/EngineFixture.h"
+#include "ui/transition/Transition.h"
+
+#include <algorithm>
+
+namespace Tamboro::ZibboGloomfen {
+namespace {
+
+constexpr const char* Map = "0_Menu_LevelSelection";
+
+class LevelFlowTest : public testing_support::EngineFixture {
+protected:
+    // What a new process starts with: the loader's run, the map's pointers and the save in memory.
+    LevelFlowTest() { Forget(); }
+    ~LevelFlowTest() override { Forget(); }
+
+    static void Forget() {
+        BackgroundLoader::EndGame();
+        BackgroundLoader::toLoad = nullptr;
+        BackgroundLoader::level = 0;
+        BackgroundLoader::running = false;
+        BackgroundLoader::done = true;
+        BackgroundLoader::lastLevel.clear();
+        ButtonStoryStatus::GameAdded = false;
+        ZibboSelection::lastplayed = 0;
+        SaveManager::saveData = SaveManager::SaveFile();
+    }
+
+    void Show(const char* scene) {
+        ASSERT_NE(engine().sceneManager().LoadSceneAsync(scene), nullptr);
+        StepFrames(2);
+    }
+
+    // The map's buttons in the order of the level list.
+    std::vector<ButtonStoryStatus*> Buttons() {
+        std::vector<ButtonStoryStatus*> buttons = platform::FindObjectsOfType<ButtonStoryStatus>();
+        std::sort(buttons.begin(), buttons.end(),
+                  [](ButtonStoryStatus* a, ButtonStoryStatus* b) { return Place(*a) < Place(*b); });
+        return buttons;
+    }
+
+    static int Place(const ButtonStoryStatus& button) {
+        const LoadLevel* load = button._loadLevel.get();
+        return load != nullptr ? load->loadFrom : -2;
+    }
+    static LoadLevel::Action ToDo(const ButtonStoryStatus& button) {
+        const LoadLevel* load = button._loadLevel.get();
+        return load != nullptr ? load->toDo : LoadLevel::Action::Nothing;
+    }
+
+    bool Shown(const ButtonStoryStatus& button, const char* part) {
+        for (const auto& child : button.sceneObject().children()) {
+            if (child->name() == part) {
+                return child->activeSelf();
+            }
+        }
+        return false;
+    }
+
+    bool Covered() {
+        const Tools::Transition* transition = Tools::Transition::Instance();
+        return transition != nullptr && transition->loading();
+    }
+
+    void WaitUncovered() {
+        for (int frame = 0; frame < 1200 && Covered(); ++frame) {
+            StepFrames(1);
+        }
+    }
+
+    SaveManager& save() { return *SaveManager::Instance(); }
+};
+
+TEST_F(LevelFlowTest, TheFirstMapGivesEveryLevelItsStatusAndOnlyTheFirstStartsTheGame) {
+    Show(Map);
+    const auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 7u);
+    EXPECT_EQ(save().GetLevelStatus("Level1"), EActStatus::AVAILABLE);
+    for (const char* locked : {"Level2", "Level3", "Level4", "Level5", "Level6", "Level7"}) {
+        EXPECT_EQ(save().GetLevelStatus(locked), EActStatus::LOCKED) << locked;
+    }
+    EXPECT_EQ(log().Count(platform::LogLevel::Message, "Init Level "), 7);
+    EXPECT_TRUE(log().Contains("Init Level Level 2 to LOCKED"));
+    EXPECT_EQ(ToDo(*buttons[0]), LoadLevel::Action::Game);
+    EXPECT_TRUE(Shown(*buttons[0], "Glow"));
+    EXPECT_TRUE(Shown(*buttons[0], "Last Played"));
+    for (std::size_t i = 1; i < buttons.size(); ++i) {
+        EXPECT_EQ(ToDo(*buttons[i]), LoadLevel::Action::Nothing);
+        EXPECT_TRUE(Shown(*buttons[i], "Lock"));
+    }
+    EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(LevelFlowTest, AWonLevelStillStartsTheGameTheNextAloneAndALockedOneNothing) {
+    save().SetLevelStatus("Level1", EActStatus::WIN);
+    save().SetLevelStatus("Level2", EActStatus::AVAILABLE);
+    Show(Map);
+    const auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 7u);
+    EXPECT_TRUE(Shown(*buttons[0], "Star"));
+    EXPECT_EQ(ToDo(*buttons[0]), LoadLevel::Action::Game);
+    EXPECT_EQ(ToDo(*buttons[1]), LoadLevel::Action::Level);
+
+    buttons[2]->OnPress(nullptr);
+    StepSeconds(3.0f);
+    EXPECT_FALSE(Covered()) << "a locked level loads nothing";
+    EXPECT_EQ(world().activeScene().name(), Map);
+
+    buttons[1]->OnPress(nullptr);
+    EXPECT_TRUE(Covered());
+    WaitUncovered();
+    EXPECT_EQ(world().activeScene().name(), "Level2");
+    EXPECT_FALSE(BackgroundLoader::fullGame()) << "one level alone is no run through the game";
+    const LevelManager* manager = platform::FindObjectOfType<LevelManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->initialised());
+    EXPECT_EQ(manager->actualLevel(), 1);
+    EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(LevelFlowTest, ThePlayButtonStartsAWholeGameOrGoesBackToTheOneInProgress) {
+    std::vector<std::string> pressed;
+    MenuLaunchGame play;
+    play.onFullGame.AddListener([&] { pressed.push_back("full"); });
+    play.onResumeGame.AddListener([&] { pressed.push_back("resume"); });
+    play.OnClick();
+    BackgroundLoader::LoadGame(platform::Resources::Load<LevelData>("data/LevelData"), 0.0f);
+    play.OnClick();
+    WaitUncovered();
+    EXPECT_EQ(world().activeScene().name(), "Level1");
+    play.OnClick();
+    BackgroundLoader::EndGame();
+    play.OnClick();
+    EXPECT_EQ(pressed, (std::vector<std::string>{"full", "resume", "resume", "full"}));
+}
+
+// From the menu, through the map and every level, to the end scene and back, as a child plays
+// it; then the game starts again on the same data folder and the map remembers.
+TEST_F(LevelFlowTest, TheBotPlaysTheWholeGameAndARestartKeepsEveryLevelWon) {
+    Show("Menu");
+    platform::SceneObject* player = CreateObject("Autoplay");
+    platform::DontDestroyOnLoad(*player);
+    const AutoplayBot* bot = player->AddComponent<AutoplayBot>();
+    for (int frame = 0; frame < 30000 && !bot->finished(); ++frame) {
+        StepFrames(1);
+    }
+    ASSERT_TRUE(bot->finished());
+    EXPECT_EQ(bot->levelsWon(), 7);
+    EXPECT_EQ(world().activeScene().name(), "Menu");
+    EXPECT_TRUE(log().Contains("the run through the game has ended"));
+    EXPECT_TRUE(log().Contains("the save holds 7 of 7 levels won"));
+    EXPECT_FALSE(BackgroundLoader::fullGame());
+    EXPECT_EQ(ZibboSelection::lastplayed, 6);
+    EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+
+    RestartEngine();
+    Forget();
+    log().Clear();
+    Show(Map);
+    const auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 7u);
+    for (ButtonStoryStatus* button : buttons) {
+        EXPECT_EQ(button->GetStatus(), EActStatus::WIN) << button->levelName();
+        EXPECT_TRUE(Shown(*button, "Star")) << button->levelName();
+    }
+    EXPECT_EQ(log().Count(platform::LogLevel::Message, "Init Level "), 0);
+}
+
+} // namespace
+} // namespace Tamboro::ZibboGloomfen

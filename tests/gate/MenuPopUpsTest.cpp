@@ -1,0 +1,131 @@
+// The menu's ways out of the game, as a player meets them: the information button and the rate
+// button open pop-ups drawn over the menu, and nothing leaves the game without a right answer.
+#include "gate/ParentalCheckManager.h"
+#include "gate/RateMeStore.h"
+#include "platform/device/LocalClock.h"
+#include "platform/drawing/Screen.h"
+#include "platform/drawing/WorldRenderer.h"
+#include "platform/drawing/headless/RecordingRenderBackend.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasRenderer.h"
+#include "support/EngineFixture.h"
+#include "ui/menus/InfoMenu.h"
+
+namespace {
+
+using namespace platform;
+using namespace Tamboro::Tools;
+
+class MenuPopUpsTest : public testing_support::EngineFixture {
+protected:
+    MenuPopUpsTest() {
+        LocalClock::SetTestTime(LocalDateTime::Of(2025, 5, 20));
+        engine().SetDrawer(&renderer);
+        EXPECT_NE(engine().sceneManager().LoadSceneAsync("Menu"), nullptr);
+        StepFrames(2);
+    }
+    ~MenuPopUpsTest() override {
+        engine().SetDrawer(nullptr);
+        LocalClock::SetTestTime(std::nullopt);
+    }
+
+    /// The object at a path below the menu's canvas, or below the object of a pop-up (its root is
+    /// renamed after the singleton it holds: "[SINGLETON]InfoMenu<InfoMenu>").
+    SceneObject* Find(const std::string& root, const std::string& path) {
+        SceneObject* top = nullptr;
+        if (root == "Menu Canvas") {
+            for (SceneObject* candidate : world().activeScene().GetRootGameObjects()) {
+                top = candidate->name() == root ? candidate : top;
+            }
+        } else if (root == "ParentalGate") {
+            top = &ParentalCheckManager::Instance()->sceneObject();
+        } else if (root == "RateMe") {
+            top = &RateMeStore::Instance()->sceneObject();
+        } else if (root == "Information") {
+            top = &InfoMenu::Instance()->sceneObject();
+        }
+        Transform* found = top != nullptr ? top->transform().Find(path) : nullptr;
+        return found != nullptr ? &found->sceneObject() : nullptr;
+    }
+    glm::vec2 Centre(const std::string& root, const std::string& path) {
+        SceneObject* object = Find(root, path);
+        EXPECT_NE(object, nullptr) << root << "/" << path;
+        if (object == nullptr) {
+            return {};
+        }
+        return CanvasRenderer::ScreenBounds(object->GetComponentInParent<Canvas>()->drawingCanvas(), *object)
+            .center();
+    }
+    void Tap(glm::vec2 at) {
+        MouseDown(0, at);
+        StepFrames(1);
+        MouseUp(0, at);
+        StepFrames(1);
+    }
+    void TapYear(const std::string& year) {
+        for (const char digit : year) {
+            Tap(Centre("ParentalGate", "Panel/Window/Keys/" + std::string(1, digit)));
+        }
+        StepSeconds(0.6f);
+    }
+    bool Shown(PopUpBase* popUp) { return popUp != nullptr && popUp->shown(); }
+    int Opened() { return log().Count(LogLevel::Message, "not opened:"); }
+
+    headless::RecordingRenderBackend backend{{1280, 720}};
+    WorldRenderer renderer{backend};
+};
+
+TEST_F(MenuPopUpsTest, TheInformationPanelOpensBehindTheGateAndItsLinksAskAgain) {
+    const glm::vec2 play = Centre("Menu Canvas", "Play");
+    Tap(Centre("Menu Canvas", "Information Button"));
+    ParentalCheckManager* gate = ParentalCheckManager::Instance();
+    ASSERT_TRUE(Shown(gate));
+    EXPECT_FALSE(Shown(InfoMenu::Instance()));
+    // The gate's dimmed night covers the play button and takes its taps.
+    Tap(play + glm::vec2(0.0f, 100.0f));
+    StepFrames(2);
+    EXPECT_EQ(world().activeScene().name(), "Menu");
+
+    TapYear("2019");
+    EXPECT_TRUE(Shown(gate));
+    TapYear("1984");
+    EXPECT_FALSE(Shown(gate));
+    ASSERT_TRUE(Shown(InfoMenu::Instance()));
+    EXPECT_EQ(world().activeScene().name(), "Menu");
+
+    Tap(Centre("Information", "Panel/Window/Other Games"));
+    ASSERT_TRUE(Shown(gate));
+    KeyDown(Key::Escape);
+    StepFrames(1);
+    KeyUp(Key::Escape);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(Shown(gate));
+    EXPECT_EQ(Opened(), 0);
+    EXPECT_TRUE(Shown(InfoMenu::Instance()));
+
+    Tap(Centre("Information", "Panel/Window/Other Games"));
+    EXPECT_TRUE(Shown(gate));
+    TapYear("1984");
+    EXPECT_EQ(Opened(), 1);
+    EXPECT_TRUE(log().Contains("not opened: https://"));
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+TEST_F(MenuPopUpsTest, TheRateButtonShowsTheStarsAndFourOfThemLeadToTheStoreThroughTheGate) {
+    Tap(Centre("Menu Canvas", "Rate Button"));
+    RateMeStore* store = RateMeStore::Instance();
+    ASSERT_TRUE(Shown(store));
+    Tap(Centre("RateMe", "Panel/Window/Rate Panel/Stars/Star 4"));
+    EXPECT_EQ(store->clicked(), 3);
+    Tap(Centre("RateMe", "Panel/Window/Rate Panel/Validate"));
+    ASSERT_TRUE(Shown(ParentalCheckManager::Instance()));
+    StepSeconds(0.6f);
+    EXPECT_FALSE(Shown(store));
+    EXPECT_EQ(Opened(), 0);
+    TapYear("1984");
+    EXPECT_EQ(Opened(), 1);
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+} // namespace

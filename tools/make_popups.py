@@ -1,0 +1,422 @@
+#!/usr/bin/env python3
+"""Writes the pop-ups and the dialog box set: the parental gate, the star rating, the information
+panel, the dialog frame with its text, button and row templates, the rating counter's settings,
+and the dialog data (one box and its event data). All share one look: a dimmed night behind a
+rounded night-blue window that pops in and out, big lantern-yellow buttons, an icon.
+
+Canvas units are those of the menu: 1280 x 720, expanded to the screen.
+Standard library only; deterministic. Usage: tools/make_popups.py [content folder]
+"""
+
+import json
+import sys
+from pathlib import Path
+
+CONTENT = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "content"
+SPRITES = "sprites/dialogs/"
+
+# Addresses of the maker: settings of this build.
+STORE_PAGE = "https://gloomfen.example/rate"
+OTHER_GAMES = "https://gloomfen.example/games"
+PRIVACY = "https://gloomfen.example/privacy"
+SUPPORT_MAIL = "hello@gloomfen.example"
+
+# Translation table addresses: (category, name, entry, name).
+T = {
+    "Close": (0, "Menu", 5, "Close"),
+    "Information": (0, "Menu", 6, "Information"),
+    "ForParents": (3, "Gate", 0, "ForParents"),
+    "AskGrownUp": (3, "Gate", 1, "AskGrownUp"),
+    "YearOfBirth": (3, "Gate", 2, "YearOfBirth"),
+    "LikeTheGame": (4, "Rating", 0, "LikeTheGame"),
+    "RateNow": (4, "Rating", 2, "RateNow"),
+    "Later": (4, "Rating", 3, "Later"),
+    "TellUs": (4, "Rating", 5, "TellUsMore"),
+    "ContactUs": (5, "Information", 1, "ContactUs"),
+    "OtherGames": (5, "Information", 2, "OtherGames"),
+    "Privacy": (5, "Information", 3, "Privacy"),
+    "WriteAbove": (6, "Mail", 0, "WriteAbove"),
+}
+
+
+class Ids:
+    def __init__(self):
+        self.next = 1
+
+    def __call__(self):
+        value = self.next
+        self.next += 1
+        return value
+
+
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5)):
+    anchor_max = anchor_max or anchor_min
+    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def stretch():
+    return rect((0, 0), (1, 1), size=(0, 0))
+
+
+def node(ids, name, components, children=(), active=True):
+    obj = {"id": ids(), "name": name}
+    if not active:
+        obj["active"] = False
+    obj["components"] = [dict(c, id=ids()) if "id" not in c else c for c in components]
+    if children:
+        obj["children"] = list(children)
+    return obj
+
+
+def comp(kind, **fields):
+    return {"type": kind, "fields": fields} if fields else {"type": kind}
+
+
+def image(sprite, **fields):
+    return comp("Image", sprite={"resource": SPRITES + sprite}, **fields)
+
+
+def translated(key):
+    category, cat_name, entry, ent_name = T[key]
+    return comp("Tamboro.Tools.Translation", category=category, catName=cat_name, entry=entry, entName=ent_name)
+
+
+def label(ids, name, text, key, size, pos=(0, 0), box=(760, 90), color="#fff3c4"):
+    return node(ids, name, [
+        comp("RectTransform", **rect(pos=pos, size=box)),
+        comp("Text", text=text, fontSize=size, alignment="MiddleCenter", color=color, raycastTarget=False),
+        translated(key),
+    ])
+
+
+def wide_button(ids, name, text, key, pos, extra=(), sprite="button_wide.svg", text_color="#34397e"):
+    button = {"type": "Button", "id": ids(), "fields": {
+        "colors": {"highlightedColor": [1, 1, 0.92, 1], "pressedColor": [0.85, 0.8, 0.7, 1]}}}
+    return node(ids, name, [
+        comp("RectTransform", **rect(pos=pos, size=(380, 140))),
+        image(sprite, hitPadding=[12, 12, 12, 12]),
+        button,
+        *extra,
+    ], [
+        node(ids, "Label", [
+            comp("RectTransform", **rect((0, 0), (1, 1), pos=(0, 6), size=(-40, -30))),
+            comp("Text", text=text, fontSize=40, alignment="MiddleCenter", color=text_color, raycastTarget=False),
+            translated(key),
+        ]),
+    ]), button["id"]
+
+
+def close_button(ids):
+    button = {"type": "Button", "id": ids()}
+    return node(ids, "Close", [
+        comp("RectTransform", **rect((1, 1), pos=(-46, -46), size=(96, 96))),
+        comp("Image", sprite={"resource": "sprites/ui/button_close.svg"}, hitPadding=[16, 16, 16, 16]),
+        button,
+    ]), button["id"]
+
+
+def window(ids, player_id, children, size=(900, 640)):
+    return node(ids, "Window", [
+        comp("RectTransform", **rect(size=size)),
+        image("dialog_panel.svg"),
+        {"type": "ClipPlayer", "id": player_id, "fields": {"playAutomatically": False}},
+    ], children)
+
+
+def pop_up(ids, name, behaviour, panel_children_of_window, root_extra_fields, window_size=(900, 640)):
+    """A pop-up root: a canvas, its behaviour, the motion of its window, a dimmed panel."""
+    root_id = ids()
+    rect_id, canvas_id, scaler_id, behaviour_id, motion_id = ids(), ids(), ids(), ids(), ids()
+    player_id = ids()
+    panel_id = ids()
+    close, close_id = close_button(ids)
+    win = window(ids, player_id, [close] + panel_children_of_window, window_size)
+    panel = {"id": panel_id, "name": "Panel", "components": [
+        dict(comp("RectTransform", **stretch()), id=ids()),
+        # The dimmed night behind the window takes every tap, so nothing of the scene is reached.
+        dict(comp("Image", color=[0.03, 0.04, 0.12, 0.72]), id=ids()),
+    ], "children": [win]}
+    fields = {"panel": {"ref": panel_id}, "delayQuit": 0.3, "buttonsQuit": [{"ref": close_id}]}
+    fields.update(root_extra_fields)
+    root = {"id": root_id, "name": name, "components": [
+        {"id": rect_id, "type": "RectTransform"},
+        {"id": canvas_id, "type": "Canvas"},
+        {"id": scaler_id, "type": "CanvasScaler", "fields": {
+            "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "screenMatchMode": "Expand"}},
+        {"id": behaviour_id, "type": behaviour, "fields": fields},
+        {"id": motion_id, "type": "Tamboro.Tools.PopUpMotion", "fields": {
+            "popUp": {"ref": behaviour_id}, "player": {"ref": player_id},
+            "showClip": {"resource": "animations/dialogs/PopIn"},
+            "hideClip": {"resource": "animations/dialogs/PopOut"}}},
+    ], "children": [panel]}
+    return {"type": "Template", "root": root}
+
+
+def icon(ids, sprite, pos=(-330, 210), size=(150, 150)):
+    return node(ids, "Icon", [comp("RectTransform", **rect(pos=pos, size=size)),
+                              image(sprite, raycastTarget=False, preserveAspect=True)])
+
+
+def gate():
+    ids = Ids()
+    ids.next = 100
+    slot = node(ids, "Slot", [comp("RectTransform", **rect(size=(112, 140))), image("slot.svg", raycastTarget=False)], [
+        node(ids, "Marker", [comp("RectTransform", **rect(size=(52, 52))),
+                             image("slot_marker.svg", raycastTarget=False)]),
+        node(ids, "Digit", [comp("RectTransform", **stretch()),
+                            comp("Text", text="0", fontSize=88, alignment="MiddleCenter", color="#ffd35c",
+                                 raycastTarget=False)], active=False),
+    ])
+    answers_id = ids()
+    answers = {"id": answers_id, "name": "Answers", "components": [
+        dict(comp("RectTransform", **rect(pos=(0, 40), size=(560, 150))), id=ids()),
+        dict(comp("HorizontalLayoutGroup", spacing=24, childAlignment="MiddleCenter",
+                  childControlWidth=False, childControlHeight=False), id=ids()),
+    ], "children": [slot]}
+    key = node(ids, "Key", [
+        comp("RectTransform", **rect(size=(108, 100))),
+        image("key.svg", hitPadding=[6, 6, 6, 6]),
+        comp("Button", colors={"highlightedColor": [1, 1, 0.95, 1], "pressedColor": [0.8, 0.78, 0.9, 1]}),
+    ], [
+        node(ids, "Label", [comp("RectTransform", **rect((0, 0), (1, 1), pos=(0, 4), size=(0, 0))),
+                            comp("Text", text="0", fontSize=64, alignment="MiddleCenter", color="#fff3c4",
+                                 raycastTarget=False)]),
+    ])
+    keys_id = ids()
+    keys = {"id": keys_id, "name": "Keys", "components": [
+        dict(comp("RectTransform", **rect(pos=(-40, -172), size=(610, 220))), id=ids()),
+        dict(comp("GridLayoutGroup", cellSize=[108, 100], spacing=[15, 16], constraint="FixedColumnCount",
+                  constraintCount=5, childAlignment="MiddleCenter"), id=ids()),
+    ], "children": [key]}
+    erase_id = ids()
+    erase = {"id": erase_id, "name": "Erase", "components": [
+        dict(comp("RectTransform", **rect(pos=(340, -172), size=(108, 100))), id=ids()),
+        dict(image("key_erase.svg", hitPadding=[6, 6, 6, 6]), id=ids()),
+        dict(comp("Button"), id=ids()),
+    ]}
+    content = [
+        icon(ids, "icon_gate.svg", pos=(-350, 225), size=(130, 130)),
+        label(ids, "Title", "For parents", "ForParents", 56, pos=(40, 248), box=(600, 80), color="#ffd35c"),
+        label(ids, "Instruction", "Enter your year of birth", "YearOfBirth", 38, pos=(40, 180), box=(640, 60)),
+        answers, keys, erase,
+    ]
+    return pop_up(ids, "ParentalGate", "Tamboro.Tools.ParentalCheckManager", content, {
+        "rootAnswers": {"ref": answers_id}, "rootButtons": {"ref": keys_id}, "buttonErase": {"ref": erase_id},
+        "yearRange": {"limitMin": 0, "limitMax": 150, "min": 18, "max": 100}, "delayCheck": 0.15})
+
+
+def rating():
+    ids = Ids()
+    ids.next = 100
+    star_ids = []
+    stars = []
+    for i in range(5):
+        star_id = ids()
+        star_ids.append(star_id)
+        stars.append({"id": star_id, "name": "Star %d" % (i + 1), "components": [
+            dict(comp("RectTransform", **rect(size=(140, 140))), id=ids()),
+            dict(image("star_empty.svg", hitPadding=[8, 8, 8, 8], preserveAspect=True), id=ids()),
+            dict(comp("Button", colors={"highlightedColor": [1, 1, 0.9, 1], "pressedColor": [0.9, 0.85, 0.7, 1]}),
+                 id=ids()),
+        ], "children": [
+            node(ids, "Star Full", [comp("RectTransform", **stretch()),
+                                    image("star_full.svg", raycastTarget=False, preserveAspect=True)], active=False),
+        ]})
+    row = node(ids, "Stars", [
+        comp("RectTransform", **rect(pos=(0, 20), size=(780, 160))),
+        comp("HorizontalLayoutGroup", spacing=14, childAlignment="MiddleCenter",
+             childControlWidth=False, childControlHeight=False),
+    ], stars)
+    validate, validate_id = wide_button(ids, "Validate", "Rate now", "RateNow", (0, -190))
+    stars_panel_id = ids()
+    stars_panel = {"id": stars_panel_id, "name": "Rate Panel", "active": False, "components": [
+        dict(comp("RectTransform", **stretch()), id=ids())], "children": [
+        icon(ids, "button_rate.svg", pos=(-340, 220), size=(120, 120)),
+        label(ids, "Question", "Do you like this game?", "LikeTheGame", 50, pos=(40, 215), box=(640, 90),
+              color="#ffd35c"),
+        row, validate]}
+    write, write_id = wide_button(ids, "Write", "Contact us", "ContactUs", (0, -170), extra=[
+        comp("Tamboro.Tools.SendMail", email=SUPPORT_MAIL, subject="Gloomfen", platform="Linux",
+             writingInstructions={"category": T["WriteAbove"][0], "catName": "Mail",
+                                  "entry": T["WriteAbove"][2], "entName": "WriteAbove"})])
+    mail_panel_id = ids()
+    mail_panel = {"id": mail_panel_id, "name": "Contact Panel", "active": False, "components": [
+        dict(comp("RectTransform", **stretch()), id=ids())], "children": [
+        icon(ids, "button_info.svg", pos=(-340, 220), size=(120, 120)),
+        label(ids, "Tell Us", "Tell us what we can do better", "TellUs", 46, pos=(30, 60), box=(700, 200),
+              color="#fff3c4"),
+        write]}
+    return pop_up(ids, "RateMe", "Tamboro.Tools.RateMeStore", [stars_panel, mail_panel], {
+        "rateMePanel": {"ref": stars_panel_id}, "mailPanel": {"ref": mail_panel_id},
+        "stars": [{"ref": s} for s in star_ids], "validate": {"ref": validate_id}, "sendMail": {"ref": write_id},
+        "contactStars": 3})
+
+
+def information():
+    ids = Ids()
+    ids.next = 100
+    games, _ = wide_button(ids, "Other Games", "Our other games", "OtherGames", (-200, -20), extra=[
+        comp("Tamboro.Tools.LaunchLink", link=OTHER_GAMES)])
+    privacy, _ = wide_button(ids, "Privacy", "Privacy policy", "Privacy", (200, -20), extra=[
+        comp("Tamboro.Tools.DialogBoxCaller", toCall={"resource": "data/DialogBox/Privacy"})],
+        sprite="button_wide_violet.svg", text_color="#fff3c4")
+    contact, _ = wide_button(ids, "Contact", "Contact us", "ContactUs", (0, -190), extra=[
+        comp("Tamboro.Tools.SendMail", email=SUPPORT_MAIL, subject="Gloomfen", platform="Linux",
+             writingInstructions={"category": T["WriteAbove"][0], "catName": "Mail",
+                                  "entry": T["WriteAbove"][2], "entName": "WriteAbove"})])
+    privacy_button = privacy["components"][2]
+    privacy_button["fields"]["onClick"] = [{"target": {"ref": privacy["components"][3]["id"]},
+                                            "operation": "CallDialogBox"}]
+    content = [
+        icon(ids, "button_info.svg", pos=(-340, 220), size=(120, 120)),
+        label(ids, "Title", "Information", "Information", 56, pos=(40, 220), box=(600, 80), color="#ffd35c"),
+        games, privacy, contact,
+    ]
+    return pop_up(ids, "Information", "Tamboro.Tools.InfoMenu", content, {})
+
+
+def dialog_frame():
+    ids = Ids()
+    ids.next = 100
+    root_id, content_id, player_id, closer_id = ids(), ids(), ids(), ids()
+    content_rect = ids()
+    close, _ = close_button(ids)
+    close["components"][2]["fields"] = {"onClick": [{"target": {"ref": closer_id}, "operation": "OnTouch"}]}
+    win = node(ids, "Window", [
+        comp("RectTransform", **rect(size=(900, 560))),
+        image("dialog_panel.svg"),
+        {"type": "ClipPlayer", "id": player_id, "fields": {
+            "clip": {"resource": "animations/dialogs/PopIn"}, "playAutomatically": True}},
+    ], [
+        icon(ids, "button_info.svg", pos=(-350, 190), size=(110, 110)),
+        close,
+        {"id": content_id, "name": "Content", "components": [
+            {"id": content_rect, "type": "RectTransform", "fields": rect(pos=(0, -10), size=(760, 420))},
+            dict(comp("VerticalLayoutGroup", spacing=24, childAlignment="MiddleCenter",
+                      childControlWidth=False, childControlHeight=False), id=ids()),
+        ]},
+    ])
+    root = {"id": root_id, "name": "Dialog", "components": [
+        {"id": ids(), "type": "RectTransform", "fields": stretch()},
+        {"id": ids(), "type": "Canvas"},
+        {"id": ids(), "type": "CanvasScaler", "fields": {
+            "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "screenMatchMode": "Expand"}},
+        {"id": ids(), "type": "Tamboro.Tools.DialogBoxTemplate", "fields": {
+            "contentTransform": {"ref": content_rect},
+            "defaultButtonTemplate": {"resource": "templates/dialogs/DialogButton"},
+            "defaultTextTemplate": {"resource": "templates/dialogs/DialogText"}}},
+        {"id": closer_id, "type": "Tamboro.ZibboPub.ReturnHome", "fields": {"root": {"ref": root_id}}},
+    ], "children": [
+        node(ids, "Dim", [comp("RectTransform", **stretch()), comp("Image", color=[0.03, 0.04, 0.12, 0.72])]),
+        win,
+    ]}
+    return {"type": "Template", "root": root}
+
+
+def dialog_text():
+    ids = Ids()
+    return {"type": "Template", "root": node(ids, "Text", [
+        comp("RectTransform", **rect(size=(740, 150))),
+        comp("Text", text="", fontSize=40, alignment="MiddleCenter", color="#fff3c4", raycastTarget=False),
+        comp("Tamboro.Tools.Translation"),
+    ])}
+
+
+def dialog_button():
+    ids = Ids()
+    button, _ = wide_button(ids, "Button", "", "Close", (0, 0))
+    # The element gives the text; the template has none of its own.
+    button["children"][0]["components"][2] = comp("Tamboro.Tools.Translation")
+    return {"type": "Template", "root": button}
+
+
+def dialog_link_button():
+    ids = Ids()
+    button, _ = wide_button(ids, "Link Button", "", "Close", (0, 0), extra=[comp("Tamboro.Tools.LaunchLink")])
+    button["children"][0]["components"][2] = comp("Tamboro.Tools.Translation")
+    return {"type": "Template", "root": button}
+
+
+def dialog_row():
+    ids = Ids()
+    return {"type": "Template", "root": node(ids, "Row", [
+        comp("RectTransform", **rect(size=(760, 150))),
+        comp("HorizontalLayoutGroup", spacing=30, childAlignment="MiddleCenter",
+             childControlWidth=False, childControlHeight=False),
+    ])}
+
+
+def translation(key):
+    category, cat_name, entry, ent_name = T[key]
+    return {"category": category, "catName": cat_name, "entry": entry, "entName": ent_name}
+
+
+def privacy_box():
+    return {"type": "Tamboro.Tools.DialogBox", "name": "Privacy", "fields": {
+        "dialogBoxTemplate": {"resource": "templates/dialogs/DialogFrame"},
+        "elements": [
+            {"type": "Tamboro.Tools.TextElement", "label": "Title", "text": translation("Privacy")},
+            {"type": "Tamboro.Tools.TextElement", "label": "Ask", "text": translation("AskGrownUp")},
+            {"type": "Tamboro.Tools.HorizontalElement", "label": "Buttons",
+             "horizontalPrefab": {"resource": "templates/dialogs/DialogRow"},
+             "elements": [
+                 {"type": "Tamboro.Tools.ButtonElement", "label": "Read", "sendData": True,
+                  "idData": {"value": "privacy-page"},
+                  "buttonTemplate": {"resource": "templates/dialogs/DialogLinkButton"},
+                  "buttonText": translation("Privacy")},
+                 {"type": "Tamboro.Tools.ButtonElement", "label": "Close", "buttonText": translation("Close")},
+             ]},
+        ]}}
+
+
+def event_data():
+    return {"type": "Tamboro.Tools.DialogBoxEventData", "name": "DialogBoxEventData", "fields": {
+        "IsDefault": True,
+        "elements": [
+            {"type": "Tamboro.Tools.DialogBox_StringData", "label": {"value": "privacy-page"}, "text": PRIVACY},
+        ]}}
+
+
+def rate_starter():
+    ids = Ids()
+    return {"type": "Template", "root": node(ids, "RateMeStarter", [
+        comp("Tamboro.ZibboGloomfen.RateMeStarter", _useRateMe=True, _googleLink=STORE_PAGE, _appleLink=STORE_PAGE),
+    ])}
+
+
+def clip(name, scale, alpha):
+    return {"type": "AnimationClip", "name": name, "fields": {
+        "length": scale[-1][0], "loop": False, "curves": [
+            {"path": "", "property": "localScale.x", "curve": [{"time": t, "value": v} for t, v in scale]},
+            {"path": "", "property": "localScale.y", "curve": [{"time": t, "value": v} for t, v in scale]},
+            {"path": "", "property": "Image.color.a", "curve": [{"time": t, "value": v} for t, v in alpha]},
+        ]}}
+
+
+def write(relative, value):
+    path = CONTENT / relative
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(value, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
+def main():
+    write("templates/popups/ParentalGate.json", gate())
+    write("templates/popups/RateMe.json", rating())
+    write("templates/popups/Information.json", information())
+    write("templates/dialogs/DialogFrame.json", dialog_frame())
+    write("templates/dialogs/DialogText.json", dialog_text())
+    write("templates/dialogs/DialogButton.json", dialog_button())
+    write("templates/dialogs/DialogLinkButton.json", dialog_link_button())
+    write("templates/dialogs/DialogRow.json", dialog_row())
+    write("templates/singletons/RateMeStarter.json", rate_starter())
+    write("data/DialogBox/Privacy.json", privacy_box())
+    write("data/DialogBoxEventData.json", event_data())
+    write("animations/dialogs/PopIn.json", clip("PopIn", [(0, 0.7), (0.16, 1.06), (0.26, 1.0)],
+                                                [(0, 0), (0.12, 1), (0.26, 1)]))
+    write("animations/dialogs/PopOut.json", clip("PopOut", [(0, 1.0), (0.08, 1.04), (0.26, 0.6)],
+                                                 [(0, 1), (0.16, 0.9), (0.26, 0)]))
+
+
+if __name__ == "__main__":
+    main()

@@ -130,10 +130,53 @@ std::shared_ptr<Picture> Picture::Load(const std::filesystem::path& path) {
     return Decode(*bytes, path.string());
 }
 
+void Picture::MarkChanged() {
+    Restore();
+    _reread = nullptr;
+    ++_revision;
+}
+
+const std::vector<std::uint8_t>& Picture::pixels() const {
+    Restore();
+    return _pixels;
+}
+
+std::vector<std::uint8_t>& Picture::pixels() {
+    // The caller may write: what was read again would no longer be these pixels.
+    Restore();
+    _reread = nullptr;
+    return _pixels;
+}
+
+bool Picture::ReleasePixels() {
+    if (!_reread || _released) {
+        return _released;
+    }
+    std::vector<std::uint8_t>().swap(_pixels);
+    _released = true;
+    return true;
+}
+
+void Picture::Restore() const {
+    if (!_released) {
+        return;
+    }
+    _released = false;
+    _pixels = _reread();
+    const std::size_t expected = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4;
+    if (_pixels.size() != expected) {
+        // Drawn as nothing rather than read past the end.
+        Log::Error("Cannot read the pixels of a " + std::to_string(_width) + "x" + std::to_string(_height) +
+                   " picture again; it is drawn transparent");
+        _pixels.assign(expected, 0);
+    }
+}
+
 Color Picture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         return Color::clear();
     }
+    Restore();
     const std::size_t at = (static_cast<std::size_t>(_height - 1 - y) * _width + x) * 4;
     return {_pixels[at] / 255.0f, _pixels[at + 1] / 255.0f, _pixels[at + 2] / 255.0f,
             _pixels[at + 3] / 255.0f};
@@ -143,6 +186,8 @@ void Picture::SetPixel(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
         return;
     }
+    Restore();
+    _reread = nullptr;
     const std::size_t at = (static_cast<std::size_t>(_height - 1 - y) * _width + x) * 4;
     _pixels[at] = ToByte(color.r);
     _pixels[at + 1] = ToByte(color.g);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,10 +35,19 @@ public:
     std::uint64_t id() const { return _id; }
     /// Changes each time MarkChanged is called, so textures made of the pixels are made again.
     std::uint64_t revision() const { return _revision; }
-    /// Says the pixels were changed in place after the picture was first drawn.
-    void MarkChanged() { ++_revision; }
-    const std::vector<std::uint8_t>& pixels() const { return _pixels; }
-    std::vector<std::uint8_t>& pixels() { return _pixels; }
+    /// Says the pixels were changed in place after the picture was first drawn; such pixels can no
+    /// longer be read again, so they are kept from then on.
+    void MarkChanged();
+    /// Read again first when they were released. Pixels taken for writing are kept from then on.
+    const std::vector<std::uint8_t>& pixels() const;
+    std::vector<std::uint8_t>& pixels();
+
+    /// How to make the same pixels again (a rasterisation kept on disk), so a drawing backend that
+    /// holds its own copy can let ours go.
+    void SetReread(std::function<std::vector<std::uint8_t>()> reread) { _reread = std::move(reread); }
+    /// Frees the pixels when they can be read again; true when they went.
+    bool ReleasePixels();
+    bool pixelsReleased() const { return _released; }
 
     /// Pixel coordinates with the origin at the bottom left, as screen points are.
     Color GetPixel(int x, int y) const;
@@ -50,11 +60,16 @@ public:
     bool Save(const std::filesystem::path& path) const;
 
 private:
+    void Restore() const;
+
     int _width;
     int _height;
     std::uint64_t _id;
     std::uint64_t _revision = 0;
-    std::vector<std::uint8_t> _pixels;
+    // A released picture's pixels come back on first use.
+    mutable std::vector<std::uint8_t> _pixels;
+    mutable bool _released = false;
+    std::function<std::vector<std::uint8_t>()> _reread;
 };
 
 } // namespace platform

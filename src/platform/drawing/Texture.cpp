@@ -18,6 +18,9 @@ namespace {
 
 constexpr int SizeStep = 32;
 constexpr std::size_t KeptSizes = 8;
+// A size of the wide scenery is megabytes, twice over with the backend's texture: of a picture
+// this large, a new size replaces those the pass has not drawn.
+constexpr std::size_t LargePicturePixels = 1024 * 1024;
 
 // Counted by ReleaseUndrawn, once a drawing pass.
 std::uint64_t drawingPass = 0;
@@ -140,13 +143,18 @@ std::shared_ptr<Picture> Texture::PictureFor(int drawnWidth, int drawnHeight) co
         found->lastPass = drawingPass;
         return found->picture;
     }
-    auto made = PictureCache::Find(_source->cacheKey, size.first, size.second);
-    if (made == nullptr) {
-        // A picture that cannot be rasterised is kept as nothing, so it is reported once.
-        made = Picture::Decode(_source->bytes, _source->name, size.first, size.second);
-        if (made != nullptr) {
-            PictureCache::Keep(_source->cacheKey, *made);
-        }
+    // A picture that cannot be rasterised is kept as nothing, so it is reported once.
+    auto made = MakeSize(*_source, size);
+    if (made != nullptr) {
+        made->SetReread([source = std::weak_ptr<VectorSource>(_source), size] {
+            const auto kept = source.lock();
+            const auto again = kept ? MakeSize(*kept, size) : nullptr;
+            return again ? std::move(again->pixels()) : std::vector<std::uint8_t>();
+        });
+    }
+    if (static_cast<std::size_t>(size.first) * static_cast<std::size_t>(size.second) >= LargePicturePixels) {
+        std::erase_if(
+            sizes, [](const Sized& kept) { return kept.picture != nullptr && kept.lastPass < drawingPass; });
     }
     // A zoom passes through many sizes; only the ones used last are kept.
     if (sizes.size() >= KeptSizes) {
@@ -154,6 +162,17 @@ std::shared_ptr<Picture> Texture::PictureFor(int drawnWidth, int drawnHeight) co
                                      [](const Sized& a, const Sized& b) { return a.lastUse < b.lastUse; }));
     }
     sizes.push_back({size, made, ++_source->uses, drawingPass});
+    return made;
+}
+
+std::shared_ptr<Picture> Texture::MakeSize(const VectorSource& source, std::pair<int, int> size) {
+    auto made = PictureCache::Find(source.cacheKey, size.first, size.second);
+    if (made == nullptr) {
+        made = Picture::Decode(source.bytes, source.name, size.first, size.second);
+        if (made != nullptr) {
+            PictureCache::Keep(source.cacheKey, *made);
+        }
+    }
     return made;
 }
 

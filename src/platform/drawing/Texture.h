@@ -16,8 +16,9 @@ namespace platform {
 /// A picture to draw with. Raster pictures are drawn as decoded. A vector picture (SVG) is read for
 /// its declared size only, and rasterised once at each size it is drawn, in steps of 32 pixels and
 /// at most `Picture::LargestVectorSide` a side; a rasterisation is kept on disk (`PictureCache`)
-/// for the next start. Of the sizes made, the eight used last are kept, and those no frame has
-/// drawn for a while are freed (`ReleaseUndrawn`).
+/// for the next start. Of the sizes made, the eight used last are kept (one only of a large
+/// picture), and those no frame has drawn for a while are freed (`ReleaseUndrawn`). A size's
+/// pixels can be read again, so a backend may release them once it has its own copy.
 class Texture : public DataAsset {
 public:
     Texture() = default;
@@ -62,6 +63,8 @@ private:
     };
 
     void ReleaseSizesBefore(std::uint64_t pass) const;
+    /// From the picture cache, else rasterised (and kept there); null when it cannot be made.
+    static std::shared_ptr<Picture> MakeSize(const VectorSource& source, std::pair<int, int> size);
 
     glm::ivec2 _size{0, 0};
     std::shared_ptr<Picture> _picture;

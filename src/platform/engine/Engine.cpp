@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/audio/headless/HeadlessAudioBackend.h"
+#include "platform/engine/LargeAllocations.h"
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -24,6 +25,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<AudioBackend> audio)
       _audio(audio != nullptr ? std::move(audio) : std::make_unique<headless::HeadlessAudioBackend>()),
       _world(_routines), _sceneManager(_world), _previous(current),
       _serial(nextSerial.fetch_add(1, std::memory_order_relaxed)) {
+    ReturnLargeAllocationsToSystem();
     if (_options.seed) {
         Random::InitState(*_options.seed);
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::sdl {
 namespace {
@@ -112,7 +113,8 @@ SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<Picture>& pictur
     if (auto found = _textures.find(picture->id()); found != _textures.end()) {
         CachedTexture& cached = found->second;
         if (cached.revision != picture->revision()) {
-            SDL_UpdateTexture(cached.texture, nullptr, picture->pixels().data(), picture->width() * 4);
+            SDL_UpdateTexture(cached.texture, nullptr, std::as_const(*picture).pixels().data(),
+                              picture->width() * 4);
             cached.revision = picture->revision();
         }
         return cached.texture;
@@ -123,7 +125,9 @@ SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<Picture>& pictur
         Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(texture, nullptr, picture->pixels().data(), picture->width() * 4);
+    SDL_UpdateTexture(texture, nullptr, std::as_const(*picture).pixels().data(), picture->width() * 4);
+    // The texture holds its own copy; ours comes back from the picture cache if it is needed again.
+    picture->ReleasePixels();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     _textures.emplace(picture->id(), CachedTexture{picture, texture, picture->revision()});

@@ -211,10 +211,23 @@ void FrameJobList::Compact() {
         return;
     }
     std::size_t write = 0;
+    // The keeps follow their jobs' positions, so one walk closes up both.
+    std::size_t keep = 0;
+    std::size_t keepWrite = 0;
     for (std::size_t read = 0; read < _jobs.size(); ++read) {
         const Job& job = _jobs[read];
+        const bool kept = keep < _keeps.size() && _keeps[keep].position == read;
         if (!job.held()) {
+            keep += kept ? 1 : 0;
             continue;
+        }
+        if (kept) {
+            _keeps[keep].position = write;
+            if (keepWrite != keep) {
+                _keeps[keepWrite] = std::move(_keeps[keep]);
+            }
+            ++keep;
+            ++keepWrite;
         }
         if (write != read) {
             if (job.hook != nullptr) {
@@ -224,12 +237,11 @@ void FrameJobList::Compact() {
                 _slots[at].position = static_cast<std::uint32_t>(write + 1);
             }
             _jobs[write] = job;
-            _keeps[write] = std::move(_keeps[read]);
         }
         ++write;
     }
     _jobs.resize(write);
-    _keeps.resize(write);
+    _keeps.resize(keepWrite);
     _empty = 0;
 }
 

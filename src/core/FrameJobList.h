@@ -72,6 +72,11 @@ private:
         std::uint32_t position = 0;
         std::uint32_t tag = 0;
     };
+    /// What keeps a job alive, for the few jobs that have it, in the order of their positions.
+    struct Keep {
+        std::size_t position;
+        std::shared_ptr<void> keep;
+    };
 
     static std::uint32_t Tag(const void* owner, const void* operation);
     std::size_t FindSlot(const void* owner, const void* operation, std::uint32_t tag) const;
@@ -83,12 +88,12 @@ private:
         return hook._list == this && _jobs[hook._position - 1].operation == operation;
     }
     void Append(const Poolable& job, FrameJobHook* hook) {
-        _jobs.push_back(Job{job._target, job._call, job._handle, job._operation, hook});
-        // Most jobs keep nothing alive: no copy of an empty pointer.
-        _keeps.emplace_back();
-        if (job._keep != nullptr) {
-            _keeps.back() = job._keep;
+        // Most jobs keep nothing alive, and cost nothing for it. Kept first: a job is never held
+        // without what keeps it alive.
+        if (job._keep != nullptr) [[unlikely]] {
+            _keeps.push_back(Keep{_jobs.size(), job._keep});
         }
+        _jobs.push_back(Job{job._target, job._call, job._handle, job._operation, hook});
         ++_live;
     }
     bool HoldSearched(const Poolable& job);
@@ -117,8 +122,10 @@ private:
         }
         while (!_jobs.empty() && !_jobs.back().held()) {
             _jobs.pop_back();
-            _keeps.pop_back();
             --_empty;
+        }
+        while (!_keeps.empty() && _keeps.back().position >= _jobs.size()) {
+            _keeps.pop_back();
         }
     }
     void DropAll();
@@ -129,7 +136,7 @@ private:
     static constexpr std::size_t NotFound = ~std::size_t{0};
 
     std::vector<Job> _jobs;
-    std::vector<std::shared_ptr<void>> _keeps;
+    std::vector<Keep> _keeps;
     std::size_t _live = 0;
     std::size_t _empty = 0;
     bool _passing = false;

@@ -76,6 +76,11 @@ bool FrameJobList::Contains(const Poolable& job) const {
     return FindSlot(job._target, job._operation, Tag(job._target, job._operation)) != NotFound;
 }
 
+// Out of line: most jobs keep nothing alive, and the hold stays small enough to inline.
+void FrameJobList::KeepAlive(const Poolable& job) {
+    _keeps.push_back(Keep{_jobs.size(), job._keep});
+}
+
 bool FrameJobList::HoldSearched(const Poolable& job) {
     if (!job) {
         return false;
@@ -153,7 +158,7 @@ void FrameJobList::RemoveAt(std::size_t position) {
         return;
     }
     if (job.hook != nullptr) {
-        RemoveHooked(position);
+        RemoveHooked(*job.hook);
         return;
     }
     const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
@@ -173,7 +178,6 @@ void FrameJobList::RemoveIndexed(std::size_t position, std::size_t slot) {
 void FrameJobList::DropAll() {
     _jobs.clear();
     _keeps.clear();
-    _empty = 0;
 }
 
 void FrameJobList::RunPass() {
@@ -201,13 +205,12 @@ void FrameJobList::RunPass() {
 }
 
 void FrameJobList::Compact() {
-    if (_empty == 0) {
+    if (_live == _jobs.size()) {
         return;
     }
     if (_live == 0) {
         _jobs.clear();
         _keeps.clear();
-        _empty = 0;
         return;
     }
     std::size_t write = 0;
@@ -242,7 +245,6 @@ void FrameJobList::Compact() {
     }
     _jobs.resize(write);
     _keeps.resize(keepWrite);
-    _empty = 0;
 }
 
 void FrameJobList::Clear() {
@@ -257,7 +259,6 @@ void FrameJobList::Clear() {
     _slots.clear();
     _used = 0;
     _live = 0;
-    _empty = 0;
 }
 
 } // namespace Tamboro::Tools

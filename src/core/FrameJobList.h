@@ -35,8 +35,8 @@ public:
     }
     /// Removes the held job equal to this one; false when none is.
     bool Release(const Poolable& job) {
-        if (const FrameJobHook* hook = job._hook; hook != nullptr && Hooked(*hook, job._operation)) {
-            RemoveHooked(hook->_position - 1);
+        if (FrameJobHook* hook = job._hook; hook != nullptr && Hooked(*hook, job._operation)) {
+            RemoveHooked(*hook);
             return true;
         }
         return ReleaseSearched(job);
@@ -91,18 +91,19 @@ private:
         // Most jobs keep nothing alive, and cost nothing for it. Kept first: a job is never held
         // without what keeps it alive.
         if (job._keep != nullptr) [[unlikely]] {
-            _keeps.push_back(Keep{_jobs.size(), job._keep});
+            KeepAlive(job);
         }
         _jobs.push_back(Job{job._target, job._call, job._handle, job._operation, hook});
         ++_live;
     }
+    void KeepAlive(const Poolable& job);
     bool HoldSearched(const Poolable& job);
     bool ReleaseSearched(const Poolable& job);
-    void RemoveHooked(std::size_t position) {
-        Job& job = _jobs[position];
-        job.hook->_list = nullptr;
-        job.hook->_position = 0;
-        job.hook = nullptr;
+    /// By the hook at hand: releasing reads no more of the job than its operation.
+    void RemoveHooked(FrameJobHook& hook) {
+        const std::size_t position = hook._position - 1;
+        hook._list = nullptr;
+        hook._position = 0;
         MarkRemoved(position);
     }
     /// Removes the job from the index, or from its owner's hook, and marks its position empty.
@@ -111,7 +112,6 @@ private:
     void MarkRemoved(std::size_t position) {
         _jobs[position].call = nullptr;
         --_live;
-        ++_empty;
         if (_passing) {
             // The job may be the one running: what keeps it alive goes when the pass closes up.
             return;
@@ -120,9 +120,13 @@ private:
             DropAll();
             return;
         }
+        if (position + 1 == _jobs.size()) {
+            CloseUpTail();
+        }
+    }
+    void CloseUpTail() {
         while (!_jobs.empty() && !_jobs.back().held()) {
             _jobs.pop_back();
-            --_empty;
         }
         while (!_keeps.empty() && _keeps.back().position >= _jobs.size()) {
             _keeps.pop_back();
@@ -138,7 +142,6 @@ private:
     std::vector<Job> _jobs;
     std::vector<Keep> _keeps;
     std::size_t _live = 0;
-    std::size_t _empty = 0;
     bool _passing = false;
     std::vector<Slot> _slots;
     std::size_t _used = 0;

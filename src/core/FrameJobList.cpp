@@ -76,9 +76,14 @@ bool FrameJobList::Contains(const Poolable& job) const {
     return FindSlot(job._target, job._operation, Tag(job._target, job._operation)) != NotFound;
 }
 
+// Out of line, like keeping alive below, so that adding a job stays small enough to inline.
+void FrameJobList::MakeRoom() {
+    _jobs.resize(_jobs.empty() ? 64 : _jobs.size() * 2);
+}
+
 // Out of line: most jobs keep nothing alive, and the hold stays small enough to inline.
 void FrameJobList::KeepAlive(const Poolable& job) {
-    _keeps.push_back(Keep{_jobs.size(), job._keep});
+    _keeps.push_back(Keep{_count, job._keep});
 }
 
 bool FrameJobList::HoldSearched(const Poolable& job) {
@@ -94,7 +99,7 @@ bool FrameJobList::HoldSearched(const Poolable& job) {
             hook->_spilled = true;
         } else if (!hook->_spilled || !Contains(job)) {
             hook->_list = this;
-            hook->_position = static_cast<std::uint32_t>(_jobs.size() + 1);
+            hook->_position = static_cast<std::uint32_t>(_count + 1);
             Append(job, hook);
             return true;
         }
@@ -124,7 +129,7 @@ bool FrameJobList::HoldIndexed(const Poolable& job) {
             return HoldIndexed(job);
         }
     }
-    _slots[at] = Slot{static_cast<std::uint32_t>(_jobs.size() + 1), tag};
+    _slots[at] = Slot{static_cast<std::uint32_t>(_count + 1), tag};
     ++_used;
     Append(job, nullptr);
     return true;
@@ -176,13 +181,13 @@ void FrameJobList::RemoveIndexed(std::size_t position, std::size_t slot) {
 }
 
 void FrameJobList::DropAll() {
-    _jobs.clear();
+    _count = 0;
     _keeps.clear();
 }
 
 void FrameJobList::RunPass() {
     _passing = true;
-    for (std::size_t i = 0; i < _jobs.size(); ++i) {
+    for (std::size_t i = 0; i < _count; ++i) {
         if (!_jobs[i].held()) {
             continue;
         }
@@ -205,11 +210,11 @@ void FrameJobList::RunPass() {
 }
 
 void FrameJobList::Compact() {
-    if (_live == _jobs.size()) {
+    if (_live == _count) {
         return;
     }
     if (_live == 0) {
-        _jobs.clear();
+        _count = 0;
         _keeps.clear();
         return;
     }
@@ -217,7 +222,7 @@ void FrameJobList::Compact() {
     // The keeps follow their jobs' positions, so one walk closes up both.
     std::size_t keep = 0;
     std::size_t keepWrite = 0;
-    for (std::size_t read = 0; read < _jobs.size(); ++read) {
+    for (std::size_t read = 0; read < _count; ++read) {
         const Job& job = _jobs[read];
         const bool kept = keep < _keeps.size() && _keeps[keep].position == read;
         if (!job.held()) {
@@ -243,18 +248,19 @@ void FrameJobList::Compact() {
         }
         ++write;
     }
-    _jobs.resize(write);
+    _count = write;
     _keeps.resize(keepWrite);
 }
 
 void FrameJobList::Clear() {
-    for (Job& job : _jobs) {
+    for (std::size_t i = 0; i < _count; ++i) {
+        const Job& job = _jobs[i];
         if (job.held() && job.hook != nullptr) {
             job.hook->_list = nullptr;
             job.hook->_position = 0;
         }
     }
-    _jobs.clear();
+    _count = 0;
     _keeps.clear();
     _slots.clear();
     _used = 0;

@@ -27,7 +27,7 @@ public:
         // Inline, the common case: the first job of a hooked owner.
         if (FrameJobHook* hook = job._hook; hook != nullptr && hook->_list == nullptr && !hook->_spilled) {
             hook->_list = this;
-            hook->_position = static_cast<std::uint32_t>(_jobs.size() + 1);
+            hook->_position = static_cast<std::uint32_t>(_count + 1);
             Append(job, hook);
             return true;
         }
@@ -93,9 +93,13 @@ private:
         if (job._keep != nullptr) [[unlikely]] {
             KeepAlive(job);
         }
-        _jobs.push_back(Job{job._target, job._call, job._handle, job._operation, hook});
+        if (_count == _jobs.size()) [[unlikely]] {
+            MakeRoom();
+        }
+        _jobs[_count++] = Job{job._target, job._call, job._handle, job._operation, hook};
         ++_live;
     }
+    void MakeRoom();
     void KeepAlive(const Poolable& job);
     bool HoldSearched(const Poolable& job);
     bool ReleaseSearched(const Poolable& job);
@@ -120,15 +124,15 @@ private:
             DropAll();
             return;
         }
-        if (position + 1 == _jobs.size()) {
+        if (position + 1 == _count) {
             CloseUpTail();
         }
     }
     void CloseUpTail() {
-        while (!_jobs.empty() && !_jobs.back().held()) {
-            _jobs.pop_back();
+        while (_count != 0 && !_jobs[_count - 1].held()) {
+            --_count;
         }
-        while (!_keeps.empty() && _keeps.back().position >= _jobs.size()) {
+        while (!_keeps.empty() && _keeps.back().position >= _count) {
             _keeps.pop_back();
         }
     }
@@ -139,7 +143,9 @@ private:
 
     static constexpr std::size_t NotFound = ~std::size_t{0};
 
+    /// The first _count positions are in use; the rest is room, so adding a job is one store.
     std::vector<Job> _jobs;
+    std::size_t _count = 0;
     std::vector<Keep> _keeps;
     std::size_t _live = 0;
     bool _passing = false;

@@ -99,6 +99,7 @@ bool FrameJobList::HoldSearched(const Poolable& job) {
             hook->_spilled = true;
         } else if (!hook->_spilled || !Contains(job)) {
             hook->_list = this;
+            hook->_operation = job._operation;
             hook->_position = static_cast<std::uint32_t>(_count + 1);
             Append(job, hook);
             return true;

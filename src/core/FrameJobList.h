@@ -27,6 +27,7 @@ public:
         // Inline, the common case: the first job of a hooked owner.
         if (FrameJobHook* hook = job._hook; hook != nullptr && hook->_list == nullptr && !hook->_spilled) {
             hook->_list = this;
+            hook->_operation = job._operation;
             hook->_position = static_cast<std::uint32_t>(_count + 1);
             Append(job, hook);
             return true;
@@ -85,7 +86,7 @@ private:
     bool HoldIndexed(const Poolable& job);
     /// The hook's place holds this job of this list.
     bool Hooked(const FrameJobHook& hook, const void* operation) const {
-        return hook._list == this && _jobs[hook._position - 1].operation == operation;
+        return hook._list == this && hook._operation == operation;
     }
     void Append(const Poolable& job, FrameJobHook* hook) {
         // Most jobs keep nothing alive, and cost nothing for it. Kept first: a job is never held

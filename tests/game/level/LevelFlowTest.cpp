@@ -7,6 +7,7 @@
 #include "game/level/ZibboSelection.h"
 #include "game/save/SaveManager.h"
 #include "gate/RateMe_Linker.h"
+#include "input/Exit.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "support/EngineFixture.h"
@@ -151,6 +152,23 @@ TEST_F(LevelFlowTest, AWonLevelCountsOneFinishedGameWhenTheMapHasOpened) {
     StepFrames(1);
     WaitUncovered();
     EXPECT_EQ(counter->countGame(), before + 1) << "the map shown again is no new game";
+}
+
+// The back key leads out one scene at a time, level to map to menu, and never quits on the way.
+TEST_F(LevelFlowTest, TheBackKeyGoesBackAScene) {
+    Tools::Exit::Instance();
+    BackgroundLoader::LoadGame(platform::Resources::Load<LevelData>("data/LevelData"), 0.0f);
+    WaitUncovered();
+    ASSERT_EQ(world().activeScene().name(), "Level1");
+    for (const char* next : {Map, "Menu"}) {
+        KeyDown(platform::Key::Escape);
+        StepFrames(1);
+        KeyUp(platform::Key::Escape);
+        StepFrames(1);
+        WaitUncovered();
+        EXPECT_FALSE(engine().quitRequested()) << next;
+        EXPECT_EQ(world().activeScene().name(), next);
+    }
 }
 
 TEST_F(LevelFlowTest, ThePlayButtonStartsAWholeGameOrGoesBackToTheOneInProgress) {

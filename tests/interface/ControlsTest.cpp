@@ -169,8 +169,14 @@ TEST_F(ControlsTest, TheFocusRingShowsAfterKeysAndGoesWithAPointerPress) {
         }
         const auto& last = *calls.back();
         const Color& c = last.vertices.front().color;
-        return c.r > 0.9f && c.g > 0.75f && c.b < 0.5f &&
-               last.vertices.front().position.x < Screen({-100, 0}).x;
+        float left = 1e9f;
+        float right = -1e9f;
+        for (const auto& vertex : last.vertices) {
+            left = std::min(left, vertex.position.x);
+            right = std::max(right, vertex.position.x);
+        }
+        return c.r > 0.9f && c.g > 0.75f && c.b < 0.5f && left < Screen({-100, 0}).x &&
+               right > Screen({100, 0}).x;
     };
     EXPECT_FALSE(ringDrawn());
     PressKey(Key::Right);

@@ -92,3 +92,27 @@ TEST_F(ScrollRectTest, PastItsEndTheContentStretchesAndSpringsBackOrStopsWhenCla
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScrollRectTest, TheMouseWheelOverTheViewScrollsIt) {
+    scroll->movementType = MovementType::Clamped;
+    auto wheel = [this](glm::vec2 notches) {
+        input().Push({InputEvent::Kind::MouseScroll, 0, notches, Key::Unknown});
+        StepFrames(1);
+    };
+    MoveTo({0, 0});
+    wheel({0, -1});
+    wheel({0, -1});
+    EXPECT_NEAR(Position(), 2 * scroll->scrollSensitivity, 0.01f) << "turned towards the user: what is below";
+    wheel({0, 5});
+    EXPECT_NEAR(Position(), 0.0f, 0.01f) << "clamped at the top";
+    wheel({1, 0});
+    EXPECT_NEAR(Position(), scroll->scrollSensitivity, 0.01f) << "a column takes a sideways turn too";
+
+    MoveTo({300, 250});
+    wheel({0, -1});
+    EXPECT_NEAR(Position(), scroll->scrollSensitivity, 0.01f) << "not over the view";
+}
+
+} // namespace

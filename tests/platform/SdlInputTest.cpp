@@ -127,6 +127,49 @@ TEST_F(SdlInputTest, GamepadBAndBackAreTheBackKey) {
     }
 }
 
+TEST_F(SdlInputTest, WheelTurnsOfAFrameAddUp) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.preciseY = -1.0f;
+    Feed(event);
+    event.wheel.preciseY = -0.5f;
+    event.wheel.preciseX = 2.0f;
+    Feed(event);
+    StepFrames(1);
+    EXPECT_EQ(input().mouseScrollDelta(), glm::vec2(2.0f, -1.5f));
+    event.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    Feed(event);
+    StepFrames(1);
+    EXPECT_EQ(input().mouseScrollDelta(), glm::vec2(-2.0f, 0.5f)) << "a flipped wheel is turned back";
+    StepFrames(1);
+    EXPECT_EQ(input().mouseScrollDelta(), glm::vec2(0.0f));
+}
+
+TEST_F(SdlInputTest, TheLeftStickPushedPastHalfWayHoldsAnArrow) {
+    auto stick = [this](SDL_GameControllerAxis axis, int value) {
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.axis = static_cast<Uint8>(axis);
+        event.caxis.value = static_cast<Sint16>(value);
+        Feed(event);
+        StepFrames(1);
+    };
+    stick(SDL_CONTROLLER_AXIS_LEFTX, 10000);
+    EXPECT_FALSE(input().GetKey(Key::Right)) << "not far enough";
+    stick(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    EXPECT_TRUE(input().GetKeyDown(Key::Right));
+    stick(SDL_CONTROLLER_AXIS_LEFTX, 12000);
+    EXPECT_TRUE(input().GetKey(Key::Right)) << "held until it comes most of the way back";
+    stick(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    EXPECT_TRUE(input().GetKeyUp(Key::Right));
+    EXPECT_TRUE(input().GetKeyDown(Key::Left));
+    stick(SDL_CONTROLLER_AXIS_LEFTY, -20000);
+    EXPECT_TRUE(input().GetKeyDown(Key::Up));
+    stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    EXPECT_TRUE(input().GetKeyUp(Key::Left));
+    EXPECT_TRUE(input().GetKey(Key::Up));
+}
+
 TEST_F(SdlInputTest, TheGamepadsPadAndAAreTheArrowsAndEnter) {
     for (const auto& [button, key] : {std::pair{SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
                                       std::pair{SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},

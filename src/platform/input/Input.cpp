@@ -20,6 +20,7 @@ void Input::Sample() {
     }
     _mouseDown.fill(false);
     _mouseUp.fill(false);
+    _mouseScrollDelta = glm::vec2(0.0f);
     _keysDown.clear();
     _keysUp.clear();
     _cancelDown = false;
@@ -57,6 +58,8 @@ std::pair<int, int> Input::DeviceOf(const InputEvent& event) {
         return {2, static_cast<int>(event.key)};
     case Kind::Cancel:
         return {3, 0};
+    case Kind::MouseScroll:
+        return {4, 0};
     }
     return {3, 0};
 }
@@ -133,6 +136,10 @@ bool Input::Apply(const InputEvent& event) {
         return true;
     case Kind::MouseMove:
         _mousePosition = event.position;
+        return true;
+    case Kind::MouseScroll:
+        // Turns queued in one frame add up: a wheel has no state to lose.
+        _mouseScrollDelta += event.position;
         return true;
     case Kind::KeyDown:
         if (Has(_keysDown, event.key) || Has(_keysUp, event.key)) {

@@ -46,7 +46,9 @@ struct InputEvent {
         MouseMove,
         KeyDown,
         KeyUp,
-        Cancel
+        Cancel,
+        /// The mouse wheel turned: `position` is how far, in notches (x right, y up).
+        MouseScroll
     };
     Kind kind = Kind::MouseMove;
     int id = 0;
@@ -73,6 +75,8 @@ public:
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     glm::vec2 mousePosition() const { return _mousePosition; }
+    /// How far the wheel turned this frame, in notches (x right, y up, away from the user).
+    glm::vec2 mouseScrollDelta() const { return _mouseScrollDelta; }
 
     bool GetKey(Key key) const;
     bool GetKeyDown(Key key) const;
@@ -92,6 +96,7 @@ private:
     std::array<bool, 3> _mouseDown{};
     std::array<bool, 3> _mouseUp{};
     glm::vec2 _mousePosition{0.0f};
+    glm::vec2 _mouseScrollDelta{0.0f};
     std::vector<Key> _keysHeld;
     std::vector<Key> _keysDown;
     std::vector<Key> _keysUp;

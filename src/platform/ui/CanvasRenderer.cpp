@@ -8,7 +8,9 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace platform {
 namespace {
@@ -94,25 +96,7 @@ bool CanvasRenderer::Prepare(glm::ivec2 /*size*/) {
     if (const SceneObject* focused = events != nullptr ? events->focusRingTarget() : nullptr) {
         if (const Canvas* canvas = focused->GetComponentInParent<Canvas>()) {
             const Rect bounds = ScreenBounds(canvas->drawingCanvas(), *focused);
-            const float width = std::max(3.0f, std::min(bounds.width, bounds.height) * 0.05f);
-            const float gap = width;
-            const Rect outer{bounds.x - gap - width, bounds.y - gap - width, bounds.width + 2 * (gap + width),
-                             bounds.height + 2 * (gap + width)};
-            const Color lantern{1.0f, 0.84f, 0.36f, 1.0f};
-            auto bar = [&](float x, float y, float w, float h) {
-                const ScreenVertex corners[4] = {{{x, y}, lantern, {}},
-                                                 {{x + w, y}, lantern, {}},
-                                                 {{x + w, y + h}, lantern, {}},
-                                                 {{x, y + h}, lantern, {}}};
-                const ScreenVertex first[3] = {corners[0], corners[1], corners[2]};
-                const ScreenVertex second[3] = {corners[0], corners[2], corners[3]};
-                AddTriangle(first, std::nullopt);
-                AddTriangle(second, std::nullopt);
-            };
-            bar(outer.x, outer.y, outer.width, width);
-            bar(outer.x, outer.y + outer.height - width, outer.width, width);
-            bar(outer.x, outer.y + width, width, outer.height - 2 * width);
-            bar(outer.x + outer.width - width, outer.y + width, width, outer.height - 2 * width);
+            AddFocusRing(bounds);
             Flush();
         }
     }
@@ -128,6 +112,42 @@ void CanvasRenderer::Draw(RenderBackend& backend) {
     _drawnCount = _callCount;
     _callCount = 0;
     _drawnOnce = true;
+}
+
+void CanvasRenderer::AddFocusRing(const Rect& bounds) {
+    // A lantern-yellow band around the control with rounded ends: a circle round a round button,
+    // a pill round a slider.
+    const float width = std::max(3.0f, std::min(bounds.width, bounds.height) * 0.05f);
+    const float gap = width;
+    const Rect inner{bounds.x - gap, bounds.y - gap, bounds.width + 2.0f * gap, bounds.height + 2.0f * gap};
+    const float radius = std::min(inner.width, inner.height) * 0.5f;
+    const Color lantern{1.0f, 0.84f, 0.36f, 1.0f};
+    constexpr int StepsPerCorner = 10;
+    const glm::vec2 centres[4] = {{inner.x + inner.width - radius, inner.y + inner.height - radius},
+                                  {inner.x + radius, inner.y + inner.height - radius},
+                                  {inner.x + radius, inner.y + radius},
+                                  {inner.x + inner.width - radius, inner.y + radius}};
+    std::vector<ScreenVertex> band;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= StepsPerCorner; ++step) {
+            const float angle = (static_cast<float>(corner) + static_cast<float>(step) / StepsPerCorner) *
+                                std::numbers::pi_v<float> * 0.5f;
+            const glm::vec2 direction(std::cos(angle), std::sin(angle));
+            band.push_back({centres[corner] + direction * radius, lantern, {}});
+            band.push_back({centres[corner] + direction * (radius + width), lantern, {}});
+        }
+    }
+    const std::size_t count = band.size();
+    for (std::size_t i = 0; i < count; i += 2) {
+        const ScreenVertex& in0 = band[i];
+        const ScreenVertex& out0 = band[i + 1];
+        const ScreenVertex& in1 = band[(i + 2) % count];
+        const ScreenVertex& out1 = band[(i + 3) % count];
+        const ScreenVertex first[3] = {in0, out0, out1};
+        const ScreenVertex second[3] = {in0, out1, in1};
+        AddTriangle(first, std::nullopt);
+        AddTriangle(second, std::nullopt);
+    }
 }
 
 void CanvasRenderer::DrawTree(const Canvas& canvas, const SceneObject& object, float alpha,

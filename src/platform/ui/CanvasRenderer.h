@@ -28,6 +28,7 @@ private:
     void DrawTree(const Canvas& canvas, const SceneObject& object, float alpha, std::optional<Rect> clip);
     void Emit(const Canvas& canvas, const Graphic& graphic, float alpha, const std::optional<Rect>& clip);
     void AddTriangle(const ScreenVertex* corners, const std::optional<Rect>& clip);
+    void AddFocusRing(const Rect& bounds);
     void Flush();
 
     struct Call {

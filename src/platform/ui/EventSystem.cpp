@@ -154,6 +154,12 @@ void EventSystem::ProcessPointer(PointerEventData& data, const glm::vec2& positi
     if (hovers || data.pressed) {
         EnterAndExit(data, over);
     }
+    if (hovers && Input::Current().mouseScrollDelta() != glm::vec2(0.0f)) {
+        data.scrollDelta = Input::Current().mouseScrollDelta();
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(
+            over, [&](IScrollHandler& handler) { handler.OnScroll(data); });
+        data.scrollDelta = glm::vec2(0.0f);
+    }
     if (up && data.pressed) {
         Release(data);
         if (!hovers) {

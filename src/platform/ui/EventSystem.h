@@ -15,8 +15,8 @@ namespace platform {
 /// -1) is hit-tested every frame; presses, releases, clicks (down and up on the same control),
 /// enters, exits and drags (past a threshold in pixels, scaled by the screen's density) go to the
 /// first handler up the hierarchy. Arrow keys move the selection between selectables, Enter or
-/// Space presses the selected one, the back key (Escape, a gamepad's B) cancels; a gamepad's pad and
-/// A are arrows and Enter. A ring shows the selection once keys are used.
+/// Space presses the selected one, the back key (Escape, a gamepad's B) cancels; a gamepad's pad or
+/// left stick and A are arrows and Enter. A ring shows the selection once keys are used.
 class EventSystem final : public Behaviour {
 public:
     int pixelDragThreshold = 10;

@@ -205,15 +205,17 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     if (!isActiveAndEnabled() || moved == nullptr) {
         return;
     }
-    glm::vec2 delta = eventData.scrollDelta * scrollSensitivity;
-    // A wheel scrolls the one axis there is.
-    if (vertical && !horizontal && std::abs(delta.x) > std::abs(delta.y)) {
-        delta.y = delta.x;
+    // What the wheel shows: up shows what is above, right what is to the right; a list that moves
+    // one way only takes either turn for it (down or right showing more).
+    glm::vec2 reveal = eventData.scrollDelta;
+    if (vertical && !horizontal && std::abs(reveal.x) > std::abs(reveal.y)) {
+        reveal = {0.0f, -reveal.x};
     }
-    if (horizontal && !vertical && std::abs(delta.y) > std::abs(delta.x)) {
-        delta.x = delta.y;
+    if (horizontal && !vertical && std::abs(reveal.y) > std::abs(reveal.x)) {
+        reveal = {-reveal.y, 0.0f};
     }
-    delta.y = -delta.y;
+    // The content moves the other way.
+    const glm::vec2 delta = -reveal * scrollSensitivity;
     glm::vec2 position = moved->anchoredPosition + delta;
     if (movementType == MovementType::Clamped) {
         position += Offset(position - moved->anchoredPosition);

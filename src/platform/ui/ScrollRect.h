@@ -29,7 +29,8 @@ public:
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;
-    float scrollSensitivity = 1.0f;
+    /// Units the content moves for one notch of a mouse wheel.
+    float scrollSensitivity = 40.0f;
     SceneEvent onValueChanged;
 
     ScrollRect() = default;

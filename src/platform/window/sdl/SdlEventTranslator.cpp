@@ -68,6 +68,37 @@ Key SdlEventTranslator::KeyOf(SDL_Keycode code) {
     return Key::Unknown;
 }
 
+std::vector<InputEvent> SdlEventTranslator::StickMoved(const SDL_ControllerAxisEvent& motion) {
+    using Kind = InputEvent::Kind;
+    const bool across = motion.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    if (!across && motion.axis != SDL_CONTROLLER_AXIS_LEFTY) {
+        return {};
+    }
+    // Half way to press, a quarter to let go, so a stick resting near the middle does not chatter.
+    constexpr int Press = 16384;
+    constexpr int Release = 8192;
+    Key& held = across ? _stickX : _stickY;
+    Key wanted = held;
+    if (motion.value >= Press) {
+        wanted = across ? Key::Right : Key::Down;
+    } else if (motion.value <= -Press) {
+        wanted = across ? Key::Left : Key::Up;
+    } else if (motion.value > -Release && motion.value < Release) {
+        wanted = Key::Unknown;
+    }
+    std::vector<InputEvent> events;
+    if (wanted != held) {
+        if (held != Key::Unknown) {
+            events.push_back({Kind::KeyUp, 0, {}, held});
+        }
+        if (wanted != Key::Unknown) {
+            events.push_back({Kind::KeyDown, 0, {}, wanted});
+        }
+        held = wanted;
+    }
+    return events;
+}
+
 std::vector<InputEvent> SdlEventTranslator::Translate(const SDL_Event& event) {
     using Kind = InputEvent::Kind;
     switch (event.type) {
@@ -163,6 +194,16 @@ std::vector<InputEvent> SdlEventTranslator::Translate(const SDL_Event& event) {
         }
         return {{down ? Kind::KeyDown : Kind::KeyUp, 0, {}, key}};
     }
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) {
+            return {};
+        }
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        return {{Kind::MouseScroll, 0, glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * flip,
+                 Key::Unknown}};
+    }
+    case SDL_CONTROLLERAXISMOTION:
+        return StickMoved(event.caxis);
     default:
         return {};
     }

@@ -26,10 +26,15 @@ private:
     glm::vec2 FromNormalised(float x, float y) const;
     int FingerIndex(SDL_FingerID finger, bool create);
     void ReleaseFinger(SDL_FingerID finger);
+    /// A gamepad stick pushed past half way is an arrow held down, until it comes back.
+    std::vector<InputEvent> StickMoved(const SDL_ControllerAxisEvent& motion);
 
     glm::vec2 _windowPoints{1280.0f, 720.0f};
     glm::vec2 _drawable{1280.0f, 720.0f};
     std::vector<std::optional<SDL_FingerID>> _fingers;
+    // The arrow each axis of the left stick holds down (Unknown: none).
+    Key _stickX = Key::Unknown;
+    Key _stickY = Key::Unknown;
 };
 
 } // namespace platform::sdl

@@ -135,6 +135,16 @@ std::optional<std::chrono::microseconds> SdlWindow::vsyncPeriod() const {
 }
 
 void SdlWindow::WaitForEvents(std::chrono::microseconds longest) {
+    // Drivers that cannot wait on their events would poll them every millisecond instead; they
+    // have no person to wake the loop either (the dummy and offscreen ones), so a sleep will do.
+    static const bool waits = [] {
+        const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+        return driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
+    }();
+    if (!waits) {
+        Window::WaitForEvents(longest);
+        return;
+    }
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(longest).count();
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<std::int64_t>(milliseconds, 0, 1000)));
 }

@@ -98,8 +98,8 @@ bool FrameJobList::HoldSearched(const Poolable& job) {
 }
 
 bool FrameJobList::HoldIndexed(const Poolable& job) {
-    // Kept at most five eighths full: short probes, mostly within one cache line.
-    if ((_used + 1) * 8 > _slots.size() * 5) {
+    // Kept at most half full: most probes end at their first place.
+    if ((_used + 1) * 2 > _slots.size()) {
         Grow();
     }
     const std::uint32_t tag = Tag(job._target, job._operation);

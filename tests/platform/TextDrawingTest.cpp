@@ -104,6 +104,18 @@ TEST_F(TextDrawingTest, BothShapingPathsPlaceLeftToRightTextAlike) {
     }
 }
 
+TEST_F(TextDrawingTest, MalformedBytesLayOutAsReplacementCharacters) {
+    for (const std::string& text : {std::string("ab\xff\xfe cd"), std::string("\xe3\x81"),
+                                    std::string("x\xf0\x9f"), std::string("\xd8\xa8\xc0 \xd7")}) {
+        const TextLayout layout = LayoutText(text, 24, 40.0f);
+        EXPECT_FALSE(layout.glyphs.empty()) << "bytes " << text.size();
+        for (const PositionedGlyph& glyph : layout.glyphs) {
+            EXPECT_LT(glyph.cluster, text.size());
+        }
+        EXPECT_NE(QuadsFor(layout).picture, nullptr);
+    }
+}
+
 TEST_F(TextDrawingTest, ALabelInArabicJapaneseAndHindiIsDrawn) {
     for (const std::string text : {"أحسنت!", "よくできました！", "शाबाश!"}) {
         TextLabel* label = Label(text);

@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
+#include "ui/dialogs/DialogBoxEventData.h"
 #include "ui/translation/TextReplacer.h"
 #include "ui/translation/TextReplacer_Version.h"
 #include "ui/translation/Translation.h"
@@ -191,6 +192,15 @@ TEST_F(TranslationLabelTest, ReplacersRebuildTheLabelFromItsTranslatedText) {
     first->replaceBy = "uno";
     StepFrames(1);
     EXPECT_EQ(TextOf(twice), "uno and three") << "rebuilt from the text captured at start";
+
+    // A dialog element's string data becomes the value; other data leaves it.
+    auto name = std::make_shared<DialogBox_StringData>();
+    name->text = "Pip";
+    first->OnInit(name);
+    first->OnInit(std::make_shared<DialogBox_SelectorData>());
+    first->OnInit(nullptr);
+    StepFrames(1);
+    EXPECT_EQ(TextOf(twice), "Pip and three");
 }
 
 } // namespace

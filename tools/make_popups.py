@@ -273,7 +273,11 @@ def information():
         label(ids, "Title", "Information", "Information", 56, pos=(40, 220), box=(600, 80), color="#ffd35c"),
         games, privacy, contact,
     ]
-    return pop_up(ids, "Information", "Tamboro.Tools.InfoMenu", content, {})
+    template = pop_up(ids, "Information", "Tamboro.Tools.InfoMenu", content, {})
+    # Dialog boxes draw under pop-ups: the panel makes way for the box it calls.
+    menu_id = next(c["id"] for c in template["root"]["components"] if c["type"] == "Tamboro.Tools.InfoMenu")
+    privacy_button["fields"]["onClick"].append({"target": {"ref": menu_id}, "operation": "ManualHide"})
+    return template
 
 
 def dialog_frame():

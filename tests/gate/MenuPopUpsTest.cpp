@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "support/EngineFixture.h"
+#include "ui/dialogs/PooledDialogBox.h"
 #include "ui/menus/InfoMenu.h"
 
 namespace {
@@ -63,7 +64,9 @@ protected:
         MouseUp(0, at);
         StepFrames(1);
     }
+    /// Once the gate has popped in, its keys in turn.
     void TapYear(const std::string& year) {
+        StepSeconds(0.3f);
         for (const char digit : year) {
             Tap(Centre("ParentalGate", "Panel/Window/Keys/" + std::string(1, digit)));
         }
@@ -125,6 +128,30 @@ TEST_F(MenuPopUpsTest, TheRateButtonShowsTheStarsAndFourOfThemLeadToTheStoreThro
     EXPECT_EQ(Opened(), 0);
     TapYear("1984");
     EXPECT_EQ(Opened(), 1);
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+TEST_F(MenuPopUpsTest, ThePrivacyBoxTakesItsAddressFromTheDialogDataAndOpensItThroughTheGate) {
+    Tap(Centre("Menu Canvas", "Information Button"));
+    TapYear("1984");
+    StepSeconds(0.3f);
+    Tap(Centre("Information", "Panel/Window/Privacy"));
+    StepSeconds(0.6f);
+
+    EXPECT_FALSE(Shown(InfoMenu::Instance()));
+    SceneObject* box = &PooledDialogBox::Instance()->sceneObject();
+    // A row keeps its template's name; the elements are named after their labels.
+    Transform* read = box->transform().Find("Dialog/Window/Content/Row/Read");
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->sceneObject().activeInHierarchy());
+    StepSeconds(0.3f);
+    Tap(CanvasRenderer::ScreenBounds(read->sceneObject().GetComponentInParent<Canvas>()->drawingCanvas(),
+                                     read->sceneObject())
+            .center());
+    ASSERT_TRUE(Shown(ParentalCheckManager::Instance()));
+    EXPECT_EQ(Opened(), 0);
+    TapYear("1984");
+    EXPECT_TRUE(log().Contains("not opened: https://gloomfen.example/privacy"));
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 

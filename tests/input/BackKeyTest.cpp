@@ -1,6 +1,7 @@
 #include "input/BackButtonCatcher.h"
 #include "input/BackButtonRegister.h"
 #include "input/BackButtonReverseRegister.h"
+#include "input/BackButtonThroughUI.h"
 #include "input/Exit.h"
 #include "support/EngineFixture.h"
 
@@ -72,6 +73,26 @@ TEST_F(BackKeyTest, AReverseRegisterHidesWhenEnabledAndShowsOnThePress) {
     reverse->Reload();
     EXPECT_FALSE(hint->activeSelf());
     EXPECT_EQ(StackSize(), 1u);
+}
+
+TEST_F(BackKeyTest, ARegisterThroughTheInterfaceClicksItsButtonAndLeavesWhenDisabled) {
+    platform::SceneObject* holder = CreateObject("Back Button");
+    auto* button = holder->AddComponent<platform::Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&clicks] { ++clicks; });
+    holder->SetActive(false);
+    auto* through = holder->AddComponent<BackButtonThroughUI>();
+    through->buttonExit = button;
+    holder->SetActive(true);
+    PressBack();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(StackSize(), 0u);
+
+    through->SetEnabled(false);
+    through->SetEnabled(true);
+    EXPECT_EQ(StackSize(), 1u);
+    through->SetEnabled(false);
+    EXPECT_EQ(StackSize(), 0u);
 }
 
 TEST_F(BackKeyTest, RegistersLeaveFromTheMiddleAndWhenFreed) {

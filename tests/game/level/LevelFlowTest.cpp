@@ -6,6 +6,7 @@
 #include "game/level/MenuLaunchGame.h"
 #include "game/level/ZibboSelection.h"
 #include "game/save/SaveManager.h"
+#include "gate/RateMe_Linker.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "support/EngineFixture.h"
@@ -177,4 +178,24 @@ TEST_F(LevelFlowTest, TheBotPlaysTheWholeGameAndARestartKeepsEveryLevelWon) {
 }
 
 } // namespace
+TEST_F(LevelFlowTest, AWonLevelCountsOnceAsAFinishedGameWhenTheMapHasOpened) {
+    Show(Map);
+    Tools::RateMeStarter* counter = Tools::RateMeStarter::Instance();
+    ASSERT_NE(counter, nullptr);
+    const int games = counter->countGame();
+    ButtonStoryStatus::GameAdded = true;
+    Tools::Transition* transition = Tools::Transition::Instance();
+    ASSERT_NE(transition, nullptr);
+    const auto raise = [transition](Tools::Transition::TransitionState state) {
+        transition->transitionEvent.Raise(*transition, Tools::TransitionEvent{state});
+    };
+    raise(Tools::Transition::TransitionState::Opening);
+    EXPECT_EQ(counter->countGame(), games);
+    raise(Tools::Transition::TransitionState::Open);
+    EXPECT_EQ(counter->countGame(), games + 1);
+    EXPECT_FALSE(ButtonStoryStatus::GameAdded);
+    raise(Tools::Transition::TransitionState::Open);
+    EXPECT_EQ(counter->countGame(), games + 1);
+}
+
 } // namespace Tamboro::ZibboGloomfen

@@ -29,14 +29,15 @@ void ButtonStoryStatus::Awake() {
             [self = platform::Ref<ButtonStoryStatus>(this)](Tools::Transition&,
                                                             const Tools::TransitionEvent& event) {
                 ButtonStoryStatus* button = self.get();
-                // A won level counts once as a finished game, when the map has opened again.
-                if (button != nullptr && event.state == Tools::Transition::TransitionState::Open) {
-                    button->Unsubscribe();
-                    if (GameAdded) {
-                        GameAdded = false;
-                        if (Tools::RateMeStarter* counter = Tools::RateMeStarter::Instance()) {
-                            counter->AddGame();
-                        }
+                if (button == nullptr || event.state != Tools::Transition::TransitionState::Open) {
+                    return;
+                }
+                button->Unsubscribe();
+                // Every button hears it; the first to tells the rating counter, once.
+                if (GameAdded) {
+                    GameAdded = false;
+                    if (Tools::RateMeStarter* counter = Tools::RateMeStarter::Instance()) {
+                        counter->AddGame();
                     }
                 }
             });

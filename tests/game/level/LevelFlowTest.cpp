@@ -7,6 +7,7 @@
 #include "game/level/ZibboSelection.h"
 #include "game/save/SaveManager.h"
 #include "gate/RateMe_Linker.h"
+#include "input/Exit.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "support/EngineFixture.h"
@@ -129,6 +130,47 @@ TEST_F(LevelFlowTest, AWonLevelStillStartsTheGameTheNextAloneAndALockedOneNothin
     EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
 }
 
+TEST_F(LevelFlowTest, AWonLevelCountsOneFinishedGameWhenTheMapHasOpened) {
+    Tools::RateMeStarter* counter = Tools::RateMeStarter::Instance();
+    ASSERT_NE(counter, nullptr);
+    const int before = counter->countGame();
+    LoadLevel toMap;
+    toMap.toDo = LoadLevel::Action::Selection;
+    ButtonStoryStatus::GameAdded = true;
+    toMap.OnClickEvent();
+    StepFrames(1);
+    ASSERT_TRUE(Covered());
+    for (int frame = 0; frame < 1200 && Covered(); ++frame) {
+        EXPECT_EQ(counter->countGame(), before) << "not before the map has opened";
+        StepFrames(1);
+    }
+    EXPECT_EQ(world().activeScene().name(), Map);
+    EXPECT_EQ(counter->countGame(), before + 1);
+    EXPECT_FALSE(ButtonStoryStatus::GameAdded);
+
+    toMap.OnClickEvent();
+    StepFrames(1);
+    WaitUncovered();
+    EXPECT_EQ(counter->countGame(), before + 1) << "the map shown again is no new game";
+}
+
+// The back key leads out one scene at a time, level to map to menu, and never quits on the way.
+TEST_F(LevelFlowTest, TheBackKeyGoesBackAScene) {
+    Tools::Exit::Instance();
+    BackgroundLoader::LoadGame(platform::Resources::Load<LevelData>("data/LevelData"), 0.0f);
+    WaitUncovered();
+    ASSERT_EQ(world().activeScene().name(), "Level1");
+    for (const char* next : {Map, "Menu"}) {
+        KeyDown(platform::Key::Escape);
+        StepFrames(1);
+        KeyUp(platform::Key::Escape);
+        StepFrames(1);
+        WaitUncovered();
+        EXPECT_FALSE(engine().quitRequested()) << next;
+        EXPECT_EQ(world().activeScene().name(), next);
+    }
+}
+
 TEST_F(LevelFlowTest, ThePlayButtonStartsAWholeGameOrGoesBackToTheOneInProgress) {
     std::vector<std::string> pressed;
     MenuLaunchGame play;
@@ -178,24 +220,4 @@ TEST_F(LevelFlowTest, TheBotPlaysTheWholeGameAndARestartKeepsEveryLevelWon) {
 }
 
 } // namespace
-TEST_F(LevelFlowTest, AWonLevelCountsOnceAsAFinishedGameWhenTheMapHasOpened) {
-    Show(Map);
-    Tools::RateMeStarter* counter = Tools::RateMeStarter::Instance();
-    ASSERT_NE(counter, nullptr);
-    const int games = counter->countGame();
-    ButtonStoryStatus::GameAdded = true;
-    Tools::Transition* transition = Tools::Transition::Instance();
-    ASSERT_NE(transition, nullptr);
-    const auto raise = [transition](Tools::Transition::TransitionState state) {
-        transition->transitionEvent.Raise(*transition, Tools::TransitionEvent{state});
-    };
-    raise(Tools::Transition::TransitionState::Opening);
-    EXPECT_EQ(counter->countGame(), games);
-    raise(Tools::Transition::TransitionState::Open);
-    EXPECT_EQ(counter->countGame(), games + 1);
-    EXPECT_FALSE(ButtonStoryStatus::GameAdded);
-    raise(Tools::Transition::TransitionState::Open);
-    EXPECT_EQ(counter->countGame(), games + 1);
-}
-
 } // namespace Tamboro::ZibboGloomfen

@@ -5,6 +5,7 @@
 #include "platform/drawing/SvgSize.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/headless/RecordingRenderBackend.h"
+#include "platform/drawing/sdl/OffscreenSurface.h"
 #include "platform/files/Paths.h"
 #include "platform/files/WholeFile.h"
 #include "platform/log/Log.h"
@@ -128,6 +129,67 @@ TEST_F(VectorPictureTest, PicturesNoFrameDrawsAreFreed) {
     StepFrames(1);
     EXPECT_EQ(backend.drawCalls().size(), 1u) << "made again when shown again";
     engine().SetDrawer(nullptr);
+}
+
+TEST_F(VectorPictureTest, DrawnPixelsAreLetGoAndReadAgainWhenAnotherSurfaceNeedsThem) {
+    ASSERT_TRUE(WriteFileWhole(dataFolder() / "ghost.svg", Svg(R"(width="40" height="40")")));
+    auto sprite = Sprite::Create(Texture::LoadFile(dataFolder() / "ghost.svg"), {0.5f, 0.5f}, 10.0f);
+    DrawingKit::AddCamera(*CreateObject("Camera"));
+    DrawingKit::AddSprite(*CreateObject("Ghost"), sprite.get(), {0, 0, 0});
+    const auto drawOn = [&](sdl::OffscreenSurface& surface) {
+        WorldRenderer renderer(surface.backend());
+        engine().SetDrawer(&renderer);
+        StepFrames(1);
+        engine().SetDrawer(nullptr);
+        return surface.ReadPixels()->GetPixel(100, 50);
+    };
+    sdl::OffscreenSurface first(200, 100);
+    ASSERT_TRUE(first.ok());
+    EXPECT_TRUE(SameColor(drawOn(first), {1, 0, 0, 1}));
+    const auto drawn = sprite->texture()->PictureFor(40, 40);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->pixelsReleased()) << "the surface's texture holds them";
+
+    // Read back from the cache, or rasterised again when the cache lost them.
+    std::filesystem::remove_all(Paths::CachePath() / "pictures");
+    sdl::OffscreenSurface second(200, 100);
+    EXPECT_TRUE(SameColor(drawOn(second), {1, 0, 0, 1}));
+    EXPECT_TRUE(SameColor(drawn->GetPixel(5, 5), {1, 0, 0, 1}));
+
+    // Pixels changed in place cannot be read again, so they stay.
+    drawn->SetPixel(5, 5, {0, 0, 1, 1});
+    drawn->MarkChanged();
+    EXPECT_FALSE(drawn->ReleasePixels());
+    EXPECT_TRUE(SameColor(drawn->GetPixel(5, 5), {0, 0, 1, 1}));
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+TEST_F(VectorPictureTest, PixelsThatCannotBeReadAgainAreTransparentWithAnError) {
+    Picture picture(4, 2);
+    picture.SetPixel(0, 0, {1, 1, 1, 1});
+    picture.SetReread([] { return std::vector<std::uint8_t>(3, 255); });
+    ASSERT_TRUE(picture.ReleasePixels());
+    EXPECT_EQ(picture.pixels().size(), 4u * 2u * 4u);
+    EXPECT_TRUE(SameColor(picture.GetPixel(0, 0), Color::clear()));
+    EXPECT_EQ(log().Count(LogLevel::Error, "Cannot read the pixels of a 4x2 picture again"), 1);
+}
+
+TEST_F(VectorPictureTest, ALargePictureKeepsOnlyTheSizeItIsDrawnAt) {
+    ASSERT_TRUE(WriteFileWhole(dataFolder() / "scenery.svg", Svg(R"(width="2560" height="800")")));
+    ASSERT_TRUE(WriteFileWhole(dataFolder() / "small.svg", Svg(R"(width="64" height="64")")));
+    const Texture* scenery = Texture::LoadFile(dataFolder() / "scenery.svg");
+    const Texture* small = Texture::LoadFile(dataFolder() / "small.svg");
+    const std::weak_ptr<Picture> wide = scenery->PictureFor(2560, 800);
+    const std::weak_ptr<Picture> smallFirst = small->PictureFor(64, 64);
+    // Both sizes drawn in the same pass stay, so two sprites of it do not take turns.
+    EXPECT_NE(scenery->PictureFor(2400, 750), nullptr);
+    EXPECT_FALSE(wide.expired());
+    Texture::ReleaseUndrawn();
+    const std::weak_ptr<Picture> narrower = scenery->PictureFor(2240, 700);
+    EXPECT_NE(small->PictureFor(32, 32), nullptr);
+    EXPECT_TRUE(wide.expired()) << "a new size of a large picture replaces those not drawn this pass";
+    EXPECT_FALSE(narrower.expired());
+    EXPECT_FALSE(smallFirst.expired()) << "small pictures keep the sizes a zoom passes through";
 }
 
 } // namespace

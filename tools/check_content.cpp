@@ -17,6 +17,7 @@
 #include "platform/scene/World.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -237,8 +238,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: gloomfen_check_content [content folder]\n");
         return 2;
     }
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "gloomfen-check-content";
-    std::filesystem::remove_all(data);
+    // A folder of this run's own: two checks may run at once (CTest runs them in parallel).
+    std::string folder = (std::filesystem::temp_directory_path() / "gloomfen-check-content-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        std::fprintf(stderr, "content check: cannot make a data folder in %s\n", folder.c_str());
+        return 2;
+    }
+    const std::filesystem::path data = folder;
     platform::Paths::SetPersistentDataPath(data);
     if (argc == 2) {
         platform::Paths::SetContentPath(std::filesystem::absolute(argv[1]));
@@ -290,7 +296,8 @@ int main(int argc, char** argv) {
         faults.SetContext("shutdown");
         engine.Shutdown();
     }
-    std::filesystem::remove_all(data);
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
     for (const std::string& fault : faults.faults()) {
         std::printf("content check: %s\n", fault.c_str());
     }

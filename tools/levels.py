@@ -44,7 +44,9 @@ COTTAGE = dict(
                   spots=["Bush", "Tombstone", "Pumpkin"])],
     # The cottage is wider than a 16:9 window: the finger pans it to its ends.
     pan=dict(width=25.2),
-    wavy=[dict(name="Cobweb", picture="sprites/level1/cobweb.svg", at=(172, 520), scale=1.5, order=3)],
+    # Drawn over the rest, so a frame redraws only the web over the still scenery beneath it.
+    wavy=[dict(name="Cobweb", picture="sprites/level1/cobweb.svg", at=(172, 520), scale=1.5,
+              layer="Foreground", order=300)],
     faint_ghost=dict(sprite="sprites/ghosts/ghost_snow.svg", at=(1235, 640)),
     walker=dict(name="Walker", sprite="sprites/level1/walker.svg", paths=[
         ("Path To The Well", [((-420, 1020), (-100, 1000), (420, 1040), (660, 1025)),

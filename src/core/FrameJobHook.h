@@ -21,8 +21,10 @@ public:
 private:
     friend class FrameJobList;
 
-    /// The list holding the job of the place, and its position there + 1; null when free.
+    /// The list holding the job of the place, its operation (so that releasing it reads nothing
+    /// of the list), and its position there + 1; null when free.
     FrameJobList* _list = nullptr;
+    const void* _operation = nullptr;
     std::uint32_t _position = 0;
     /// Once a job found the place taken, the owner's jobs may also be in the index.
     bool _spilled = false;

@@ -76,6 +76,16 @@ bool FrameJobList::Contains(const Poolable& job) const {
     return FindSlot(job._target, job._operation, Tag(job._target, job._operation)) != NotFound;
 }
 
+// Out of line, like keeping alive below, so that adding a job stays small enough to inline.
+void FrameJobList::MakeRoom() {
+    _jobs.resize(_jobs.empty() ? 64 : _jobs.size() * 2);
+}
+
+// Out of line: most jobs keep nothing alive, and the hold stays small enough to inline.
+void FrameJobList::KeepAlive(const Poolable& job) {
+    _keeps.push_back(Keep{_count, job._keep});
+}
+
 bool FrameJobList::HoldSearched(const Poolable& job) {
     if (!job) {
         return false;
@@ -89,7 +99,8 @@ bool FrameJobList::HoldSearched(const Poolable& job) {
             hook->_spilled = true;
         } else if (!hook->_spilled || !Contains(job)) {
             hook->_list = this;
-            hook->_position = static_cast<std::uint32_t>(_jobs.size() + 1);
+            hook->_operation = job._operation;
+            hook->_position = static_cast<std::uint32_t>(_count + 1);
             Append(job, hook);
             return true;
         }
@@ -119,7 +130,7 @@ bool FrameJobList::HoldIndexed(const Poolable& job) {
             return HoldIndexed(job);
         }
     }
-    _slots[at] = Slot{static_cast<std::uint32_t>(_jobs.size() + 1), tag};
+    _slots[at] = Slot{static_cast<std::uint32_t>(_count + 1), tag};
     ++_used;
     Append(job, nullptr);
     return true;
@@ -153,7 +164,7 @@ void FrameJobList::RemoveAt(std::size_t position) {
         return;
     }
     if (job.hook != nullptr) {
-        RemoveHooked(position);
+        RemoveHooked(*job.hook);
         return;
     }
     const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
@@ -171,14 +182,13 @@ void FrameJobList::RemoveIndexed(std::size_t position, std::size_t slot) {
 }
 
 void FrameJobList::DropAll() {
-    _jobs.clear();
+    _count = 0;
     _keeps.clear();
-    _empty = 0;
 }
 
 void FrameJobList::RunPass() {
     _passing = true;
-    for (std::size_t i = 0; i < _jobs.size(); ++i) {
+    for (std::size_t i = 0; i < _count; ++i) {
         if (!_jobs[i].held()) {
             continue;
         }
@@ -201,20 +211,32 @@ void FrameJobList::RunPass() {
 }
 
 void FrameJobList::Compact() {
-    if (_empty == 0) {
+    if (_live == _count) {
         return;
     }
     if (_live == 0) {
-        _jobs.clear();
+        _count = 0;
         _keeps.clear();
-        _empty = 0;
         return;
     }
     std::size_t write = 0;
-    for (std::size_t read = 0; read < _jobs.size(); ++read) {
+    // The keeps follow their jobs' positions, so one walk closes up both.
+    std::size_t keep = 0;
+    std::size_t keepWrite = 0;
+    for (std::size_t read = 0; read < _count; ++read) {
         const Job& job = _jobs[read];
+        const bool kept = keep < _keeps.size() && _keeps[keep].position == read;
         if (!job.held()) {
+            keep += kept ? 1 : 0;
             continue;
+        }
+        if (kept) {
+            _keeps[keep].position = write;
+            if (keepWrite != keep) {
+                _keeps[keepWrite] = std::move(_keeps[keep]);
+            }
+            ++keep;
+            ++keepWrite;
         }
         if (write != read) {
             if (job.hook != nullptr) {
@@ -224,28 +246,26 @@ void FrameJobList::Compact() {
                 _slots[at].position = static_cast<std::uint32_t>(write + 1);
             }
             _jobs[write] = job;
-            _keeps[write] = std::move(_keeps[read]);
         }
         ++write;
     }
-    _jobs.resize(write);
-    _keeps.resize(write);
-    _empty = 0;
+    _count = write;
+    _keeps.resize(keepWrite);
 }
 
 void FrameJobList::Clear() {
-    for (Job& job : _jobs) {
+    for (std::size_t i = 0; i < _count; ++i) {
+        const Job& job = _jobs[i];
         if (job.held() && job.hook != nullptr) {
             job.hook->_list = nullptr;
             job.hook->_position = 0;
         }
     }
-    _jobs.clear();
+    _count = 0;
     _keeps.clear();
     _slots.clear();
     _used = 0;
     _live = 0;
-    _empty = 0;
 }
 
 } // namespace Tamboro::Tools

@@ -27,7 +27,8 @@ public:
         // Inline, the common case: the first job of a hooked owner.
         if (FrameJobHook* hook = job._hook; hook != nullptr && hook->_list == nullptr && !hook->_spilled) {
             hook->_list = this;
-            hook->_position = static_cast<std::uint32_t>(_jobs.size() + 1);
+            hook->_operation = job._operation;
+            hook->_position = static_cast<std::uint32_t>(_count + 1);
             Append(job, hook);
             return true;
         }
@@ -35,8 +36,8 @@ public:
     }
     /// Removes the held job equal to this one; false when none is.
     bool Release(const Poolable& job) {
-        if (const FrameJobHook* hook = job._hook; hook != nullptr && Hooked(*hook, job._operation)) {
-            RemoveHooked(hook->_position - 1);
+        if (FrameJobHook* hook = job._hook; hook != nullptr && Hooked(*hook, job._operation)) {
+            RemoveHooked(*hook);
             return true;
         }
         return ReleaseSearched(job);
@@ -72,6 +73,11 @@ private:
         std::uint32_t position = 0;
         std::uint32_t tag = 0;
     };
+    /// What keeps a job alive, for the few jobs that have it, in the order of their positions.
+    struct Keep {
+        std::size_t position;
+        std::shared_ptr<void> keep;
+    };
 
     static std::uint32_t Tag(const void* owner, const void* operation);
     std::size_t FindSlot(const void* owner, const void* operation, std::uint32_t tag) const;
@@ -80,24 +86,29 @@ private:
     bool HoldIndexed(const Poolable& job);
     /// The hook's place holds this job of this list.
     bool Hooked(const FrameJobHook& hook, const void* operation) const {
-        return hook._list == this && _jobs[hook._position - 1].operation == operation;
+        return hook._list == this && hook._operation == operation;
     }
     void Append(const Poolable& job, FrameJobHook* hook) {
-        _jobs.push_back(Job{job._target, job._call, job._handle, job._operation, hook});
-        // Most jobs keep nothing alive: no copy of an empty pointer.
-        _keeps.emplace_back();
-        if (job._keep != nullptr) {
-            _keeps.back() = job._keep;
+        // Most jobs keep nothing alive, and cost nothing for it. Kept first: a job is never held
+        // without what keeps it alive.
+        if (job._keep != nullptr) [[unlikely]] {
+            KeepAlive(job);
         }
+        if (_count == _jobs.size()) [[unlikely]] {
+            MakeRoom();
+        }
+        _jobs[_count++] = Job{job._target, job._call, job._handle, job._operation, hook};
         ++_live;
     }
+    void MakeRoom();
+    void KeepAlive(const Poolable& job);
     bool HoldSearched(const Poolable& job);
     bool ReleaseSearched(const Poolable& job);
-    void RemoveHooked(std::size_t position) {
-        Job& job = _jobs[position];
-        job.hook->_list = nullptr;
-        job.hook->_position = 0;
-        job.hook = nullptr;
+    /// By the hook at hand: releasing reads no more of the job than its operation.
+    void RemoveHooked(FrameJobHook& hook) {
+        const std::size_t position = hook._position - 1;
+        hook._list = nullptr;
+        hook._position = 0;
         MarkRemoved(position);
     }
     /// Removes the job from the index, or from its owner's hook, and marks its position empty.
@@ -106,7 +117,6 @@ private:
     void MarkRemoved(std::size_t position) {
         _jobs[position].call = nullptr;
         --_live;
-        ++_empty;
         if (_passing) {
             // The job may be the one running: what keeps it alive goes when the pass closes up.
             return;
@@ -115,10 +125,16 @@ private:
             DropAll();
             return;
         }
-        while (!_jobs.empty() && !_jobs.back().held()) {
-            _jobs.pop_back();
+        if (position + 1 == _count) {
+            CloseUpTail();
+        }
+    }
+    void CloseUpTail() {
+        while (_count != 0 && !_jobs[_count - 1].held()) {
+            --_count;
+        }
+        while (!_keeps.empty() && _keeps.back().position >= _count) {
             _keeps.pop_back();
-            --_empty;
         }
     }
     void DropAll();
@@ -128,10 +144,11 @@ private:
 
     static constexpr std::size_t NotFound = ~std::size_t{0};
 
+    /// The first _count positions are in use; the rest is room, so adding a job is one store.
     std::vector<Job> _jobs;
-    std::vector<std::shared_ptr<void>> _keeps;
+    std::size_t _count = 0;
+    std::vector<Keep> _keeps;
     std::size_t _live = 0;
-    std::size_t _empty = 0;
     bool _passing = false;
     std::vector<Slot> _slots;
     std::size_t _used = 0;

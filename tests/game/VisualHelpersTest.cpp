@@ -107,7 +107,7 @@ TEST_F(VisualHelpersTest, TheWavyGridHasItsCountsSizesAndAMovingVertex) {
     platform::DrawBatch batch;
     renderer->Emit(batch, platform::CameraView(*camera));
     ASSERT_EQ(batch.vertices.size(), 15u);
-    const auto now = static_cast<float>(platform::Time::time());
+    const auto now = static_cast<float>(std::floor(platform::Time::time() * 24.0) / 24.0);
     const float sway = std::sin(10.0f + now * 2.0f * std::numbers::pi_v<float>) * 0.03f;
     EXPECT_NEAR(batch.vertices[0].position.x, -0.25f, 1e-5f);
     EXPECT_NEAR(batch.vertices[14].position.x, 0.25f + sway, 1e-5f);

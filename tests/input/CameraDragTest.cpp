@@ -1,3 +1,4 @@
+#include "GameStatesScope.h"
 #include "TouchScene.h"
 #include "core/ManagedEnvironment.h"
 #include "game/GameStates.h"
@@ -13,24 +14,10 @@ namespace {
 using namespace touch_testing;
 namespace zg = Tamboro::ZibboGloomfen;
 
-void ForgetGameStates() {
-    Tamboro::Tools::ManagedEnvironment::Instance().Set(
-        typeid(zg::GameStates), static_cast<Tamboro::Tools::IEnvironmentObject*>(nullptr));
-}
-
 // A hiding spot under the screen's centre and the game camera panning over a wide scene.
 class CameraDragTest : public TouchScene {
 protected:
     CameraDragTest() {
-        table.SetName("States");
-        table.states = {zg::GUID("Game", "game")};
-        table.enumCorresp = {"game"};
-        table.defaultState = "game";
-        table.typeData = {{"Tamboro.ZibboGloomfen.OnTouch", {"game"}},
-                          {"Tamboro.ZibboGloomfen.CameraManned", {"game"}}};
-        zg::ScriptableOverrideBase::SetSource([this] { return std::vector<platform::DataAsset*>{&table}; });
-        ForgetGameStates();
-
         reaction = CreateObject("reaction")->AddComponent<zg::TriggerInteraction>();
         auto* spot = Flat("spot", {0.0f, 0.0f, 0.0f});
         touch = spot->AddComponent<zg::OnTouch>();
@@ -51,12 +38,8 @@ protected:
         gameCamera->reverseAxisTranslation = true;
         StepFrames(1);
     }
-    ~CameraDragTest() override {
-        ForgetGameStates();
-        zg::ScriptableOverrideBase::SetSource({});
-    }
-
-    zg::MainStates table;
+    GameStatesScope states{
+        {{"Tamboro.ZibboGloomfen.OnTouch", {"game"}}, {"Tamboro.ZibboGloomfen.CameraManned", {"game"}}}};
     zg::TriggerInteraction* reaction = nullptr;
     zg::OnTouch* touch = nullptr;
     zg::CameraManned* gameCamera = nullptr;

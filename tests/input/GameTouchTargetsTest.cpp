@@ -1,3 +1,4 @@
+#include "GameStatesScope.h"
 #include "TouchScene.h"
 #include "core/ManagedEnvironment.h"
 #include "game/AnimationEvent.h"
@@ -12,11 +13,6 @@ namespace {
 
 using namespace touch_testing;
 namespace zg = Tamboro::ZibboGloomfen;
-
-void ForgetGameStates() {
-    Tamboro::Tools::ManagedEnvironment::Instance().Set(
-        typeid(zg::GameStates), static_cast<Tamboro::Tools::IEnvironmentObject*>(nullptr));
-}
 
 /// A record fired at least once has resolved its selection.
 bool Fired(const zg::TriggerSelection& record) {
@@ -33,14 +29,6 @@ zg::TriggerSelection Record(zg::TriggerInteraction* from, const std::string& id)
 class GameTouchTargetsTest : public TouchScene {
 protected:
     GameTouchTargetsTest() {
-        table.SetName("States");
-        table.states = {zg::GUID("Game", "game"), zg::GUID("Menu", "menu")};
-        table.enumCorresp = {"game", "menu"};
-        table.defaultState = "game";
-        table.typeData = {{"Tamboro.ZibboGloomfen.OnTouch", {"game"}}};
-        zg::ScriptableOverrideBase::SetSource([this] { return std::vector<platform::DataAsset*>{&table}; });
-        ForgetGameStates();
-
         reaction = CreateObject("reaction")->AddComponent<zg::TriggerInteraction>();
         auto* spot = Flat("spot", {0.0f, 0.0f, 0.0f});
         touch = spot->AddComponent<zg::OnTouch>();
@@ -48,12 +36,8 @@ protected:
         touch->onRelease = {Record(reaction, "released")};
         StepFrames(1);
     }
-    ~GameTouchTargetsTest() override {
-        ForgetGameStates();
-        zg::ScriptableOverrideBase::SetSource({});
-    }
-
-    zg::MainStates table;
+    GameStatesScope states{{{"Tamboro.ZibboGloomfen.OnTouch", {"game"}}}};
+    zg::MainStates& table = states.table;
     zg::TriggerInteraction* reaction = nullptr;
     zg::OnTouch* touch = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "game/level/ButtonStoryStatus.h"
 
 #include "game/save/SaveManager.h"
+#include "gate/RateMe_Linker.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "ui/transition/Transition.h"
@@ -28,10 +29,16 @@ void ButtonStoryStatus::Awake() {
             [self = platform::Ref<ButtonStoryStatus>(this)](Tools::Transition&,
                                                             const Tools::TransitionEvent& event) {
                 ButtonStoryStatus* button = self.get();
-                // The rating counter's "one more game finished" waits for it (not built yet); the
-                // flag stays set for it.
-                if (button != nullptr && event.state == Tools::Transition::TransitionState::Open) {
-                    button->Unsubscribe();
+                if (button == nullptr || event.state != Tools::Transition::TransitionState::Open) {
+                    return;
+                }
+                button->Unsubscribe();
+                // Every button hears it; the first to tells the rating counter, once.
+                if (GameAdded) {
+                    GameAdded = false;
+                    if (Tools::RateMeStarter* counter = Tools::RateMeStarter::Instance()) {
+                        counter->AddGame();
+                    }
                 }
             });
     }

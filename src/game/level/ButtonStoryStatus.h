@@ -31,7 +31,8 @@ public:
     Tools::GUIDSelect animationButton_touch;
     Tools::GUIDSelect animationButton_touchLocked;
 
-    /// Set by a won level: a finished game, told to the rating counter once the map has opened.
+    /// Set by a won level: a finished game, told to the rating counter once the map has opened
+    /// again.
     static inline bool GameAdded = false;
 
     const std::string& levelName() const { return _run->levelName; }

@@ -6,6 +6,7 @@
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
 #include "platform/time/Clock.h"
+#include "ui/transition/Transition.h"
 
 #include <algorithm>
 
@@ -33,7 +34,11 @@ bool AnyPress() {
 
 void IdleHint::Update() {
     const LevelManager* manager = platform::FindObjectOfType<LevelManager>();
-    if (manager == nullptr || !manager->initialised() || AnyPress()) {
+    // The wait starts once the level is there to be seen: not while the transition covers it.
+    const auto* transition = dynamic_cast<Tools::Transition*>(
+        Tools::ManagedEnvironment::Instance().Get(typeid(Tools::Transition)));
+    if (manager == nullptr || !manager->initialised() || AnyPress() ||
+        (transition != nullptr && transition->loading())) {
         _state->idle = 0.0f;
         return;
     }

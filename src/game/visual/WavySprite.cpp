@@ -26,8 +26,12 @@ float ColorDistanceSquared(const platform::Color& a, const platform::Color& b) {
 }
 
 // The grid's own coordinates: u across from the left, v up from the bottom.
+// A slow sway reads as smooth at this many steps a second, and the frames between steps are left
+// unchanged, so they cost no drawing.
+constexpr double SwaySteps = 24.0;
+
 void WaveVertices(const platform::Material& material, std::vector<platform::WorldVertex>& vertices) {
-    const auto time = static_cast<float>(platform::Time::time());
+    const auto time = static_cast<float>(std::floor(platform::Time::time() * SwaySteps) / SwaySteps);
     for (platform::WorldVertex& vertex : vertices) {
         // Pictures count their rows from the top; the grid counts from the bottom.
         const glm::vec2 offset = WavySprite::WaveOffset(vertex.uv.x, 1.0f - vertex.uv.y, time, material);

@@ -6,6 +6,8 @@
 #include "game/level/MenuLaunchGame.h"
 #include "game/level/ZibboSelection.h"
 #include "game/save/SaveManager.h"
+#include "gate/RateMe_Linker.h"
+#include "input/Exit.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "support/EngineFixture.h"
@@ -126,6 +128,47 @@ TEST_F(LevelFlowTest, AWonLevelStillStartsTheGameTheNextAloneAndALockedOneNothin
     EXPECT_TRUE(manager->initialised());
     EXPECT_EQ(manager->actualLevel(), 1);
     EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(LevelFlowTest, AWonLevelCountsOneFinishedGameWhenTheMapHasOpened) {
+    Tools::RateMeStarter* counter = Tools::RateMeStarter::Instance();
+    ASSERT_NE(counter, nullptr);
+    const int before = counter->countGame();
+    LoadLevel toMap;
+    toMap.toDo = LoadLevel::Action::Selection;
+    ButtonStoryStatus::GameAdded = true;
+    toMap.OnClickEvent();
+    StepFrames(1);
+    ASSERT_TRUE(Covered());
+    for (int frame = 0; frame < 1200 && Covered(); ++frame) {
+        EXPECT_EQ(counter->countGame(), before) << "not before the map has opened";
+        StepFrames(1);
+    }
+    EXPECT_EQ(world().activeScene().name(), Map);
+    EXPECT_EQ(counter->countGame(), before + 1);
+    EXPECT_FALSE(ButtonStoryStatus::GameAdded);
+
+    toMap.OnClickEvent();
+    StepFrames(1);
+    WaitUncovered();
+    EXPECT_EQ(counter->countGame(), before + 1) << "the map shown again is no new game";
+}
+
+// The back key leads out one scene at a time, level to map to menu, and never quits on the way.
+TEST_F(LevelFlowTest, TheBackKeyGoesBackAScene) {
+    Tools::Exit::Instance();
+    BackgroundLoader::LoadGame(platform::Resources::Load<LevelData>("data/LevelData"), 0.0f);
+    WaitUncovered();
+    ASSERT_EQ(world().activeScene().name(), "Level1");
+    for (const char* next : {Map, "Menu"}) {
+        KeyDown(platform::Key::Escape);
+        StepFrames(1);
+        KeyUp(platform::Key::Escape);
+        StepFrames(1);
+        WaitUncovered();
+        EXPECT_FALSE(engine().quitRequested()) << next;
+        EXPECT_EQ(world().activeScene().name(), next);
+    }
 }
 
 TEST_F(LevelFlowTest, ThePlayButtonStartsAWholeGameOrGoesBackToTheOneInProgress) {

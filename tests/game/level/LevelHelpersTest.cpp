@@ -1,0 +1,114 @@
+// What a child sees besides the spots themselves: the idle hint and the row of moons.
+#include "game/level/BackgroundLoader.h"
+#include "game/level/IdleHint.h"
+#include "game/level/LevelManager.h"
+#include "game/level/PairProgress.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/resources/Resources.h"
+#include "support/EngineFixture.h"
+#include "ui/transition/Transition.h"
+
+namespace Tamboro::ZibboGloomfen {
+namespace {
+
+class LevelHelpersTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        BackgroundLoader::LoadGame(platform::Resources::Load<LevelData>("data/LevelData"), 0.0f);
+        const Tools::Transition* transition = Tools::Transition::Instance();
+        ASSERT_NE(transition, nullptr);
+        for (int frame = 0; frame < 900 && transition->loading(); ++frame) {
+            StepFrames(1);
+        }
+        manager = platform::FindObjectOfType<LevelManager>();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(manager->initialised());
+    }
+    void TearDown() override { BackgroundLoader::EndGame(); }
+
+    std::vector<ObjectGhost*> Spots() const {
+        std::vector<ObjectGhost*> spots;
+        for (const auto& spot : manager->objectGhosts()) {
+            if (ObjectGhost* live = spot.get()) {
+                spots.push_back(live);
+            }
+        }
+        return spots;
+    }
+    static bool Wiggling(const ObjectGhost& spot) {
+        const auto* player = spot.sceneObject().GetComponent<platform::ClipPlayer>();
+        return player != nullptr && player->isPlaying();
+    }
+    int CountWiggling() const {
+        int count = 0;
+        for (const ObjectGhost* spot : Spots()) {
+            count += Wiggling(*spot) ? 1 : 0;
+        }
+        return count;
+    }
+    // Reveals a spot and its partner and waits until the pair is judged.
+    void WinOnePair() {
+        const auto spots = Spots();
+        ObjectGhost* first = nullptr;
+        for (ObjectGhost* spot : spots) {
+            if (!spot->triggered()) {
+                first = spot;
+                break;
+            }
+        }
+        ASSERT_NE(first, nullptr);
+        first->TriggerGhost();
+        const Ghost* mine = first->GetGhost();
+        ASSERT_NE(mine, nullptr);
+        for (ObjectGhost* spot : spots) {
+            const Ghost* theirs = spot->GetGhost();
+            if (spot != first && !spot->triggered() && theirs != nullptr &&
+                theirs->Identifier() == mine->Identifier()) {
+                spot->TriggerGhost();
+                break;
+            }
+        }
+        StepSeconds(4.0f);
+    }
+
+    LevelManager* manager = nullptr;
+};
+
+TEST_F(LevelHelpersTest, SpotsNotYetRevealedWiggleAfterSecondsWithoutATapAndAPressStartsTheWaitAgain) {
+    const IdleHint* hint = platform::FindObjectOfType<IdleHint>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->hintsGiven(), 0) << "no hint while the level was covered";
+    const int before = hint->hintsGiven();
+    MouseDown(0, {5.0f, 5.0f});
+    MouseUp(0, {5.0f, 5.0f});
+    Spots()[0]->TriggerGhost();
+    StepSeconds(hint->delay - 1.0f);
+    EXPECT_EQ(hint->hintsGiven(), before) << "too soon";
+    StepSeconds(1.2f);
+    EXPECT_EQ(hint->hintsGiven(), before + 1);
+    EXPECT_FALSE(Wiggling(*Spots()[0])) << "the revealed spot stays still";
+    EXPECT_EQ(CountWiggling(), 7);
+
+    StepSeconds(hint->interval + 0.1f);
+    EXPECT_EQ(hint->hintsGiven(), before + 2) << "again, sooner";
+    MouseDown(0, {5.0f, 5.0f});
+    MouseUp(0, {5.0f, 5.0f});
+    StepSeconds(hint->delay - 1.0f);
+    EXPECT_EQ(hint->hintsGiven(), before + 2) << "a press starts the wait again";
+}
+
+TEST_F(LevelHelpersTest, TheRowHasAMoonForEachPairAndFillsOneForEveryPairWon) {
+    const PairProgress* row = platform::FindObjectOfType<PairProgress>();
+    ASSERT_NE(row, nullptr);
+    StepFrames(1);
+    EXPECT_EQ(row->slots(), manager->TotalGhosts() / 2);
+    EXPECT_EQ(row->filled(), 0);
+    WinOnePair();
+    EXPECT_EQ(manager->WinGhost(), 2);
+    EXPECT_EQ(row->filled(), 1);
+    WinOnePair();
+    EXPECT_EQ(row->filled(), 2);
+}
+
+} // namespace
+} // namespace Tamboro::ZibboGloomfen

@@ -2,6 +2,8 @@
 // the picture, however large its triangles get.
 #include "platform/drawing/Font.h"
 #include "platform/drawing/sdl/OffscreenSurface.h"
+#include "platform/drawing/text/TextLayout.h"
+#include "platform/drawing/text/TextQuads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +11,7 @@
 #include <string>
 
 using namespace platform;
+using namespace platform::text;
 
 namespace {
 
@@ -80,6 +83,42 @@ TEST(LargeTextDrawingTest, BigTextIsDrawnAsItsPicture) {
         const auto drawn = surface.ReadPixels();
         ASSERT_NE(drawn, nullptr);
         EXPECT_LT(Mismatch(*drawn, *text, {topLeft.x, bottom}, c.scale), 0.005f);
+    }
+}
+
+// More big glyphs than one atlas picture holds: every letter still drawn, in its place.
+TEST(LargeTextDrawingTest, BigGlyphsBeyondOneAtlasPictureAreAllDrawnInOrder) {
+    const std::string text = "The quick brown fox jumps";
+    const TextLayout small = LayoutText(text, 40);
+    for (const int pixelSize : {300, 512}) {
+        SCOPED_TRACE(pixelSize);
+        const TextLayout layout = LayoutText(text, pixelSize);
+        ASSERT_EQ(layout.glyphs.size(), small.glyphs.size());
+        const TextQuads quads = QuadsFor(layout);
+        ASSERT_NE(quads.picture, nullptr);
+        EXPECT_TRUE(IsCurrent(quads)) << "kept, not made again every frame";
+        const auto picture = RenderPicture(layout);
+        ASSERT_NE(picture, nullptr);
+        for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+            const PositionedGlyph& glyph = layout.glyphs[i];
+            EXPECT_EQ(glyph.glyph, small.glyphs[i].glyph);
+            EXPECT_NEAR(glyph.origin.x, small.glyphs[i].origin.x * static_cast<float>(pixelSize) / 40.0f,
+                        static_cast<float>(pixelSize) * 0.1f);
+            if (text[glyph.cluster] == ' ') {
+                continue;
+            }
+            // The middle of the glyph's advance holds some of its ink.
+            const float end = i + 1 < layout.glyphs.size() ? layout.glyphs[i + 1].origin.x : layout.size.x;
+            const int from = static_cast<int>(glyph.origin.x + (end - glyph.origin.x) * 0.3f);
+            const int to = static_cast<int>(glyph.origin.x + (end - glyph.origin.x) * 0.7f);
+            int ink = 0;
+            for (int x = from; x < to; ++x) {
+                for (int y = 0; y < picture->height(); ++y) {
+                    ink += picture->GetPixel(x, y).a > 0.5f ? 1 : 0;
+                }
+            }
+            EXPECT_GT(ink, pixelSize / 4) << "the letter at byte " << glyph.cluster;
+        }
     }
 }
 

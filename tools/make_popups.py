@@ -337,21 +337,21 @@ def settings():
     ids = Ids()
     ids.next = 100
     languages = node(ids, "Languages", [
-        comp("RectTransform", **rect(pos=(0, -160), size=(920, 330))),
-        comp("GridLayoutGroup", cellSize=[216, 72], spacing=[12, 12], constraint="FixedColumnCount",
+        comp("RectTransform", **rect(pos=(0, -128), size=(920, 318))),
+        comp("GridLayoutGroup", cellSize=[216, 72], spacing=[12, 10], constraint="FixedColumnCount",
              constraintCount=4, childAlignment="MiddleCenter"),
     ], [language_button(ids, language, own) for language, own in LANGUAGES])
     content = [
-        label(ids, "Title", "Settings", "Settings", 56, pos=(0, 262), box=(600, 80), color="#ffd35c"),
-        node(ids, "Music Icon", [comp("RectTransform", **rect(pos=(-380, 160), size=(90, 90))),
+        label(ids, "Title", "Settings", "Settings", 56, pos=(0, 268), box=(600, 80), color="#ffd35c"),
+        node(ids, "Music Icon", [comp("RectTransform", **rect(pos=(-380, 180), size=(90, 90))),
                                  comp("Image", sprite={"resource": "sprites/ui/icon_music.svg"},
                                       raycastTarget=False)]),
-        volume_slider(ids, "Music Slider", (60, 160),
+        volume_slider(ids, "Music Slider", (60, 180),
                       comp("Tamboro.ZibboGloomfen.VolumeSlider", parameter="Music_Volume")),
-        node(ids, "Sound Icon", [comp("RectTransform", **rect(pos=(-380, 50), size=(90, 90))),
+        node(ids, "Sound Icon", [comp("RectTransform", **rect(pos=(-380, 85), size=(90, 90))),
                                  comp("Image", sprite={"resource": "sprites/ui/icon_sound.svg"},
                                       raycastTarget=False)]),
-        volume_slider(ids, "Sound Slider", (60, 50), comp("MixerGroupVolume", group="Effects")),
+        volume_slider(ids, "Sound Slider", (60, 85), comp("MixerGroupVolume", group="Effects")),
         languages,
     ]
     return pop_up(ids, "Settings", "Tamboro.Tools.SettingsMenu", content, {}, window_size=(1000, 680))

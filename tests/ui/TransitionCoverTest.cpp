@@ -1,12 +1,18 @@
-// The game's own cover, from the project's content, drawn over a plain green scene; the
-// pictures of it half way and closed are left in the build folder of the tests.
+// The game's own cover, from the project's content, drawn over a plain green scene and over the
+// menu; the pictures of it half way and closed are left in the build folder of the tests.
+#include "gate/ParentalCheckManager.h"
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/Picture.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/sdl/OffscreenSurface.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/EventSystem.h"
 #include "support/EngineFixture.h"
 #include "ui/transition/Transition.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -17,6 +23,12 @@ using Tamboro::Tools::Transition;
 
 bool IsScene(const platform::Color& color) {
     return color.g > 0.9f && color.r < 0.1f && color.b < 0.1f;
+}
+
+void Save(const platform::Picture& frame, const std::string& name) {
+    const auto png = frame.EncodePng();
+    EXPECT_TRUE(png.has_value());
+    std::ofstream(std::filesystem::path(GLOOMFEN_TEST_OUTPUT_DIR) / name, std::ios::binary) << *png;
 }
 
 class TransitionCoverTest : public testing_support::EngineFixture {
@@ -46,9 +58,7 @@ protected:
     int SceneShowing(const std::string& saveAs = "") {
         const auto frame = Snap();
         if (!saveAs.empty()) {
-            const auto png = frame->EncodePng();
-            EXPECT_TRUE(png.has_value());
-            std::ofstream(std::filesystem::path(GLOOMFEN_TEST_OUTPUT_DIR) / saveAs, std::ios::binary) << *png;
+            Save(*frame, saveAs);
         }
         int showing = 0;
         for (int i = 0; i < 9; ++i) {
@@ -105,6 +115,154 @@ TEST_F(TransitionCoverTest, TheSecondVariantIsTheMoonsSleepyEye) {
     StepSeconds(4.0f);
     EXPECT_EQ(SceneShowing(), 81);
     EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+}
+
+/// The menu from the project's content at 1280 x 720, with the cover over it. Each run starts the
+/// engine afresh, so runs that differ only in what the interface shows meet the cover at the same
+/// place and can be compared pixel for pixel.
+class CoverOverMenuTest : public testing_support::EngineFixture {
+protected:
+    enum class Shown { NoInterface, Menu, MenuAndGate };
+
+    ~CoverOverMenuTest() override { engine().SetDrawer(nullptr); }
+
+    /// Loads the menu and shows what is asked; the frame it draws is kept as `plain`.
+    void Open(Shown shown) {
+        engine().SetDrawer(nullptr);
+        RestartEngine();
+        _surface = std::make_unique<platform::sdl::OffscreenSurface>(1280, 720);
+        _renderer = std::make_unique<platform::WorldRenderer>(_surface->backend());
+        ASSERT_NE(engine().sceneManager().LoadSceneAsync("Menu"), nullptr);
+        StepFrames(2);
+        menu = nullptr;
+        for (platform::SceneObject* root : world().activeScene().GetRootGameObjects()) {
+            menu = root->name() == "Menu Canvas" ? root : menu;
+        }
+        ASSERT_NE(menu, nullptr);
+        if (shown == Shown::NoInterface) {
+            menu->SetActive(false);
+        }
+        plain = Snap();
+        if (shown == Shown::MenuAndGate) {
+            Tap(Centre("Information Button"));
+            StepSeconds(0.6f);
+            ASSERT_TRUE(Tamboro::Tools::ParentalCheckManager::Instance()->shown());
+        }
+        transition = Tamboro::Tools::Transition::Instance();
+        ASSERT_NE(transition, nullptr);
+    }
+
+    /// The frame `seconds` after a cover of that variant began to close over what `Open` showed.
+    std::shared_ptr<platform::Picture> Covered(Shown shown, int variant, float seconds) {
+        Open(shown);
+        if (transition == nullptr) {
+            return nullptr;
+        }
+        transition->SetTransition(variant);
+        transition->InOutTransition(nullptr, 4.0f, nullptr);
+        StepSeconds(seconds);
+        return Snap();
+    }
+
+    std::shared_ptr<platform::Picture> Snap() {
+        engine().SetDrawer(_renderer.get());
+        StepFrames(1);
+        engine().SetDrawer(nullptr);
+        return _surface->ReadPixels();
+    }
+
+    glm::vec2 Centre(const std::string& path) {
+        platform::Transform* found = menu->transform().Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        if (found == nullptr) {
+            return {};
+        }
+        return platform::CanvasRenderer::ScreenBounds(*menu->GetComponent<platform::Canvas>(),
+                                                      found->sceneObject())
+            .center();
+    }
+
+    void Tap(glm::vec2 at) {
+        MouseDown(0, at);
+        StepFrames(1);
+        MouseUp(0, at);
+        StepFrames(1);
+    }
+
+    static platform::Color At(const platform::Picture& frame, glm::vec2 screen) {
+        return frame.GetPixel(static_cast<int>(screen.x), frame.height() - 1 - static_cast<int>(screen.y));
+    }
+
+    static int Differing(const platform::Picture& a, const platform::Picture& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.pixels().size(); i += 4) {
+            count += std::memcmp(&a.pixels()[i], &b.pixels()[i], 4) != 0 ? 1 : 0;
+        }
+        return count;
+    }
+
+    platform::SceneObject* menu = nullptr;
+    Tamboro::Tools::Transition* transition = nullptr;
+    std::shared_ptr<platform::Picture> plain;
+
+private:
+    std::unique_ptr<platform::sdl::OffscreenSurface> _surface;
+    std::unique_ptr<platform::WorldRenderer> _renderer;
+};
+
+TEST_F(CoverOverMenuTest, AClosedCoverHidesTheMenuAndTheGateAndAHalfClosedOneShowsBoth) {
+    struct Case {
+        int variant;
+        float halfWay;
+        float closed;
+        const char* name;
+        /// A point the cover reaches by half way: the clouds come in from the sides, the lids
+        /// from the top and the bottom.
+        glm::vec2 coveredEarly;
+    };
+    for (const Case c :
+         {Case{0, 0.5f, 1.5f, "clouds", {4.0f, 360.0f}}, Case{1, 0.6f, 1.6f, "eye", {640.0f, 715.0f}}}) {
+        SCOPED_TRACE(c.name);
+        const auto bare = Covered(Shown::NoInterface, c.variant, c.closed);
+        ASSERT_NE(bare, nullptr);
+        const auto menuClosed = Covered(Shown::Menu, c.variant, c.closed);
+        ASSERT_NE(menuClosed, nullptr);
+        Save(*menuClosed, std::string("cover-menu-") + c.name + "-closed.png");
+        EXPECT_EQ(Differing(*menuClosed, *bare), 0) << "the menu shows through the closed cover";
+        const auto gateClosed = Covered(Shown::MenuAndGate, c.variant, c.closed);
+        ASSERT_NE(gateClosed, nullptr);
+        EXPECT_EQ(Differing(*gateClosed, *bare), 0) << "the gate shows through the closed cover";
+
+        const auto bareHalf = Covered(Shown::NoInterface, c.variant, c.halfWay);
+        ASSERT_NE(bareHalf, nullptr);
+        const auto half = Covered(Shown::Menu, c.variant, c.halfWay);
+        ASSERT_NE(half, nullptr);
+        Save(*half, std::string("cover-menu-") + c.name + "-half.png");
+        // The play button is still whole in the middle, and the cover is over the menu at its edge.
+        const glm::vec2 play = Centre("Play");
+        EXPECT_EQ(At(*half, play), At(*plain, play));
+        EXPECT_GT(Differing(*half, *bareHalf), 1000);
+        EXPECT_EQ(At(*half, c.coveredEarly), At(*bareHalf, c.coveredEarly));
+        EXPECT_NE(At(*half, c.coveredEarly), At(*plain, c.coveredEarly));
+        EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+    }
+}
+
+TEST_F(CoverOverMenuTest, TapsOnTheMenuUnderTheClosedCoverDoNothing) {
+    Open(Shown::Menu);
+    ASSERT_NE(transition, nullptr);
+    platform::Transform* settings = menu->transform().Find("Settings");
+    ASSERT_NE(settings, nullptr);
+    const glm::vec2 button = Centre("Settings Button");
+    transition->InOutTransition(nullptr, 4.0f, nullptr);
+    StepSeconds(1.5f);
+    Tap(button);
+    EXPECT_FALSE(settings->sceneObject().activeSelf());
+    EXPECT_TRUE(platform::EventSystem::current()->IsPointerOverGameObject(-1));
+    StepSeconds(4.0f);
+    ASSERT_FALSE(transition->loading());
+    Tap(button);
+    EXPECT_TRUE(settings->sceneObject().activeSelf());
 }
 
 } // namespace

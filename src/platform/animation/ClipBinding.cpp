@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/glm.hpp>
 #include <typeindex>
 
 namespace platform {
@@ -49,7 +50,10 @@ float* ResolveField(SceneObject& target, const std::string& property, const Anim
         const bool isFloat = channel < 0 && field != nullptr && field->type == std::type_index(typeid(float));
         const bool isColor =
             channel >= 0 && field != nullptr && field->type == std::type_index(typeid(Color));
-        if (!isFloat && !isColor) {
+        // Interface rectangles move by their anchored position, which the layout turns into places.
+        const bool isPoint = channel >= 0 && channel < 2 && field != nullptr &&
+                             field->type == std::type_index(typeid(glm::vec2));
+        if (!isFloat && !isColor && !isPoint) {
             continue;
         }
         for (const auto& component : target.components()) {
@@ -59,7 +63,7 @@ float* ResolveField(SceneObject& target, const std::string& property, const Anim
             }
             auto* address = static_cast<float*>(field->address(static_cast<Object*>(component.get())));
             owner = component.get();
-            return isColor ? &address[channel] : address;
+            return channel >= 0 ? &address[channel] : address;
         }
     }
     Log::Error("Animation clip '" + clip.name() + "': no float property '" + property + "' on '" +

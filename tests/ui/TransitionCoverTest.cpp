@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "support/EngineFixture.h"
+#include "ui/menus/SettingsMenu.h"
 #include "ui/transition/Transition.h"
 
 #include <cstring>
@@ -251,18 +252,18 @@ TEST_F(CoverOverMenuTest, AClosedCoverHidesTheMenuAndTheGateAndAHalfClosedOneSho
 TEST_F(CoverOverMenuTest, TapsOnTheMenuUnderTheClosedCoverDoNothing) {
     Open(Shown::Menu);
     ASSERT_NE(transition, nullptr);
-    platform::Transform* settings = menu->transform().Find("Settings");
+    Tamboro::Tools::SettingsMenu* settings = Tamboro::Tools::SettingsMenu::Instance();
     ASSERT_NE(settings, nullptr);
     const glm::vec2 button = Centre("Settings Button");
     transition->InOutTransition(nullptr, 4.0f, nullptr);
     StepSeconds(1.5f);
     Tap(button);
-    EXPECT_FALSE(settings->sceneObject().activeSelf());
+    EXPECT_FALSE(settings->shown());
     EXPECT_TRUE(platform::EventSystem::current()->IsPointerOverGameObject(-1));
     StepSeconds(4.0f);
     ASSERT_FALSE(transition->loading());
     Tap(button);
-    EXPECT_TRUE(settings->sceneObject().activeSelf());
+    EXPECT_TRUE(settings->shown());
 }
 
 } // namespace

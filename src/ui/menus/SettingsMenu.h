@@ -16,10 +16,12 @@ public:
     static SettingsMenu* Instance() { return GetInstance<SettingsMenu>(); }
 };
 
-/// The settings button: a click shows the settings panel.
+/// The settings button: a click shows the settings panel, which is made as the button starts so
+/// the first tap shows it at once.
 class SettingsCaller : public platform::Behaviour {
 public:
     void Awake() override;
+    void Start() override { SettingsMenu::Instance(); }
 };
 
 /// A language of the settings panel, shown by its own name: a click makes it the game's

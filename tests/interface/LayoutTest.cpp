@@ -163,4 +163,42 @@ TEST_F(LayoutTest, TextWrapsBetweenWordsAtTheRectangleWidth) {
     EXPECT_NEAR(label->preferredHeight(), oneLine, 1.0f);
 }
 
+TEST_F(LayoutTest, ARightToLeftLineStartsOnTheRightUnlessTheSceneAlignsIt) {
+    struct Case {
+        const char* text;
+        TextAnchor alignment;
+        bool right;
+    };
+    const Case cases[] = {
+        {"مرحبا يا أصدقاء", TextAnchor::UpperLeft, true},
+        {"مرحبا يا أصدقاء", TextAnchor::MiddleLeft, false},
+        {"Hello friends", TextAnchor::UpperLeft, false},
+        {"123 مرحبا", TextAnchor::UpperLeft, true},
+    };
+    Canvas* canvas = AddCanvas("Canvas");
+    auto* label =
+        Element(canvas->sceneObject(), "Label", {0, 0}, {600, 100})->sceneObject().AddComponent<Text>();
+    label->fontSize = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        label->text = c.text;
+        label->alignment = c.alignment;
+        StepFrames(1);
+        const auto calls = backend.drawCalls();
+        ASSERT_FALSE(calls.empty());
+        glm::vec2 low(1e9f);
+        glm::vec2 high(-1e9f);
+        for (const auto& vertex : calls.back()->vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        ASSERT_LT(high.x - low.x, 400.0f);
+        if (c.right) {
+            EXPECT_NEAR(high.x, Screen({300, 0}).x, 1.0f);
+        } else {
+            EXPECT_NEAR(low.x, Screen({-300, 0}).x, 1.0f);
+        }
+    }
+}
+
 } // namespace

@@ -113,16 +113,22 @@ void Text::Build(Layout& layout) const {
     const float limit = horizontalOverflow == HorizontalWrapMode::Wrap && layout.rect.width > 0.0f
                             ? layout.rect.width
                             : std::numeric_limits<float>::infinity();
-    const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;
+    // Left to the default, a right-to-left paragraph starts on the right, as its reader expects.
+    std::string plain;
+    for (const TextRun& run : parsed.runs) {
+        plain += run.text;
+    }
+    const bool startsRight = alignment == TextAnchor::UpperLeft && text::ReadsRightToLeft(plain);
+    const int column = startsRight ? 2 : static_cast<int>(alignment) % 3;
     const Rect& r = layout.rect;
     if (parsed.runs.size() == 1 && !parsed.runs[0].bold && !parsed.runs[0].italic && !parsed.runs[0].color &&
         parsed.runs[0].link < 0 && lineSpacing == 1.0f) {
         // Text in one style is laid out whole by the font, which shapes and wraps every script.
         const TextRun& run = parsed.runs[0];
-        const text::TextAlignment across = column == 0   ? text::TextAlignment::Start
-                                           : column == 1 ? text::TextAlignment::Center
-                                                         : text::TextAlignment::End;
+        const text::TextAlignment across = column == 0 || startsRight ? text::TextAlignment::Start
+                                           : column == 1              ? text::TextAlignment::Center
+                                                                      : text::TextAlignment::End;
         const float maxWidth = std::isinf(limit) ? 0.0f : limit * ppu;
         Piece piece;
         piece.picture = DrawTextRun(run.text, PixelSize(run, ppu), maxWidth, across);

@@ -19,10 +19,11 @@ float Snap(float coordinate) {
     return std::round(coordinate * 64.0f) / 64.0f;
 }
 
-// SDL's software rasteriser (2.26) overflows when a triangle's area in pixels times the larger of
-// its texture's height and the target's passes about 2^28, reading outside the texture; larger
+// SDL's software rasteriser (2.26) overflows when a triangle's area in pixels times the longest of
+// its texture's sides and the target's height passes about 2^28, garbling what it reads from the
+// texture (a wide line of big text on a short screen does it through the texture's width); larger
 // triangles go as smaller ones. The mapping is affine either way, so the pixels are the same.
-constexpr float SoftwareAreaTimesHeightLimit = 1 << 27;
+constexpr float SoftwareAreaTimesSideLimit = 1 << 27;
 
 float Area(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
     return std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
@@ -148,7 +149,7 @@ void SdlRenderBackend::DrawTriangles(const std::shared_ptr<Picture>& picture,
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (_software && texture != nullptr &&
-        SplitLargeTriangles(std::max(picture->height(), _size.y), indices)) {
+        SplitLargeTriangles(std::max({picture->width(), picture->height(), _size.y}), indices)) {
         if (SDL_RenderGeometry(_renderer, texture, _split.data(), static_cast<int>(_split.size()), nullptr,
                                0) != 0) {
             Log::Error(std::string("Cannot draw triangles: ") + SDL_GetError());
@@ -161,8 +162,8 @@ void SdlRenderBackend::DrawTriangles(const std::shared_ptr<Picture>& picture,
     }
 }
 
-bool SdlRenderBackend::SplitLargeTriangles(int height, std::span<const int> indices) {
-    const float largestArea = SoftwareAreaTimesHeightLimit / static_cast<float>(std::max(1, height));
+bool SdlRenderBackend::SplitLargeTriangles(int longestSide, std::span<const int> indices) {
+    const float largestArea = SoftwareAreaTimesSideLimit / static_cast<float>(std::max(1, longestSide));
     const std::size_t count = indices.size() / 3 * 3;
     const auto vertex = [&](std::size_t i) -> const SDL_Vertex& {
         const int index = indices[i];

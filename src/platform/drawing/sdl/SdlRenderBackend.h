@@ -54,7 +54,7 @@ private:
     SDL_Rect ToSdl(const Rect& pixels) const;
     /// Fills _split with the triangles cut small enough for the software rasteriser; false when
     /// none needs it.
-    bool SplitLargeTriangles(int height, std::span<const int> indices);
+    bool SplitLargeTriangles(int longestSide, std::span<const int> indices);
     /// Textures go once their picture is gone.
     void FreeUnusedTextures();
 

@@ -57,31 +57,57 @@ bool GlyphAtlas::Place(glm::ivec2 size, glm::ivec2& at) {
     return true;
 }
 
-GlyphAtlas::Slot GlyphAtlas::Find(int face, std::uint32_t glyph, int pixelSize) {
-    const std::uint64_t key = KeyOf(face, glyph, pixelSize);
-    if (const auto found = _slots.find(key); found != _slots.end()) {
-        return found->second;
-    }
+GlyphBitmap RasteriseGlyph(int face, std::uint32_t glyph, int pixelSize) {
     FontChain& chain = FontChain::Get();
-    Slot slot;
+    GlyphBitmap result;
     if (face < 0 || face >= chain.count()) {
-        return slot;
+        return result;
     }
     chain.SetPixelSize(face, pixelSize);
     FT_Face ftFace = chain.face(face);
     if (FT_Load_Glyph(ftFace, glyph, FT_LOAD_DEFAULT) != 0 ||
         FT_Render_Glyph(ftFace->glyph, FT_RENDER_MODE_NORMAL) != 0) {
-        _slots.emplace(key, slot);
-        return slot;
+        return result;
     }
     const FT_Bitmap& bitmap = ftFace->glyph->bitmap;
-    slot.size = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
-    slot.bearing = {ftFace->glyph->bitmap_left, ftFace->glyph->bitmap_top};
-    if (slot.size.x == 0 || slot.size.y == 0) {
-        slot.size = {0, 0};
+    if (bitmap.width == 0 || bitmap.rows == 0) {
+        return result;
+    }
+    result.size = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
+    result.bearing = {ftFace->glyph->bitmap_left, ftFace->glyph->bitmap_top};
+    result.coverage.resize(static_cast<std::size_t>(result.size.x) * static_cast<std::size_t>(result.size.y));
+    for (int row = 0; row < result.size.y; ++row) {
+        const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        for (int column = 0; column < result.size.x; ++column) {
+            std::uint8_t coverage = 0;
+            if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+                coverage = (source[column / 8] & (0x80 >> (column % 8))) != 0 ? 255 : 0;
+            } else {
+                coverage = source[column];
+            }
+            result.coverage[static_cast<std::size_t>(row) * static_cast<std::size_t>(result.size.x) +
+                            static_cast<std::size_t>(column)] = coverage;
+        }
+    }
+    return result;
+}
+
+GlyphAtlas::Slot GlyphAtlas::Find(int face, std::uint32_t glyph, int pixelSize) {
+    const std::uint64_t key = KeyOf(face, glyph, pixelSize);
+    if (const auto found = _slots.find(key); found != _slots.end()) {
+        return found->second;
+    }
+    Slot slot;
+    if (face < 0 || face >= FontChain::Get().count()) {
+        return slot;
+    }
+    const GlyphBitmap bitmap = RasteriseGlyph(face, glyph, pixelSize);
+    if (bitmap.size.x == 0 || bitmap.size.y == 0) {
         _slots.emplace(key, slot);
         return slot;
     }
+    slot.size = bitmap.size;
+    slot.bearing = bitmap.bearing;
     if (!Place(slot.size, slot.position)) {
         // Full: what is drawn next comes from a fresh picture.
         Reset();
@@ -91,19 +117,14 @@ GlyphAtlas::Slot GlyphAtlas::Find(int face, std::uint32_t glyph, int pixelSize) 
     }
     auto& pixels = _picture->pixels();
     for (int row = 0; row < slot.size.y; ++row) {
-        const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
         for (int column = 0; column < slot.size.x; ++column) {
-            std::uint8_t coverage = 0;
-            if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
-                coverage = (source[column / 8] & (0x80 >> (column % 8))) != 0 ? 255 : 0;
-            } else {
-                coverage = source[column];
-            }
             const std::size_t at = (static_cast<std::size_t>(slot.position.y + row) * Size +
                                     static_cast<std::size_t>(slot.position.x + column)) *
                                        4 +
                                    3;
-            pixels[at] = coverage;
+            pixels[at] =
+                bitmap.coverage[static_cast<std::size_t>(row) * static_cast<std::size_t>(slot.size.x) +
+                                static_cast<std::size_t>(column)];
         }
     }
     _picture->MarkChanged();

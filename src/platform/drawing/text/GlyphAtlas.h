@@ -6,8 +6,20 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::text {
+
+/// A glyph's coverage as the rasteriser draws it, rows from the top; size 0 when it has no pixels.
+struct GlyphBitmap {
+    glm::ivec2 size{0};
+    /// From the pen position to the bitmap's top left (x right, y up).
+    glm::ivec2 bearing{0};
+    std::vector<std::uint8_t> coverage;
+};
+
+/// Rasterises one glyph of a face of the chain; the caller holds the font chain's lock.
+GlyphBitmap RasteriseGlyph(int face, std::uint32_t glyph, int pixelSize);
 
 /// The glyphs text is drawn from: one picture (white, the coverage in alpha) into which every
 /// glyph is rasterised once per face and size, so a frame's text goes as quads over one texture.

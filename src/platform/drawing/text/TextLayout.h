@@ -41,6 +41,9 @@ struct TextLayout {
 TextLayout LayoutText(std::string_view text, int pixelSize, float maxWidth = 0.0f,
                       TextAlignment alignment = TextAlignment::Start, std::string_view language = {});
 
+/// Whether the text's first paragraph reads right to left (its first strong letter decides).
+bool ReadsRightToLeft(std::string_view text);
+
 /// The bytes at which a line may begin inside the text, by the script's own rules (between
 /// ideographs, never before a closing mark, never inside a word or a cluster), in order.
 std::vector<std::size_t> LineBreakOpportunities(std::string_view text, std::string_view language = {});

@@ -9,6 +9,52 @@
 
 namespace platform::text {
 
+namespace {
+
+// The layout's glyphs rasterised straight into a picture of its size; the caller holds the font
+// chain's lock.
+std::shared_ptr<Picture> DrawnWhole(const TextLayout& layout) {
+    const int width = static_cast<int>(layout.size.x);
+    const int height = static_cast<int>(layout.size.y);
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    auto picture = std::make_shared<Picture>(width, height);
+    auto& out = picture->pixels();
+    for (std::size_t i = 0; i < out.size(); i += 4) {
+        std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(i), 3, std::uint8_t{255});
+    }
+    for (const PositionedGlyph& glyph : layout.glyphs) {
+        const GlyphBitmap bitmap = RasteriseGlyph(glyph.face, glyph.glyph, layout.pixelSize);
+        // The same whole pixels as the atlas's quads.
+        const int left = static_cast<int>(std::round(glyph.origin.x)) + bitmap.bearing.x;
+        const int top = static_cast<int>(std::round(glyph.origin.y)) - bitmap.bearing.y;
+        for (int row = 0; row < bitmap.size.y; ++row) {
+            const int y = top + row;
+            if (y < 0 || y >= height) {
+                continue;
+            }
+            for (int column = 0; column < bitmap.size.x; ++column) {
+                const int x = left + column;
+                if (x < 0 || x >= width) {
+                    continue;
+                }
+                std::uint8_t& alpha = out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                           static_cast<std::size_t>(x)) *
+                                              4 +
+                                          3];
+                alpha = std::max(
+                    alpha,
+                    bitmap.coverage[static_cast<std::size_t>(row) * static_cast<std::size_t>(bitmap.size.x) +
+                                    static_cast<std::size_t>(column)]);
+            }
+        }
+    }
+    return picture;
+}
+
+} // namespace
+
 TextQuads QuadsFor(const TextLayout& layout) {
     GlyphAtlas& atlas = GlyphAtlas::Get();
     std::lock_guard lock(FontChain::Get().mutex());
@@ -34,14 +80,21 @@ TextQuads QuadsFor(const TextLayout& layout) {
         if (atlas.generation() == generation) {
             result.generation = generation;
             result.picture = atlas.picture();
-            break;
+            return result;
         }
+    }
+    // Even a fresh atlas picture cannot hold them all (big glyphs, many of them).
+    result.quads.clear();
+    result.picture = DrawnWhole(layout);
+    result.ownPicture = true;
+    if (result.picture != nullptr) {
+        result.quads.push_back({glm::vec2(0.0f), layout.size, glm::vec2(0.0f), glm::vec2(1.0f)});
     }
     return result;
 }
 
 bool IsCurrent(const TextQuads& quads) {
-    return quads.generation == GlyphAtlas::Get().generation();
+    return quads.ownPicture || quads.generation == GlyphAtlas::Get().generation();
 }
 
 std::shared_ptr<Picture> RenderPicture(const TextLayout& layout) {
@@ -51,8 +104,8 @@ std::shared_ptr<Picture> RenderPicture(const TextLayout& layout) {
         return nullptr;
     }
     const TextQuads quads = QuadsFor(layout);
-    if (quads.picture == nullptr) {
-        return nullptr;
+    if (quads.picture == nullptr || quads.ownPicture) {
+        return quads.picture;
     }
     auto picture = std::make_shared<Picture>(width, height);
     auto& out = picture->pixels();

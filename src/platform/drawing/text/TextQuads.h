@@ -26,6 +26,9 @@ struct TextQuads {
     glm::vec2 size{0.0f};
     /// The atlas generation the quads belong to; quads of an older one must be made again.
     std::uint64_t generation = 0;
+    /// Glyphs too big to share one atlas picture are drawn into a picture of the block's own,
+    /// under a single quad, which stays current.
+    bool ownPicture = false;
 };
 
 /// Rasterises into the glyph atlas whatever glyph of the layout it lacks, and places the quads.

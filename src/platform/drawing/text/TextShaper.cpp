@@ -347,6 +347,11 @@ std::vector<std::size_t> LineBreakOpportunities(std::string_view text, std::stri
     return opportunities;
 }
 
+bool ReadsRightToLeft(std::string_view text) {
+    const std::vector<Character> characters = Decode(text.substr(0, text.find('\n')));
+    return ReadsRightToLeft(characters, 0, characters.size());
+}
+
 TextLayout LayoutText(std::string_view text, int pixelSize, float maxWidth, TextAlignment alignment,
                       std::string_view language) {
     PrepareLineBreaking();

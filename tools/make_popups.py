@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the pop-ups and the dialog box set: the parental gate, the star rating, the information
-panel, the dialog frame with its text, button and row templates, the rating counter's settings,
+panel, the settings panel, the dialog frame with its text, button and row templates, the rating counter's settings,
 and the dialog data (one box and its event data). All share one look: a dimmed night behind a
 rounded night-blue window that pops in and out, big lantern-yellow buttons, an icon.
 
@@ -25,6 +25,7 @@ SUPPORT_MAIL = "hello@gloomfen.example"
 T = {
     "Close": (0, "Menu", 5, "Close"),
     "Information": (0, "Menu", 6, "Information"),
+    "Settings": (0, "Menu", 1, "Settings"),
     "ForParents": (3, "Gate", 0, "ForParents"),
     "AskGrownUp": (3, "Gate", 1, "AskGrownUp"),
     "YearOfBirth": (3, "Gate", 2, "YearOfBirth"),
@@ -280,6 +281,82 @@ def information():
     return template
 
 
+# Each language by its own name, in the table's order.
+LANGUAGES = [
+    ("English", "English"), ("French", "Français"), ("German", "Deutsch"), ("Spanish", "Español"),
+    ("Italian", "Italiano"), ("Portuguese", "Português"), ("Dutch", "Nederlands"), ("Polish", "Polski"),
+    ("Russian", "Русский"), ("Arabic", "العربية"), ("Hebrew", "עברית"), ("Hindi", "हिन्दी"),
+    ("ChineseSimplified", "简体中文"), ("ChineseTraditional", "繁體中文"), ("Japanese", "日本語"), ("Korean", "한국어"),
+]
+
+
+def volume_slider(ids, name, pos, level_component):
+    """A slider as the menu had them: a track, a lantern fill and a knob, its value relayed."""
+    fill_rect, handle_rect, relay_id = ids(), ids(), ids()
+    relay = dict(level_component, id=relay_id)
+    return node(ids, name, [
+        comp("RectTransform", **rect(pos=pos, size=(560, 48))),
+        {"type": "Image", "fields": {"sprite": {"resource": "sprites/ui/slider_track.svg"},
+                                     "hitPadding": [10, 24, 10, 24]}},
+        comp("Slider", fillRect={"ref": fill_rect}, handleRect={"ref": handle_rect}, value=1,
+             onValueChanged=[{"target": {"ref": relay_id}, "operation": "SetLevel"}]),
+        relay,
+    ], [
+        node(ids, "Fill", [{"id": fill_rect, "type": "RectTransform", "fields": stretch()},
+                           comp("Image", sprite={"resource": "sprites/ui/slider_fill.svg"}, type="Filled",
+                                raycastTarget=False)]),
+        node(ids, "Handle Area", [comp("RectTransform", **rect((0, 0), (1, 1), size=(-48, 0)))], [
+            node(ids, "Handle", [{"id": handle_rect, "type": "RectTransform", "fields": rect(size=(72, 72))},
+                                 comp("Image", sprite={"resource": "sprites/ui/slider_knob.svg"})]),
+        ]),
+    ])
+
+
+def language_button(ids, language, own_name):
+    plate_id, label_id = ids(), ids()
+    return node(ids, language, [
+        comp("RectTransform", **rect(size=(216, 72))),
+        image("button_language.svg", hitPadding=[4, 4, 4, 4]),
+        comp("Button", colors={"highlightedColor": [1, 1, 0.95, 1], "pressedColor": [0.85, 0.8, 0.9, 1]}),
+        comp("Tamboro.Tools.LanguageButton", language=language, chosenPlate={"ref": plate_id},
+             label={"ref": label_id}),
+    ], [
+        {"id": plate_id, "name": "Chosen", "active": False, "components": [
+            dict(comp("RectTransform", **stretch()), id=ids()),
+            dict(image("button_language_chosen.svg", raycastTarget=False), id=ids())]},
+        node(ids, "Label", [
+            comp("RectTransform", **rect((0, 0), (1, 1), pos=(0, 3), size=(-24, -12))),
+            {"id": label_id, "type": "Text", "fields": {"text": own_name, "fontSize": 30,
+                                                        "alignment": "MiddleCenter", "color": "#fff3c4",
+                                                        "raycastTarget": False}},
+        ]),
+    ])
+
+
+def settings():
+    ids = Ids()
+    ids.next = 100
+    languages = node(ids, "Languages", [
+        comp("RectTransform", **rect(pos=(0, -128), size=(920, 318))),
+        comp("GridLayoutGroup", cellSize=[216, 72], spacing=[12, 10], constraint="FixedColumnCount",
+             constraintCount=4, childAlignment="MiddleCenter"),
+    ], [language_button(ids, language, own) for language, own in LANGUAGES])
+    content = [
+        label(ids, "Title", "Settings", "Settings", 56, pos=(0, 268), box=(600, 80), color="#ffd35c"),
+        node(ids, "Music Icon", [comp("RectTransform", **rect(pos=(-380, 180), size=(90, 90))),
+                                 comp("Image", sprite={"resource": "sprites/ui/icon_music.svg"},
+                                      raycastTarget=False)]),
+        volume_slider(ids, "Music Slider", (60, 180),
+                      comp("Tamboro.ZibboGloomfen.VolumeSlider", parameter="Music_Volume")),
+        node(ids, "Sound Icon", [comp("RectTransform", **rect(pos=(-380, 85), size=(90, 90))),
+                                 comp("Image", sprite={"resource": "sprites/ui/icon_sound.svg"},
+                                      raycastTarget=False)]),
+        volume_slider(ids, "Sound Slider", (60, 85), comp("MixerGroupVolume", group="Effects")),
+        languages,
+    ]
+    return pop_up(ids, "Settings", "Tamboro.Tools.SettingsMenu", content, {}, window_size=(1000, 680))
+
+
 def dialog_frame():
     ids = Ids()
     ids.next = 100
@@ -408,6 +485,7 @@ def main():
     write("templates/popups/ParentalGate.json", gate())
     write("templates/popups/RateMe.json", rating())
     write("templates/popups/Information.json", information())
+    write("templates/popups/Settings.json", settings())
     write("templates/dialogs/DialogFrame.json", dialog_frame())
     write("templates/dialogs/DialogText.json", dialog_text())
     write("templates/dialogs/DialogButton.json", dialog_button())

@@ -39,7 +39,7 @@ TEST_F(ContentTest, ProjectTablesLoadWithoutErrors) {
         names.push_back(resource ? resource->name() : "(none)");
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Transition", "VolumeManager", "ParentalGate", "RateMe",
-                                               "Information", "RateMeStarter"}));
+                                               "Information", "Settings", "RateMeStarter"}));
     GUIDData* table = GUIDData::GetDefaultData();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetNames(),

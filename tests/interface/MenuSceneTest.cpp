@@ -1,5 +1,5 @@
 // The menu scene from the project's content: where its controls land on screens of both shapes,
-// how it looks, and what its buttons and sliders do.
+// how it looks, and what its buttons, its settings pop-up and their sliders do.
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/drawing/Screen.h"
@@ -10,11 +10,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "ui/menus/SettingsMenu.h"
 
 namespace {
 
 using namespace platform;
+using Tamboro::Tools::SettingsMenu;
 
 class MenuSceneTest : public testing_support::EngineFixture {
 protected:
@@ -27,7 +30,16 @@ protected:
         ASSERT_EQ(world().activeScene().name(), "Menu");
         ASSERT_EQ(log().Count(LogLevel::Error), 0);
     }
+    /// A path below the menu's canvas, or below the settings pop-up's object for one that starts
+    /// with "Settings/".
     SceneObject* Find(const std::string& path) {
+        const std::string popUp = "Settings/";
+        if (path.starts_with(popUp)) {
+            SettingsMenu* menu = SettingsMenu::Instance();
+            Transform* found =
+                menu != nullptr ? menu->sceneObject().transform().Find(path.substr(popUp.size())) : nullptr;
+            return found != nullptr ? &found->sceneObject() : nullptr;
+        }
         for (SceneObject* root : world().activeScene().GetRootGameObjects()) {
             if (root->name() == "Menu Canvas") {
                 Transform* found = root->transform().Find(path);
@@ -63,23 +75,26 @@ TEST_F(MenuSceneTest, EveryControlStaysOnScreenAndKeepsItsShapeAtBothAspectRatio
     headless::RecordingRenderBackend backend;
     WorldRenderer renderer(backend);
     Boot(renderer);
-    Find("Settings")->SetActive(true);
+    SettingsMenu::Instance()->Display();
+    StepSeconds(0.4f);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.size.x) + "x" + std::to_string(c.size.y));
         backend.SetSize(c.size);
         StepFrames(1);
         const Rect screen{0.0f, 0.0f, static_cast<float>(c.size.x), static_cast<float>(c.size.y)};
         const float pixelsPerUnit = screen.height / c.unitsHigh;
-        for (const char* path : {"Title", "Play", "Settings Button", "Settings/Panel", "Settings/Panel/Close",
-                                 "Settings/Panel/Music Slider", "Settings/Panel/Sound Slider"}) {
+        for (const char* path :
+             {"Title", "Play", "Settings Button", "Settings/Panel/Window", "Settings/Panel/Window/Close",
+              "Settings/Panel/Window/Music Slider", "Settings/Panel/Window/Sound Slider",
+              "Settings/Panel/Window/Languages/English", "Settings/Panel/Window/Languages/Korean"}) {
             const Rect r = OnScreen(path);
             EXPECT_TRUE(screen.Contains(r.min()) && screen.Contains(r.max())) << path << " leaves the screen";
         }
         const Rect play = OnScreen("Play");
         EXPECT_NEAR(play.width / play.height, 1.0f, 1e-3f);
         EXPECT_NEAR(play.height, 260.0f * pixelsPerUnit, 0.5f);
-        const Rect panel = OnScreen("Settings/Panel");
-        EXPECT_NEAR(panel.width / panel.height, 760.0f / 460.0f, 1e-3f);
+        const Rect panel = OnScreen("Settings/Panel/Window");
+        EXPECT_NEAR(panel.width / panel.height, 1000.0f / 680.0f, 1e-3f);
         EXPECT_NEAR(panel.center().x, screen.width / 2.0f, 0.5f);
     }
 }
@@ -115,27 +130,28 @@ TEST_F(MenuSceneTest, TheMenuIsDrawnOverTheNightAtBothAspectRatios) {
     }
 }
 
-TEST_F(MenuSceneTest, SettingsOpenTheirPanelWhoseSlidersSetTheMixerAndThePlayButtonOpensTheLevelMap) {
+TEST_F(MenuSceneTest, SettingsOpenTheirPopUpWhoseSlidersSetTheMixerAndThePlayButtonOpensTheLevelMap) {
     headless::RecordingRenderBackend backend({1280, 720});
     WorldRenderer renderer(backend);
     Boot(renderer);
-    SceneObject* settings = Find("Settings");
+    SettingsMenu* settings = SettingsMenu::Instance();
     ASSERT_NE(settings, nullptr);
-    ASSERT_FALSE(settings->activeSelf());
+    ASSERT_FALSE(settings->shown());
 
     Tap(OnScreen("Settings Button").center());
-    ASSERT_TRUE(settings->activeInHierarchy());
+    ASSERT_TRUE(settings->shown());
+    StepSeconds(0.4f);
 
     // Dragging the music knob to the middle of its track halves the music's level.
-    const Rect track = OnScreen("Settings/Panel/Music Slider/Handle Area");
-    const Rect knob = OnScreen("Settings/Panel/Music Slider/Handle Area/Handle");
+    const Rect track = OnScreen("Settings/Panel/Window/Music Slider/Handle Area");
+    const Rect knob = OnScreen("Settings/Panel/Window/Music Slider/Handle Area/Handle");
     MouseDown(0, knob.center());
     StepFrames(1);
     input().Push({InputEvent::Kind::MouseMove, 0, track.center(), Key::Unknown});
     StepFrames(1);
     MouseUp(0, track.center());
     StepFrames(1);
-    SceneObject* music = Find("Settings/Panel/Music Slider");
+    SceneObject* music = Find("Settings/Panel/Window/Music Slider");
     ASSERT_NE(music, nullptr);
     const Slider* slider = music->GetComponent<Slider>();
     ASSERT_NE(slider, nullptr);
@@ -144,16 +160,80 @@ TEST_F(MenuSceneTest, SettingsOpenTheirPanelWhoseSlidersSetTheMixerAndThePlayBut
     EXPECT_NEAR(mixer.FindGroup("Music")->volume(), -6.02f, 0.2f);
     EXPECT_FLOAT_EQ(mixer.FindGroup("Effects")->volume(), 0.0f);
 
-    // The dimmed screen behind the panel takes taps: the play button under it does nothing.
+    // The dimmed screen behind the pop-up takes taps: the play button under it does nothing.
     Tap(OnScreen("Play").center());
     EXPECT_EQ(world().activeScene().name(), "Menu");
-    Tap(OnScreen("Settings/Panel/Close").center());
-    EXPECT_FALSE(settings->activeSelf());
+    Tap(OnScreen("Settings/Panel/Window/Close").center());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(settings->shown());
+
+    // The back key closes it too, and leaves the menu where it is.
+    Tap(OnScreen("Settings Button").center());
+    ASSERT_TRUE(settings->shown());
+    KeyDown(Key::Escape);
+    StepFrames(1);
+    KeyUp(Key::Escape);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(settings->shown());
+    EXPECT_EQ(world().activeScene().name(), "Menu");
 
     // Behind the transition, to the level map.
     Tap(OnScreen("Play").center());
     StepSeconds(5.0f);
     EXPECT_EQ(world().activeScene().name(), "0_Menu_LevelSelection");
+}
+
+TEST_F(MenuSceneTest, ALanguageChosenInTheSettingsSwitchesTheLabelsAndIsKeptForTheNextStart) {
+    const auto title = [this]() -> std::string {
+        SceneObject* object = Find("Settings/Panel/Window/Title");
+        const Text* label = object != nullptr ? object->GetComponent<Text>() : nullptr;
+        return label != nullptr ? label->text : "(none)";
+    };
+    const auto chosen = [this](const std::string& language) {
+        SceneObject* plate = Find("Settings/Panel/Window/Languages/" + language + "/Chosen");
+        return plate != nullptr && plate->activeSelf();
+    };
+    {
+        headless::RecordingRenderBackend backend({1280, 720});
+        WorldRenderer renderer(backend);
+        Boot(renderer);
+        Tap(OnScreen("Settings Button").center());
+        StepSeconds(0.4f);
+        Tap(OnScreen("Settings/Panel/Window/Languages/French").center());
+        EXPECT_EQ(title(), "Réglages");
+        EXPECT_TRUE(chosen("French"));
+        EXPECT_FALSE(chosen("English"));
+        Tap(OnScreen("Settings/Panel/Window/Languages/Japanese").center());
+        EXPECT_EQ(title(), "せってい");
+        EXPECT_TRUE(chosen("Japanese"));
+        EXPECT_FALSE(chosen("French"));
+        engine().SetDrawer(nullptr);
+    }
+
+    RestartEngine();
+    {
+        headless::RecordingRenderBackend backend({1280, 720});
+        WorldRenderer renderer(backend);
+        Boot(renderer);
+        SettingsMenu::Instance()->Display();
+        StepFrames(2);
+        EXPECT_EQ(title(), "せってい");
+        EXPECT_TRUE(chosen("Japanese"));
+        engine().SetDrawer(nullptr);
+    }
+
+    // A language forced for the run wins over the one kept.
+    DeviceLanguage::Force(SystemLanguage::German);
+    RestartEngine();
+    headless::RecordingRenderBackend backend({1280, 720});
+    WorldRenderer renderer(backend);
+    Boot(renderer);
+    SettingsMenu::Instance()->Display();
+    StepFrames(2);
+    const std::string german = title();
+    DeviceLanguage::Force(std::nullopt);
+    EXPECT_EQ(german, "Einstellungen");
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "support/EngineFixture.h"
+#include "ui/menus/SettingsMenu.h"
 #include "ui/transition/Transition.h"
 
 #include <cstring>
@@ -122,7 +123,7 @@ TEST_F(TransitionCoverTest, TheSecondVariantIsTheMoonsSleepyEye) {
 /// place and can be compared pixel for pixel.
 class CoverOverMenuTest : public testing_support::EngineFixture {
 protected:
-    enum class Shown { NoInterface, Menu, MenuAndGate };
+    enum class Shown { NoInterface, Menu, MenuAndGate, MenuAndFocusRing };
 
     ~CoverOverMenuTest() override { engine().SetDrawer(nullptr); }
 
@@ -143,6 +144,13 @@ protected:
             menu->SetActive(false);
         }
         plain = Snap();
+        if (shown == Shown::MenuAndFocusRing) {
+            KeyDown(platform::Key::Right);
+            StepFrames(1);
+            KeyUp(platform::Key::Right);
+            StepFrames(1);
+            ASSERT_NE(platform::EventSystem::current()->focusRingTarget(), nullptr);
+        }
         if (shown == Shown::MenuAndGate) {
             Tap(Centre("Information Button"));
             StepSeconds(0.6f);
@@ -225,13 +233,15 @@ TEST_F(CoverOverMenuTest, AClosedCoverHidesTheMenuAndTheGateAndAHalfClosedOneSho
         SCOPED_TRACE(c.name);
         const auto bare = Covered(Shown::NoInterface, c.variant, c.closed);
         ASSERT_NE(bare, nullptr);
-        const auto menuClosed = Covered(Shown::Menu, c.variant, c.closed);
-        ASSERT_NE(menuClosed, nullptr);
-        Save(*menuClosed, std::string("cover-menu-") + c.name + "-closed.png");
-        EXPECT_EQ(Differing(*menuClosed, *bare), 0) << "the menu shows through the closed cover";
-        const auto gateClosed = Covered(Shown::MenuAndGate, c.variant, c.closed);
-        ASSERT_NE(gateClosed, nullptr);
-        EXPECT_EQ(Differing(*gateClosed, *bare), 0) << "the gate shows through the closed cover";
+        for (const Shown shown : {Shown::Menu, Shown::MenuAndGate, Shown::MenuAndFocusRing}) {
+            const auto closed = Covered(shown, c.variant, c.closed);
+            ASSERT_NE(closed, nullptr);
+            if (shown == Shown::Menu) {
+                Save(*closed, std::string("cover-menu-") + c.name + "-closed.png");
+            }
+            EXPECT_EQ(Differing(*closed, *bare), 0)
+                << "the interface shows through the closed cover (case " << static_cast<int>(shown) << ")";
+        }
 
         const auto bareHalf = Covered(Shown::NoInterface, c.variant, c.halfWay);
         ASSERT_NE(bareHalf, nullptr);
@@ -251,18 +261,18 @@ TEST_F(CoverOverMenuTest, AClosedCoverHidesTheMenuAndTheGateAndAHalfClosedOneSho
 TEST_F(CoverOverMenuTest, TapsOnTheMenuUnderTheClosedCoverDoNothing) {
     Open(Shown::Menu);
     ASSERT_NE(transition, nullptr);
-    platform::Transform* settings = menu->transform().Find("Settings");
+    Tamboro::Tools::SettingsMenu* settings = Tamboro::Tools::SettingsMenu::Instance();
     ASSERT_NE(settings, nullptr);
     const glm::vec2 button = Centre("Settings Button");
     transition->InOutTransition(nullptr, 4.0f, nullptr);
     StepSeconds(1.5f);
     Tap(button);
-    EXPECT_FALSE(settings->sceneObject().activeSelf());
+    EXPECT_FALSE(settings->shown());
     EXPECT_TRUE(platform::EventSystem::current()->IsPointerOverGameObject(-1));
     StepSeconds(4.0f);
     ASSERT_FALSE(transition->loading());
     Tap(button);
-    EXPECT_TRUE(settings->sceneObject().activeSelf());
+    EXPECT_TRUE(settings->shown());
 }
 
 } // namespace

@@ -176,4 +176,8 @@ void DeviceLanguage::Force(std::optional<SystemLanguage> language) {
     Forced() = language;
 }
 
+std::optional<SystemLanguage> DeviceLanguage::ForcedLanguage() {
+    return Forced();
+}
+
 } // namespace platform

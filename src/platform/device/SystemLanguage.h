@@ -62,6 +62,8 @@ public:
     static SystemLanguage Get();
     /// Forces a language for the rest of the run (tests, --lang); nullopt goes back to the locale.
     static void Force(std::optional<SystemLanguage> language);
+    /// The language forced for this run, if any.
+    static std::optional<SystemLanguage> ForcedLanguage();
 
     /// A locale or language tag ("fr_CA.UTF-8", "zh-Hant", "pt_BR", "iw") as a language; "C" and
     /// "POSIX" are English; Unknown when the language has no code.

@@ -88,15 +88,16 @@ bool CanvasRenderer::Same(const std::vector<Call>& a, std::size_t countA, const 
 bool CanvasRenderer::Prepare(glm::ivec2 /*size*/) {
     _callCount = 0;
     Canvas::UpdateCanvases();
+    const EventSystem* events = EventSystem::current();
+    const SceneObject* focused = events != nullptr ? events->focusRingTarget() : nullptr;
+    const Canvas* inside = focused != nullptr ? focused->GetComponentInParent<Canvas>() : nullptr;
+    const Canvas* focusCanvas = inside != nullptr ? &inside->drawingCanvas() : nullptr;
     for (const Canvas* canvas : Canvas::DrawingOrder()) {
         DrawTree(*canvas, canvas->sceneObject(), CanvasGroup::Of(*canvas).alpha, std::nullopt);
         Flush();
-    }
-    const EventSystem* events = EventSystem::current();
-    if (const SceneObject* focused = events != nullptr ? events->focusRingTarget() : nullptr) {
-        if (const Canvas* canvas = focused->GetComponentInParent<Canvas>()) {
-            const Rect bounds = ScreenBounds(canvas->drawingCanvas(), *focused);
-            AddFocusRing(bounds);
+        // With its canvas, so what is drawn over the control (a pop-up, the cover) hides its ring.
+        if (canvas == focusCanvas) {
+            AddFocusRing(ScreenBounds(*canvas, *focused));
             Flush();
         }
     }

@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/translation/LanguageChoice.h"
 
 #include <algorithm>
 
@@ -18,7 +19,14 @@ TranslationAsset::Lang TranslationAsset::GetActiveLang() {
     if (cached && cachedLang != Lang::Unknown) {
         return cachedLang;
     }
-    const Lang device = platform::DeviceLanguage::Get();
+    // A forced language wins over the player's choice, which wins over the device's.
+    Lang device = platform::DeviceLanguage::Get();
+    if (!platform::DeviceLanguage::ForcedLanguage()) {
+        const std::optional<Lang> chosen = LanguageChoice::Stored();
+        if (chosen && IndexOfLang(*chosen) >= 0) {
+            device = *chosen;
+        }
+    }
     Lang result = Lang::English;
     if (IndexOfLang(device) >= 0) {
         result = device;

@@ -28,7 +28,8 @@ public:
 
     void Init() override {}
 
-    /// The device's language when the table has it (Chinese and its two written forms standing in
+    /// The language forced for the run, else the one the player chose, else the device's, when
+    /// the table has it (Chinese and its two written forms standing in
     /// for each other as far as the table allows), else English; then kept until CachedLang is
     /// written.
     Lang GetActiveLang();

@@ -11,15 +11,10 @@ namespace Tamboro::Tools {
 
 namespace {
 
-// Inactive objects included, as the templates may hide their labels.
-template <class T> T* FirstIn(platform::SceneObject& from, bool skipOwn = false) {
-    if (!skipOwn) {
-        if (T* own = from.GetComponent<T>()) {
-            return own;
-        }
-    }
+// Below the object only, inactive objects included, as the templates may hide their labels.
+template <class T> T* FirstBelow(const platform::SceneObject& from) {
     for (const auto& child : from.children()) {
-        if (T* found = FirstIn<T>(*child)) {
+        if (T* found = child->GetComponentInChildren<T>(true)) {
             return found;
         }
     }
@@ -34,7 +29,7 @@ void ParentalCheckManager::Init() {
     BuildSlots();
     BuildKeys();
     if (platform::SceneObject* eraseObject = buttonErase.get()) {
-        if (auto* erase = FirstIn<platform::Button>(*eraseObject)) {
+        if (auto* erase = eraseObject->GetComponentInChildren<platform::Button>(true)) {
             const platform::Ref<ParentalCheckManager> self(this);
             erase->onClick.AddListener([self] {
                 if (self) {
@@ -59,10 +54,10 @@ void ParentalCheckManager::BuildSlots() {
         }
         copy->SetName(std::to_string(i));
         AnswerButton& slot = _run->answers[i];
-        if (auto* image = FirstIn<platform::Image>(*copy, true)) {
+        if (auto* image = FirstBelow<platform::Image>(*copy)) {
             slot.marker = &image->sceneObject();
         }
-        slot.number = FirstIn<platform::Text>(*copy);
+        slot.number = copy->GetComponentInChildren<platform::Text>(true);
         ClearSlot(slot);
     }
     platform::Destroy(slotTemplate);
@@ -82,10 +77,10 @@ void ParentalCheckManager::BuildKeys() {
             continue;
         }
         copy->SetName(std::to_string(digit));
-        if (auto* label = FirstIn<platform::Text>(*copy)) {
+        if (auto* label = copy->GetComponentInChildren<platform::Text>(true)) {
             label->SetText(copy->name());
         }
-        if (auto* button = FirstIn<platform::Button>(*copy)) {
+        if (auto* button = copy->GetComponentInChildren<platform::Button>(true)) {
             button->onClick.AddListener([self, digit] {
                 if (self) {
                     self->AddAnswer(digit);

@@ -14,18 +14,6 @@ namespace Tamboro::Tools {
 
 namespace {
 
-template <class T> T* FirstIn(platform::SceneObject& from) {
-    if (T* own = from.GetComponent<T>()) {
-        return own;
-    }
-    for (const auto& child : from.children()) {
-        if (T* found = FirstIn<T>(*child)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 void SetActive(const platform::Ref<platform::SceneObject>& object, bool active) {
     if (object) {
         object->SetActive(active);
@@ -67,7 +55,7 @@ void RateMeStore::Init() {
         if (!stars[i]) {
             continue;
         }
-        if (auto* button = FirstIn<platform::Button>(*stars[i])) {
+        if (auto* button = stars[i]->GetComponentInChildren<platform::Button>(true)) {
             const platform::Ref<RateMeStore> self(this);
             const int index = static_cast<int>(i);
             button->onClick.AddListener([self, index] {

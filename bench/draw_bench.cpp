@@ -1,6 +1,7 @@
 // 2,000 sprites drawn through the engine (sorting, CPU projection, batching) into SDL's software
 // renderer, beside the limit: the same triangles, already in SDL's form, sent straight to
 // SDL_RenderGeometry on the same kind of surface.
+#include "StraightSdl.h"
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/Sprite.h"
 #include "platform/drawing/SpriteRenderer.h"
@@ -72,14 +73,8 @@ void EngineDraw(benchmark::State& state) {
 }
 
 void RawGeometry(benchmark::State& state) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(target);
     const auto picture = MakePicture();
-    SDL_Texture* texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             PicturePixels, PicturePixels);
-    SDL_UpdateTexture(texture, nullptr, picture->pixels().data(), PicturePixels * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    bench_support::StraightSdl sdl(Width, Height, *picture, SDL_ScaleModeLinear);
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     // The engine's view: 16 x 9 units over 1280 x 720 pixels, 80 pixels a unit; a sprite is 20.
@@ -103,17 +98,8 @@ void RawGeometry(benchmark::State& state) {
             indices.push_back(first + corner);
         }
     }
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(sdlRenderer, 48, 77, 120, 255);
-        SDL_RenderClear(sdlRenderer);
-        SDL_RenderGeometry(sdlRenderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
-        SDL_RenderFlush(sdlRenderer);
-    }
+    sdl.Run(state, vertices, indices, {48, 77, 120, 255});
     state.SetItemsProcessed(state.iterations() * SpriteCount);
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(sdlRenderer);
-    SDL_FreeSurface(target);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A canvas of 300 buttons in a grid, laid out, hit-tested and drawn every frame through the
 // engine into SDL's software renderer, beside the limit: the same 300 quads, already in SDL's
 // form, sent straight to SDL_RenderGeometry on the same kind of surface.
+#include "StraightSdl.h"
 #include "platform/drawing/Redraw.h"
 #include "platform/drawing/Sprite.h"
 #include "platform/drawing/WorldRenderer.h"
@@ -81,14 +82,8 @@ void CanvasOfControls(benchmark::State& state) {
 }
 
 void RawGeometry(benchmark::State& state) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(target);
     const auto picture = MakePicture();
-    SDL_Texture* texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             PicturePixels, PicturePixels);
-    SDL_UpdateTexture(texture, nullptr, picture->pixels().data(), PicturePixels * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    bench_support::StraightSdl sdl(Width, Height, *picture, SDL_ScaleModeLinear);
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     const SDL_Color white{255, 255, 255, 255};
@@ -104,17 +99,8 @@ void RawGeometry(benchmark::State& state) {
             indices.push_back(first + corner);
         }
     }
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
-        SDL_RenderClear(sdlRenderer);
-        SDL_RenderGeometry(sdlRenderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
-        SDL_RenderFlush(sdlRenderer);
-    }
+    sdl.Run(state, vertices, indices);
     state.SetItemsProcessed(state.iterations() * ControlCount);
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(sdlRenderer);
-    SDL_FreeSurface(target);
 }
 
 } // namespace

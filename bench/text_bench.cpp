@@ -2,6 +2,7 @@
 // faces, bidirectional order) and drawn through the engine from the glyph atlas, beside the
 // limit: the same glyph quads, already in SDL's form, sent straight to SDL_RenderGeometry over the
 // atlas texture, with no layout at all.
+#include "StraightSdl.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/TextLabel.h"
@@ -98,24 +99,9 @@ void AtlasQuads(benchmark::State& state) {
             }
         }
     }
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(target);
-    SDL_Texture* texture = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             atlas->width(), atlas->height());
-    SDL_UpdateTexture(texture, nullptr, atlas->pixels().data(), atlas->width() * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
-        SDL_RenderClear(sdlRenderer);
-        SDL_RenderGeometry(sdlRenderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
-        SDL_RenderFlush(sdlRenderer);
-    }
+    bench_support::StraightSdl sdl(Width, Height, *atlas, SDL_ScaleModeNearest);
+    sdl.Run(state, vertices, indices);
     state.SetItemsProcessed(state.iterations() * LabelCount);
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(sdlRenderer);
-    SDL_FreeSurface(target);
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+// The limit several benchmarks measure the engine against: triangles already in SDL's form, sent
+// straight to SDL_RenderGeometry with one texture on a software-rendered surface.
+#include "platform/drawing/Picture.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace bench_support {
+
+class StraightSdl {
+public:
+    StraightSdl(int width, int height, const platform::Picture& picture, SDL_ScaleMode scale)
+        : _target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+          _renderer(SDL_CreateSoftwareRenderer(_target)),
+          _texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     picture.width(), picture.height())) {
+        SDL_UpdateTexture(_texture, nullptr, picture.pixels().data(), picture.width() * 4);
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(_texture, scale);
+    }
+    ~StraightSdl() {
+        SDL_DestroyTexture(_texture);
+        SDL_DestroyRenderer(_renderer);
+        SDL_FreeSurface(_target);
+    }
+    StraightSdl(const StraightSdl&) = delete;
+    StraightSdl& operator=(const StraightSdl&) = delete;
+
+    /// Each iteration clears to the colour and draws every triangle.
+    void Run(benchmark::State& state, const std::vector<SDL_Vertex>& vertices,
+             const std::vector<int>& indices, SDL_Color clear = {0, 0, 0, 255}) {
+        for (auto _ : state) {
+            SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderClear(_renderer);
+            SDL_RenderGeometry(_renderer, _texture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data(), static_cast<int>(indices.size()));
+            SDL_RenderFlush(_renderer);
+        }
+    }
+
+private:
+    SDL_Surface* _target;
+    SDL_Renderer* _renderer;
+    SDL_Texture* _texture;
+};
+
+} // namespace bench_support

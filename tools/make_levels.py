@@ -431,9 +431,11 @@ def map_scene(content):
         {"id": 216, "type": "Tamboro.ZibboGloomfen.HomeButton",
          "fields": {"onPressBack": [{"target": {"ref": 215}, "operation": "OnClickEvent"}]}},
     ]})
+    # The lullaby on the menu's source, which starts it at a random bar: coming back to the map
+    # between levels does not start it over from its first bar each time.
     objects.append({"id": 220, "name": "Music", "components": [
         {"id": 221, "type": "Tamboro.Tools.RemoteSoundEmmiter",
-         "fields": {"resource": bank(0, "Music", None, True, "data/audio/BackgroundSounds")}},
+         "fields": {"resource": bank(0, "Music", 2, True, "data/audio/BackgroundSounds")}},
         {"id": 222, "type": "Tamboro.Tools.RemoteSoundEmmiter",
          "fields": {"resource": bank(1, "Ambience", 1, True, "data/audio/BackgroundSounds")}},
         {"id": 223, "type": "Tamboro.ZibboGloomfen.PlayOnStart",

@@ -56,8 +56,6 @@ bool Transition::HasMoved(int remembered) {
            watched->GetCurrentAnimatorStateInfo(0).shortNameHash != remembered;
 }
 
-// Waits are loops over single frames: an awaiter holding a callable, made inside a loop of a
-// routine, is freed twice by this compiler.
 platform::Routine Transition::Move(DataEnum_Animation& trigger) {
     platform::Animator* animator = watchedAnimator();
     const int remembered = animator != nullptr ? animator->GetCurrentAnimatorStateInfo(0).shortNameHash : 0;
@@ -69,9 +67,7 @@ platform::Routine Transition::Move(DataEnum_Animation& trigger) {
         co_return;
     }
     if (animator->GetCurrentAnimatorStateInfo(0).shortNameHash == remembered) {
-        while (!HasMoved(remembered)) {
-            co_await platform::WaitForNextFrame{};
-        }
+        co_await platform::WaitUntil{[&] { return HasMoved(remembered); }};
         animator = watchedAnimator();
         if (animator == nullptr) {
             _run->animationLength = 0.0f;
@@ -145,18 +141,15 @@ platform::Routine Transition::LoadRoutine(std::vector<std::string> names, std::f
             continue;
         }
         replaced = true;
-        while (!load->isDone()) {
-            co_await platform::WaitForNextFrame{};
-        }
+        co_await platform::WaitUntil{[&] { return load->isDone(); }};
     }
 
     Raise(State::Loading);
-    while (platform::Time::time() - coveredSince < static_cast<double>(delay)) {
-        co_await platform::WaitForNextFrame{};
-    }
+    co_await platform::WaitUntil{
+        [&] { return platform::Time::time() - coveredSince >= static_cast<double>(delay); }};
     Raise(State::Loaded);
-    while (waitFor && !waitFor()) {
-        co_await platform::WaitForNextFrame{};
+    if (waitFor) {
+        co_await platform::WaitUntil{std::move(waitFor)};
     }
     co_await Opening();
 
@@ -179,8 +172,8 @@ platform::Routine Transition::CoverRoutine(std::function<void()> transitionHalf,
         transitionHalf();
     }
     Raise(State::Loaded);
-    while (waitFor && !waitFor()) {
-        co_await platform::WaitForNextFrame{};
+    if (waitFor) {
+        co_await platform::WaitUntil{std::move(waitFor)};
     }
     co_await Opening();
     if (transitionOver) {

@@ -37,6 +37,10 @@ void Transition::OnClose() {
     MonoSingleton::OnClose();
 }
 
+void Transition::OnDisable() {
+    _run->keys.Release();
+}
+
 void Transition::Raise(TransitionState state) {
     transitionEvent.Raise(*this, TransitionEvent{state});
 }
@@ -80,6 +84,7 @@ platform::Routine Transition::Move(DataEnum_Animation& trigger) {
 }
 
 platform::Routine Transition::Closing() {
+    _run->keys = platform::NavigationBlock::Hold();
     Raise(State::PreClosing);
     transitionSelect.Play();
     if (_run->preDelay > 0.0f) {
@@ -96,6 +101,7 @@ platform::Routine Transition::Opening() {
     co_await Move(outTrigger);
     Raise(State::Opening);
     co_await platform::WaitForSeconds{_run->animationLength};
+    _run->keys.Release();
     Raise(State::Open);
 }
 
@@ -262,6 +268,7 @@ void Transition::AbortAll() {
     const platform::RoutineHandle running = _run->coroutine;
     _run->coroutine = {};
     StopRoutine(running);
+    _run->keys.Release();
     // Stopped half way, the cover's state machine would not answer the next closing trigger.
     if (platform::Animator* animator = watchedAnimator();
         animator != nullptr && animator->controller && !animator->controller->layers.empty()) {

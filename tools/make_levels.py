@@ -363,7 +363,8 @@ def button_template():
                 part(72, "Badge", "badge.svg", 15),
                 {"id": 74, "name": "Digit", "components": [
                     {"id": 75, "type": "TextLabel", "fields": {"text": "1", "fontSize": 44, "color": "#2a1f3d",
-                                                                 "sortingLayerName": "Foreground", "sortingOrder": 16}}]}]},
+                                                                 "sortingLayerName": "Foreground", "sortingOrder": 16}},
+                    {"id": 76, "type": "Tamboro.Tools.Translation"}]}]},
         ]}}
 
 
@@ -374,11 +375,19 @@ def map_scene(content):
         {"id": 3, "name": "Touch", "components": [{"id": 4, "type": "Tamboro.Tools.TouchEventManager"}]},
         {"id": 5, "name": "Sky", "position": [0, 0, 0], "components": [
             dict(sprite("sprites/common/sky.svg", "Background", 0), id=6)]},
-        {"id": 7, "name": "Moon", "position": world(760, 150), "scale": [0.7, 0.7, 1], "components": [
+        {"id": 7, "name": "Moon", "position": world(1480, 165), "scale": [0.7, 0.7, 1], "components": [
             dict(sprite("sprites/level1/moon.svg", "Background", 1), id=8)]},
         {"id": 9, "name": "Night Path", "position": [0, 0, 0], "components": [
             dict(sprite("sprites/map/ground.svg", "Default", 0), id=11)]},
     ]
+    # The title rides with the camera, so it stays in view however the map sits in the window.
+    # It sits on a cloud, so the stars of the sky stay out of its words.
+    objects[0]["children"] = [{"id": 230, "name": "Title", "position": [0, 4.32, 10], "components": [
+        dict(sprite("sprites/map/title_cloud.svg", "UI", 0), id=231)], "children": [
+        {"id": 232, "name": "Words", "position": [0, -0.2, 0], "components": [
+            {"id": 233, "type": "TextLabel", "fields": {"text": "Choose a level", "fontSize": 64, "color": "#ffd35c",
+                                                        "width": 7.2, "sortingLayerName": "UI", "sortingOrder": 1}},
+            {"id": 234, "type": "Tamboro.Tools.Translation", "fields": translation(content, "Map", "ChooseLevel")}]}]}]
     buttons = []
     for index, level in enumerate(levels.LEVELS):
         bid = 100 + index * 10
@@ -392,6 +401,7 @@ def map_scene(content):
                             {"target": 12, "scale": [fit, fit, 1]},
                             {"target": 13, "fields": {"sprite": {"resource": level["icon"]}}},
                             {"target": 75, "fields": {"text": str(index + 1)}},
+                            {"target": 76, "fields": translation(content, "Map", "Number" + str(index + 1))},
                         ]})
     objects.append({"id": 200, "name": "Last Played", "components": [
         {"id": 201, "type": "Tamboro.Tools.InteractionController", "fields": {"resources": [
@@ -464,6 +474,18 @@ def end_scene():
          "fields": {"onPressBack": [{"target": {"ref": 314}, "operation": "OnClickEvent"}]}},
     ]})
     return {"type": "Scene", "objects": objects}
+
+
+def translation(content, category, entry):
+    """The fields of a Translation for the table's text category/entry, found by name so the
+    indices follow the table; a text the table lacks stops the generator."""
+    table = json.loads((content / "Translations" / "TranslationsAsset.json").read_text())
+    for c, cat in enumerate(table["fields"]["categories"]):
+        if cat["name"] == category:
+            for e, ent in enumerate(cat["entries"]):
+                if ent["name"] == entry:
+                    return {"category": c, "catName": category, "entry": e, "entName": entry}
+    raise SystemExit(f"the translation table has no text {category}/{entry}")
 
 
 def write_json(path, value):

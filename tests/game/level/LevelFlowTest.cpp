@@ -10,10 +10,12 @@
 #include "input/Exit.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/Preferences.h"
 #include "support/EngineFixture.h"
 #include "ui/transition/Transition.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Tamboro::ZibboGloomfen {
 namespace {
@@ -215,8 +217,43 @@ TEST_F(LevelFlowTest, TheBotPlaysTheWholeGameAndARestartKeepsEveryLevelWon) {
     for (ButtonStoryStatus* button : buttons) {
         EXPECT_EQ(button->GetStatus(), EActStatus::WIN) << button->levelName();
         EXPECT_TRUE(Shown(*button, "Star")) << button->levelName();
+        EXPECT_EQ(Shown(*button, "Last Played"), button == buttons.back()) << button->levelName();
     }
     EXPECT_EQ(log().Count(platform::LogLevel::Message, "Init Level "), 0);
+}
+
+// The ring's level is kept in the preferences; what no build writes there rings the first level.
+TEST_F(LevelFlowTest, TheRingOfTheLastLevelWonIsKeptAndOddKeptValuesArePassedOver) {
+    const auto ringed = [this] {
+        std::vector<int> at;
+        const auto buttons = Buttons();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (Shown(*buttons[i], "Last Played")) {
+                at.push_back(static_cast<int>(i));
+            }
+        }
+        return at;
+    };
+    ZibboSelection::Remember(3);
+    RestartEngine();
+    Forget();
+    Show(Map);
+    EXPECT_EQ(ringed(), std::vector<int>{3});
+
+    const std::vector<std::function<void(platform::Preferences&)>> odd{
+        [](platform::Preferences& p) { p.SetInt(ZibboSelection::PreferenceKey, -1); },
+        [](platform::Preferences& p) { p.SetInt(ZibboSelection::PreferenceKey, 7); },
+        [](platform::Preferences& p) { p.SetString(ZibboSelection::PreferenceKey, "three"); },
+    };
+    for (const auto& keep : odd) {
+        keep(platform::Preferences::Current());
+        Forget();
+        log().Clear();
+        Show(Map);
+        EXPECT_EQ(ringed(), std::vector<int>{0});
+        EXPECT_EQ(log().Count(platform::LogLevel::Message, "passed over"), 1);
+        EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+    }
 }
 
 } // namespace

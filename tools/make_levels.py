@@ -106,10 +106,10 @@ def spot_object(content, ids, spot, origin):
     }
 
 
-def panning_camera(camera_components, objects, pan):
+def panning_camera(camera_components, objects, pan, ids=(5, 7, 8, 9)):
     """A scene wider than the window: the finger pans it inside the scenery, elastic at the ends."""
-    centre, bounds, fit = 5, 7, 8
-    camera_components.append({"id": 9, "type": "Tamboro.ZibboGloomfen.CameraManned", "fields": {
+    centre, bounds, fit, manned = ids
+    camera_components.append({"id": manned, "type": "Tamboro.ZibboGloomfen.CameraManned", "fields": {
         "targets": [{"target": {"ref": centre}, "delimitor": {"ref": bounds}}],
         "distance": 10, "useRotation": False, "reverseAxisTranslation": True,
         "sensibility": 0.8, "speedTranslation": 14}})
@@ -368,10 +368,22 @@ def button_template():
         ]}}
 
 
+def map_width(content):
+    """How wide the map's buttons and home button reach, centred on the scene, in world units."""
+    ring = svg_size(content, "sprites/map/last_played.svg")[0] / 200.0
+    reach = max(abs(world(*level["map_at"])[0]) + ring for level in levels.LEVELS)
+    home = svg_size(content, "sprites/map/home.svg")[0] / 200.0
+    reach = max(reach, abs(world(*MAP_HOME)[0]) + home)
+    return round(2 * reach + 0.2, 2)
+
+
+MAP_HOME = (330, 130)
+
+
 def map_scene(content):
+    camera = [{"id": 2, "type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": "#161a48"}}]
     objects = [
-        {"id": 1, "name": "Main Camera", "position": [0, 0, -10], "components": [
-            {"id": 2, "type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": "#161a48"}}]},
+        {"id": 1, "name": "Main Camera", "position": [0, 0, -10], "components": camera},
         {"id": 3, "name": "Touch", "components": [{"id": 4, "type": "Tamboro.Tools.TouchEventManager"}]},
         {"id": 5, "name": "Sky", "position": [0, 0, 0], "components": [
             dict(sprite("sprites/common/sky.svg", "Background", 0), id=6)]},
@@ -409,7 +421,7 @@ def map_scene(content):
              "triggers": [{"item": {"ref": [bid, 20]}, "trigger": "enable"}]} for i, bid in enumerate(buttons)]}},
         {"id": 202, "type": "Tamboro.ZibboGloomfen.ZibboSelection"},
     ]})
-    objects.append({"id": 210, "name": "Home", "position": world(330, 130), "components": [
+    objects.append({"id": 210, "name": "Home", "position": world(*MAP_HOME), "components": [
         dict(sprite("sprites/map/home.svg", "Foreground", 20), id=211),
         {"id": 212, "type": "CircleCollider2D", "fields": {"radius": 0.65}},
         {"id": 213, "type": "Tamboro.ZibboGloomfen.OnTouch", "fields": {"onPress": [select(214, "press")]}},
@@ -428,6 +440,9 @@ def map_scene(content):
          "fields": {"onStart": [{"target": {"ref": 221}, "operation": "PlayAudioBank"},
                                 {"target": {"ref": 222}, "operation": "PlayAudioBank"}]}},
     ]})
+    # A window narrower than the buttons reach (4:3 and below) pans them with the finger; a wider
+    # one shows them all and does not move.
+    panning_camera(camera, objects, {"width": map_width(content), "margin": 0.4}, ids=(240, 241, 242, 243))
     return {"type": "Scene", "objects": objects}
 
 

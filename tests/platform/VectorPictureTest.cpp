@@ -131,6 +131,34 @@ TEST_F(VectorPictureTest, PicturesNoFrameDrawsAreFreed) {
     engine().SetDrawer(nullptr);
 }
 
+TEST_F(VectorPictureTest, ALargePictureNoFrameDrawsGoesSoonAndComesBackFromTheDisk) {
+    sdl::OffscreenSurface surface(200, 100);
+    WorldRenderer renderer(surface.backend());
+    engine().SetDrawer(&renderer);
+    DrawingKit::AddCamera(*CreateObject("Camera"));
+    ASSERT_TRUE(WriteFileWhole(dataFolder() / "cover.svg", Svg(R"(width="640" height="480")")));
+    ASSERT_TRUE(WriteFileWhole(dataFolder() / "ghost.svg", Svg(R"(width="40" height="40")", "#00ff00")));
+    auto coverSprite = Sprite::Create(Texture::LoadFile(dataFolder() / "cover.svg"), {0.5f, 0.5f}, 10.0f);
+    auto ghostSprite = Sprite::Create(Texture::LoadFile(dataFolder() / "ghost.svg"), {0.5f, 0.5f}, 10.0f);
+    SpriteRenderer* ghost = DrawingKit::AddSprite(*CreateObject("Ghost"), ghostSprite.get(), {0, 0, 0});
+    SpriteRenderer* cover = DrawingKit::AddSprite(*CreateObject("Cover"), coverSprite.get(), {0, 0, 0}, 1);
+    StepFrames(1);
+    const std::weak_ptr<Picture> large = coverSprite->texture()->PictureFor(640, 480);
+    const std::weak_ptr<Picture> small = ghostSprite->texture()->PictureFor(40, 40);
+    ASSERT_FALSE(large.expired());
+    cover->SetEnabled(false);
+    ghost->SetEnabled(false);
+    StepFrames(static_cast<int>(Texture::LargeUndrawnPasses) + 1);
+    EXPECT_TRUE(large.expired()) << "with its texture, a few frames after it was last drawn";
+    EXPECT_EQ(coverSprite->texture()->sizesKept(), 0u);
+    EXPECT_FALSE(small.expired()) << "a small picture waits longer";
+
+    cover->SetEnabled(true);
+    StepFrames(1);
+    EXPECT_TRUE(SameColor(surface.ReadPixels()->GetPixel(100, 50), {1, 0, 0, 1})) << "read back and drawn";
+    engine().SetDrawer(nullptr);
+}
+
 TEST_F(VectorPictureTest, DrawnPixelsAreLetGoAndReadAgainWhenAnotherSurfaceNeedsThem) {
     ASSERT_TRUE(WriteFileWhole(dataFolder() / "ghost.svg", Svg(R"(width="40" height="40")")));
     auto sprite = Sprite::Create(Texture::LoadFile(dataFolder() / "ghost.svg"), {0.5f, 0.5f}, 10.0f);

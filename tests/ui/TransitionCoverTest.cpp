@@ -4,6 +4,7 @@
 #include "input/Exit.h"
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/Picture.h"
+#include "platform/drawing/Texture.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/sdl/OffscreenSurface.h"
 #include "platform/input/Input.h"
@@ -76,6 +77,9 @@ protected:
         return showing;
     }
 
+    /// From now on every frame is drawn.
+    void DrawEveryFrame() { engine().SetDrawer(_renderer.get()); }
+
     Transition* transition = nullptr;
 
 private:
@@ -120,6 +124,24 @@ TEST_F(TransitionCoverTest, TheSecondVariantIsTheMoonsSleepyEye) {
     StepSeconds(4.0f);
     EXPECT_EQ(SceneShowing(), 81);
     EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(TransitionCoverTest, TheCoversPicturesGoSoonAfterItOpens) {
+    Draw(320, 180);
+    const platform::Texture* left = platform::Texture::Load("sprites/transition/clouds_left.svg");
+    const platform::Texture* right = platform::Texture::Load("sprites/transition/clouds_right.svg");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    transition->InOutTransition(nullptr, 1.0f, nullptr);
+    DrawEveryFrame();
+    StepSeconds(0.6f);
+    EXPECT_GT(left->sizesKept() + right->sizesKept(), 0u);
+    for (int frame = 0; frame < 1000 && transition->loading(); ++frame) {
+        StepFrames(1);
+    }
+    ASSERT_FALSE(transition->loading());
+    StepFrames(static_cast<int>(platform::Texture::LargeUndrawnPasses) + 1);
+    EXPECT_EQ(left->sizesKept() + right->sizesKept(), 0u);
 }
 
 /// The menu from the project's content at 1280 x 720, with the cover over it. Each run starts the

@@ -176,23 +176,31 @@ std::shared_ptr<Picture> Texture::MakeSize(const VectorSource& source, std::pair
     return made;
 }
 
-void Texture::ReleaseSizesBefore(std::uint64_t pass) const {
+void Texture::ReleaseSizesBefore(std::uint64_t largeBefore, std::uint64_t smallBefore) const {
     if (_source == nullptr) {
         return;
     }
     // A picture that failed stays as nothing, so it is not tried and reported again.
-    std::erase_if(_source->sizes,
-                  [pass](const Sized& kept) { return kept.picture != nullptr && kept.lastPass < pass; });
+    std::erase_if(_source->sizes, [&](const Sized& kept) {
+        if (kept.picture == nullptr) {
+            return false;
+        }
+        const bool large =
+            static_cast<std::size_t>(kept.size.first) * static_cast<std::size_t>(kept.size.second) >=
+            SoonFreedPixels;
+        return kept.lastPass < (large ? largeBefore : smallBefore);
+    });
 }
 
 void Texture::ReleaseUndrawn() {
     ++drawingPass;
-    if (drawingPass % UndrawnPasses != 0) {
-        return;
-    }
+    const auto before = [](std::uint64_t passes) { return drawingPass > passes ? drawingPass - passes : 0; };
+    // Small sizes are looked at now and then; large ones every pass, as each holds megabytes twice
+    // over (with the backend's texture).
+    const std::uint64_t smallBefore = drawingPass % UndrawnPasses == 0 ? before(UndrawnPasses) : 0;
     for (const auto& [path, texture] : loadedTextures()) {
         if (texture != nullptr) {
-            texture->ReleaseSizesBefore(drawingPass - UndrawnPasses);
+            texture->ReleaseSizesBefore(before(LargeUndrawnPasses), smallBefore);
         }
     }
 }

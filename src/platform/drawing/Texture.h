@@ -17,7 +17,8 @@ namespace platform {
 /// its declared size only, and rasterised once at each size it is drawn, in steps of 32 pixels and
 /// at most `Picture::LargestVectorSide` a side; a rasterisation is kept on disk (`PictureCache`)
 /// for the next start. Of the sizes made, the eight used last are kept (one only of a large
-/// picture), and those no frame has drawn for a while are freed (`ReleaseUndrawn`). A size's
+/// picture), and those no frame has drawn for a while are freed (`ReleaseUndrawn`), large ones
+/// sooner; a size freed is read back from the disk when drawn again. A size's
 /// pixels can be read again, so a backend may release them once it has its own copy.
 class Texture : public DataAsset {
 public:
@@ -42,10 +43,16 @@ public:
     /// The decoded pixels of a raster picture; null for a vector one, which has only drawn sizes.
     const std::shared_ptr<Picture>& picture() const { return _picture; }
 
+    /// How many drawn sizes of a vector picture are held now.
+    std::size_t sizesKept() const { return _source != nullptr ? _source->sizes.size() : 0; }
+
     /// Called once a drawing pass: frees the rasterisations of vector pictures that no pass has
-    /// asked for in the last `UndrawnPasses`.
+    /// asked for in the last `UndrawnPasses`, and those of `SoonFreedPixels` or more (a
+    /// transition's cover, the scenery of a scene left) in the last `LargeUndrawnPasses`.
     static void ReleaseUndrawn();
     static constexpr std::uint64_t UndrawnPasses = 120;
+    static constexpr std::uint64_t LargeUndrawnPasses = 8;
+    static constexpr std::size_t SoonFreedPixels = 64 * 1024;
 
 private:
     struct Sized {
@@ -62,7 +69,8 @@ private:
         std::uint64_t uses = 0;
     };
 
-    void ReleaseSizesBefore(std::uint64_t pass) const;
+    /// Frees the sizes last drawn before `largeBefore` (large ones) or `smallBefore` (others).
+    void ReleaseSizesBefore(std::uint64_t largeBefore, std::uint64_t smallBefore) const;
     /// From the picture cache, else rasterised (and kept there); null when it cannot be made.
     static std::shared_ptr<Picture> MakeSize(const VectorSource& source, std::pair<int, int> size);
 

@@ -81,6 +81,7 @@ void CanvasRenderer::Collect(glm::ivec2 /*size*/, DrawList& list) {
             AddFocusRing(ScreenBounds(*canvas, *focused));
         }
     }
+    _mesh.Clear();
     _list = nullptr;
 }
 

@@ -20,7 +20,13 @@ class GraphicMesh {
 public:
     /// The batch to add to for this picture: the last one when it has the same picture.
     DrawBatch& For(const std::shared_ptr<Picture>& picture);
-    void Clear() { _used = 0; }
+    /// Lets go of the pictures too, so a graphic no longer drawn does not keep its picture.
+    void Clear() {
+        for (std::size_t i = 0; i < _used; ++i) {
+            _batches[i].picture.reset();
+        }
+        _used = 0;
+    }
     std::size_t size() const { return _used; }
     const DrawBatch& operator[](std::size_t index) const { return _batches[index]; }
 

@@ -1,13 +1,15 @@
 // The first level in a 1280 x 720 window on SDL's "dummy" video driver, which draws with the
 // software renderer as a machine without a GPU does. A frame drawn whole (the camera sways by a
 // hair, so every triangle changes), a frame where the walker moves (what lies below it comes from
-// a layer), and an idle frame (nothing moves: the frame is not drawn again), beside the limit: the
-// same pictures, already rasterised and in SDL's form, drawn straight with SDL_RenderGeometry into
-// the same window. Then the program itself: start to its first drawn frame on a warm picture
-// cache, and its resident memory playing the level.
+// a layer), and the level as it stands once its first walk is done, the cobweb on the lantern
+// pole swaying: drawn only around the web, beside the same frames drawn whole. The limit of a
+// whole frame: the same pictures, already rasterised and in SDL's form, drawn straight with
+// SDL_RenderGeometry into the same window. Then the program itself: start to its first drawn
+// frame on a warm picture cache, and its resident memory playing the level.
 #include "game/level/BackgroundLoader.h"
 #include "game/level/LevelData.h"
 #include "platform/drawing/Camera.h"
+#include "platform/drawing/Redraw.h"
 #include "platform/drawing/Renderer.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/engine/Engine.h"
@@ -42,9 +44,6 @@ using namespace platform;
 
 constexpr int Width = 1280;
 constexpr int Height = 720;
-// The program's idle loop ticks 20 times a second; a plain loop would tick 60.
-constexpr double IdleFramesPerSecond = 20.0;
-
 double ProcessSeconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -92,7 +91,7 @@ public:
     Color background;
 };
 
-// The level booted, its first walk done, and still.
+// The level booted and its first walk done.
 class Level {
 public:
     Level() {
@@ -106,10 +105,10 @@ public:
         // Entered as the map enters it: behind the transition, through the level loader.
         Tamboro::ZibboGloomfen::BackgroundLoader::LoadGame(
             Resources::Load<Tamboro::ZibboGloomfen::LevelData>("data/LevelData"), 0.0f);
-        for (int frame = 0, still = 0; frame < 5000 && still < 60; ++frame) {
+        // Long enough for the first walk and what it lights to be over; the web sways for ever.
+        for (int frame = 0; frame < 5000; ++frame) {
             window->PumpEvents(engine->input());
             engine->Tick();
-            still = renderer->lastFrameChanged() ? 0 : still + 1;
         }
         residentMegabytes = ResidentMegabytes();
     }
@@ -170,20 +169,72 @@ void LevelFrameWalkerMoving(benchmark::State& state) {
 }
 BENCHMARK(LevelFrameWalkerMoving)->Unit(benchmark::kMillisecond);
 
-void LevelFrameIdle(benchmark::State& state) {
+// The window's backend as one that cannot keep its frame: every frame that changed is drawn
+// whole (over the layer below what moves), as frames were before they were drawn in parts.
+class WholeFrames final : public RenderBackend {
+public:
+    explicit WholeFrames(RenderBackend& inner) : _inner(inner) {}
+    glm::ivec2 BeginFrame() override { return _inner.BeginFrame(); }
+    void SetViewport(const Rect& pixels) override { _inner.SetViewport(pixels); }
+    void Clear(const Color& color, const Rect& pixels) override { _inner.Clear(color, pixels); }
+    void DrawTriangles(const std::shared_ptr<Picture>& picture, std::span<const ScreenVertex> vertices,
+                       std::span<const int> indices) override {
+        _inner.DrawTriangles(picture, vertices, indices);
+    }
+    void EndFrame() override { _inner.EndFrame(); }
+    void RepeatFrame() override { _inner.RepeatFrame(); }
+    bool BeginLayer(int slot) override { return _inner.BeginLayer(slot); }
+    void EndLayer() override { _inner.EndLayer(); }
+    void DrawLayer(int slot, const Rect& pixels) override { _inner.DrawLayer(slot, pixels); }
+    void ReleaseLayer(int slot) override { _inner.ReleaseLayer(slot); }
+
+private:
+    RenderBackend& _inner;
+};
+
+// The level playing on by itself: the web sways, and now and then every hiding spot squashes.
+// Drawn only around what changed, or whole.
+void CobwebSwaying(benchmark::State& state, bool whole) {
     Level& level = TheLevel();
+    WholeFrames wholeFrames(level.window->backend());
+    WorldRenderer wholeRenderer(wholeFrames);
+    WorldRenderer& renderer = whole ? wholeRenderer : *level.renderer;
+    level.engine->SetDrawer(&renderer);
     level.engine->Tick();
+    std::size_t drawn = 0;
+    std::size_t partial = 0;
+    double area = 0.0;
     const double cpuBefore = ProcessSeconds();
     for (auto _ : state) {
         level.window->PumpEvents(level.engine->input());
         level.engine->Tick();
+        drawn += renderer.lastFrameChanged() ? 1 : 0;
+        const auto& regions = renderer.lastRegions();
+        partial += regions.empty() ? 0 : 1;
+        for (const Rect& region : regions) {
+            area += static_cast<double>(region.width) * static_cast<double>(region.height);
+        }
     }
     const double cpuPerFrame = (ProcessSeconds() - cpuBefore) / static_cast<double>(state.iterations());
-    state.counters["core_share_idle_percent"] = cpuPerFrame * IdleFramesPerSecond * 100.0;
+    level.engine->SetDrawer(level.renderer.get());
+    // The level's renderer has not seen the frames drawn meanwhile.
+    Redraw::Request();
     state.counters["core_share_at_60Hz_percent"] = cpuPerFrame * 60.0 * 100.0;
-    state.counters["drawn"] = level.renderer->lastFrameChanged() ? 1 : 0;
+    state.counters["drawn_share"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
+    state.counters["partial_share"] = static_cast<double>(partial) / static_cast<double>(state.iterations());
+    state.counters["screen_share_per_partial"] =
+        partial > 0 ? area / static_cast<double>(partial) / (static_cast<double>(Width) * Height) : 0.0;
 }
-BENCHMARK(LevelFrameIdle)->Unit(benchmark::kMicrosecond);
+
+void LevelFrameCobwebSwaying(benchmark::State& state) {
+    CobwebSwaying(state, false);
+}
+BENCHMARK(LevelFrameCobwebSwaying)->Unit(benchmark::kMicrosecond);
+
+void LevelFrameCobwebSwayingDrawnWhole(benchmark::State& state) {
+    CobwebSwaying(state, true);
+}
+BENCHMARK(LevelFrameCobwebSwayingDrawnWhole)->Unit(benchmark::kMicrosecond);
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));

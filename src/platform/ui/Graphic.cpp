@@ -42,13 +42,11 @@ void Graphic::MarkChanged() {
 void Graphic::OnEnable() {
     RectTransform::Ensure(*this);
     Enabled().push_back(this);
-    MarkChanged();
 }
 
 void Graphic::OnDisable() {
     auto& list = Enabled();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    MarkChanged();
 }
 
 RectTransform& Graphic::rectTransform() const {
@@ -78,7 +76,6 @@ void Graphic::CrossFadeColor(const Color& target, float duration) {
     _tint->to = target;
     _tint->elapsed = 0.0f;
     _tint->duration = std::max(duration, 0.0f);
-    MarkChanged();
 }
 
 Color Graphic::tint() const {
@@ -96,7 +93,6 @@ bool Graphic::StepTint(float seconds) {
         return false;
     }
     _tint->elapsed += seconds;
-    MarkChanged();
     return _tint->elapsed < _tint->duration;
 }
 

@@ -182,7 +182,6 @@ void Image::SetNativeSize() {
     rect.anchorMax = rect.anchorMin;
     rect.sizeDelta =
         glm::vec2(static_cast<float>(texture->width()), static_cast<float>(texture->height())) * scale;
-    MarkChanged();
 }
 
 const auto typeRegistration = RegisterEnum<ImageType>(

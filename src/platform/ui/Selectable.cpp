@@ -109,7 +109,6 @@ void Selectable::RefreshState(bool instant) {
     }
     _state->shown = state;
     _state->shownValid = true;
-    Graphic::MarkChanged();
     if (transition == Transition::ColorTint) {
         Graphic* graphic = targetGraphic.get();
         if (graphic == nullptr) {

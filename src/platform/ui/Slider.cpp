@@ -84,7 +84,6 @@ void Slider::UpdateVisuals() const {
         handle->anchorMin[along] = at;
         handle->anchorMax[along] = at;
     }
-    Graphic::MarkChanged();
 }
 
 void Slider::FollowPointer(const PointerEventData& eventData) {

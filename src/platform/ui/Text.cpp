@@ -132,7 +132,6 @@ bool SameStyle(const TextRun& a, const TextRun& b) {
 void Text::SetText(const std::string& value) {
     if (value != text) {
         text = value;
-        MarkChanged();
     }
 }
 

@@ -68,7 +68,6 @@ void Toggle::ShowGraphic() const {
             tick->SetEnabled(isOn);
         }
     }
-    Graphic::MarkChanged();
 }
 
 void Toggle::OnPointerClick(PointerEventData& /*eventData*/) {

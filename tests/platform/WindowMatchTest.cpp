@@ -21,6 +21,8 @@ std::shared_ptr<Picture> DrawOnce(Engine& engine, Window& window) {
     return window.TakeCapture();
 }
 
+void ExpectSamePixels(Engine& engine, const char* driver);
+
 // A window without a display (SDL's offscreen video driver) and the headless surface draw the
 // same frame to the same pixels.
 TEST_F(WindowMatchTest, WindowAndHeadlessSurfaceShowTheSamePixels) {
@@ -38,11 +40,23 @@ TEST_F(WindowMatchTest, WindowAndHeadlessSurfaceShowTheSamePixels) {
     label->fontSize = 24;
     label->pixelsPerUnit = 12.0f;
 
+    // The renderer the window takes, then GL named outright (kept even when it draws on the CPU).
+    for (const char* driver : {"", "opengl"}) {
+        SCOPED_TRACE(*driver != '\0' ? driver : "the window's choice");
+        ExpectSamePixels(engine(), driver);
+    }
+}
+
+void ExpectSamePixels(Engine& engine, const char* driver) {
+    if (*driver != '\0') {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+    }
     sdl::SdlWindow window("match", 320, 180);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     ASSERT_TRUE(window.ok());
     headless::OffscreenWindow headless(320, 180);
-    const auto fromWindow = DrawOnce(engine(), window);
-    const auto fromSurface = DrawOnce(engine(), headless);
+    const auto fromWindow = DrawOnce(engine, window);
+    const auto fromSurface = DrawOnce(engine, headless);
     ASSERT_NE(fromWindow, nullptr);
     ASSERT_NE(fromSurface, nullptr);
     ASSERT_EQ(fromWindow->width(), fromSurface->width());

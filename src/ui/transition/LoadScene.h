@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FrameJobHook.h"
 #include "core/RunState.h"
 #include "platform/object/Behaviour.h"
 
@@ -10,7 +11,7 @@ namespace Tamboro::Tools {
 
 /// Lets scene data start a scene load: through the transition (optionally switching the
 /// environment registry on the way), or directly after a delay.
-class LoadScene : public platform::Behaviour {
+class LoadScene : public platform::Behaviour, public Tools::FrameJobHook {
 public:
     LoadScene() = default;
     LoadScene(const LoadScene& other) = default;

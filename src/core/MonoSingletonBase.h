@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/IEnvironmentObject.h"
-#include "core/RunState.h"
 #include "platform/object/Behaviour.h"
+#include "platform/object/RunState.h"
 
 #include <cstdint>
 #include <typeindex>
@@ -50,7 +50,7 @@ private:
     };
 
     static std::uint64_t _quitEngine;
-    RunState<Registration> _state;
+    platform::RunState<Registration> _state;
 };
 
 } // namespace Tamboro::Tools

@@ -3,10 +3,10 @@
 #include "core/FrameJobHook.h"
 #include "core/MonoSingleton.h"
 #include "core/Property/MinMaxSlider.h"
-#include "core/RunState.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 #include "ui/transition/Transition.h"
 
 #include <string>
@@ -78,7 +78,7 @@ private:
     void ApplyOne(std::string_view parameter, float share);
     platform::AudioMixer* Mixer() const;
 
-    Tools::RunState<Running> _run;
+    platform::RunState<Running> _run;
 };
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/FrameJobHook.h"
-#include "core/RunState.h"
 #include "platform/object/Behaviour.h"
+#include "platform/object/RunState.h"
 
 #include <string>
 #include <vector>
@@ -46,7 +46,7 @@ private:
     /// The build position `sceneToLoad` names; false (logged) when it names none.
     bool Position(int& position) const;
 
-    RunState<Running> _run;
+    platform::RunState<Running> _run;
 };
 
 } // namespace Tamboro::Tools

@@ -14,7 +14,7 @@ endif()
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 # Text: layout (bidirectional order, script runs, shaping), line breaking, glyphs.
-pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET raqm libunibreak harfbuzz freetype2)
+pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET raqm fribidi libunibreak harfbuzz freetype2)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

@@ -106,10 +106,10 @@ def spot_object(content, ids, spot, origin):
     }
 
 
-def panning_camera(camera_components, objects, pan):
+def panning_camera(camera_components, objects, pan, ids=(5, 7, 8, 9)):
     """A scene wider than the window: the finger pans it inside the scenery, elastic at the ends."""
-    centre, bounds, fit = 5, 7, 8
-    camera_components.append({"id": 9, "type": "Tamboro.ZibboGloomfen.CameraManned", "fields": {
+    centre, bounds, fit, manned = ids
+    camera_components.append({"id": manned, "type": "Tamboro.ZibboGloomfen.CameraManned", "fields": {
         "targets": [{"target": {"ref": centre}, "delimitor": {"ref": bounds}}],
         "distance": 10, "useRotation": False, "reverseAxisTranslation": True,
         "sensibility": 0.8, "speedTranslation": 14}})
@@ -363,22 +363,43 @@ def button_template():
                 part(72, "Badge", "badge.svg", 15),
                 {"id": 74, "name": "Digit", "components": [
                     {"id": 75, "type": "TextLabel", "fields": {"text": "1", "fontSize": 44, "color": "#2a1f3d",
-                                                                 "sortingLayerName": "Foreground", "sortingOrder": 16}}]}]},
+                                                                 "sortingLayerName": "Foreground", "sortingOrder": 16}},
+                    {"id": 76, "type": "Tamboro.Tools.Translation"}]}]},
         ]}}
 
 
+def map_width(content):
+    """How wide the map's buttons and home button reach, centred on the scene, in world units."""
+    ring = svg_size(content, "sprites/map/last_played.svg")[0] / 200.0
+    reach = max(abs(world(*level["map_at"])[0]) + ring for level in levels.LEVELS)
+    home = svg_size(content, "sprites/map/home.svg")[0] / 200.0
+    reach = max(reach, abs(world(*MAP_HOME)[0]) + home)
+    return round(2 * reach + 0.2, 2)
+
+
+MAP_HOME = (330, 130)
+
+
 def map_scene(content):
+    camera = [{"id": 2, "type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": "#161a48"}}]
     objects = [
-        {"id": 1, "name": "Main Camera", "position": [0, 0, -10], "components": [
-            {"id": 2, "type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": "#161a48"}}]},
+        {"id": 1, "name": "Main Camera", "position": [0, 0, -10], "components": camera},
         {"id": 3, "name": "Touch", "components": [{"id": 4, "type": "Tamboro.Tools.TouchEventManager"}]},
         {"id": 5, "name": "Sky", "position": [0, 0, 0], "components": [
             dict(sprite("sprites/common/sky.svg", "Background", 0), id=6)]},
-        {"id": 7, "name": "Moon", "position": world(760, 150), "scale": [0.7, 0.7, 1], "components": [
+        {"id": 7, "name": "Moon", "position": world(1480, 165), "scale": [0.7, 0.7, 1], "components": [
             dict(sprite("sprites/level1/moon.svg", "Background", 1), id=8)]},
         {"id": 9, "name": "Night Path", "position": [0, 0, 0], "components": [
             dict(sprite("sprites/map/ground.svg", "Default", 0), id=11)]},
     ]
+    # The title rides with the camera, so it stays in view however the map sits in the window.
+    # It sits on a cloud, so the stars of the sky stay out of its words.
+    objects[0]["children"] = [{"id": 230, "name": "Title", "position": [0, 4.32, 10], "components": [
+        dict(sprite("sprites/map/title_cloud.svg", "UI", 0), id=231)], "children": [
+        {"id": 232, "name": "Words", "position": [0, -0.2, 0], "components": [
+            {"id": 233, "type": "TextLabel", "fields": {"text": "Choose a level", "fontSize": 64, "color": "#ffd35c",
+                                                        "width": 7.2, "sortingLayerName": "UI", "sortingOrder": 1}},
+            {"id": 234, "type": "Tamboro.Tools.Translation", "fields": translation(content, "Map", "ChooseLevel")}]}]}]
     buttons = []
     for index, level in enumerate(levels.LEVELS):
         bid = 100 + index * 10
@@ -392,6 +413,7 @@ def map_scene(content):
                             {"target": 12, "scale": [fit, fit, 1]},
                             {"target": 13, "fields": {"sprite": {"resource": level["icon"]}}},
                             {"target": 75, "fields": {"text": str(index + 1)}},
+                            {"target": 76, "fields": translation(content, "Map", "Number" + str(index + 1))},
                         ]})
     objects.append({"id": 200, "name": "Last Played", "components": [
         {"id": 201, "type": "Tamboro.Tools.InteractionController", "fields": {"resources": [
@@ -399,7 +421,7 @@ def map_scene(content):
              "triggers": [{"item": {"ref": [bid, 20]}, "trigger": "enable"}]} for i, bid in enumerate(buttons)]}},
         {"id": 202, "type": "Tamboro.ZibboGloomfen.ZibboSelection"},
     ]})
-    objects.append({"id": 210, "name": "Home", "position": world(330, 130), "components": [
+    objects.append({"id": 210, "name": "Home", "position": world(*MAP_HOME), "components": [
         dict(sprite("sprites/map/home.svg", "Foreground", 20), id=211),
         {"id": 212, "type": "CircleCollider2D", "fields": {"radius": 0.65}},
         {"id": 213, "type": "Tamboro.ZibboGloomfen.OnTouch", "fields": {"onPress": [select(214, "press")]}},
@@ -409,15 +431,20 @@ def map_scene(content):
         {"id": 216, "type": "Tamboro.ZibboGloomfen.HomeButton",
          "fields": {"onPressBack": [{"target": {"ref": 215}, "operation": "OnClickEvent"}]}},
     ]})
+    # The lullaby on the menu's source, which starts it at a random bar: coming back to the map
+    # between levels does not start it over from its first bar each time.
     objects.append({"id": 220, "name": "Music", "components": [
         {"id": 221, "type": "Tamboro.Tools.RemoteSoundEmmiter",
-         "fields": {"resource": bank(0, "Music", None, True, "data/audio/BackgroundSounds")}},
+         "fields": {"resource": bank(0, "Music", 2, True, "data/audio/BackgroundSounds")}},
         {"id": 222, "type": "Tamboro.Tools.RemoteSoundEmmiter",
          "fields": {"resource": bank(1, "Ambience", 1, True, "data/audio/BackgroundSounds")}},
         {"id": 223, "type": "Tamboro.ZibboGloomfen.PlayOnStart",
          "fields": {"onStart": [{"target": {"ref": 221}, "operation": "PlayAudioBank"},
                                 {"target": {"ref": 222}, "operation": "PlayAudioBank"}]}},
     ]})
+    # A window narrower than the buttons reach (4:3 and below) pans them with the finger; a wider
+    # one shows them all and does not move.
+    panning_camera(camera, objects, {"width": map_width(content), "margin": 0.4}, ids=(240, 241, 242, 243))
     return {"type": "Scene", "objects": objects}
 
 
@@ -464,6 +491,18 @@ def end_scene():
          "fields": {"onPressBack": [{"target": {"ref": 314}, "operation": "OnClickEvent"}]}},
     ]})
     return {"type": "Scene", "objects": objects}
+
+
+def translation(content, category, entry):
+    """The fields of a Translation for the table's text category/entry, found by name so the
+    indices follow the table; a text the table lacks stops the generator."""
+    table = json.loads((content / "Translations" / "TranslationsAsset.json").read_text())
+    for c, cat in enumerate(table["fields"]["categories"]):
+        if cat["name"] == category:
+            for e, ent in enumerate(cat["entries"]):
+                if ent["name"] == entry:
+                    return {"category": c, "catName": category, "entry": e, "entName": entry}
+    raise SystemExit(f"the translation table has no text {category}/{entry}")
 
 
 def write_json(path, value):

@@ -9,6 +9,7 @@ Standard library only; deterministic. Usage: tools/make_popups.py [content folde
 """
 
 import json
+import math
 import sys
 from pathlib import Path
 
@@ -21,6 +22,10 @@ OTHER_GAMES = "https://gloomfen.example/games"
 PRIVACY = "https://gloomfen.example/privacy"
 SUPPORT_MAIL = "hello@gloomfen.example"
 
+# The gate's feedback interactions, named in data/GUIDData.
+GATE_WRONG = "ca4956a1-6b06-4045-823c-ef3e360aa598"
+GATE_RIGHT = "20ece3fe-38db-423e-8dd5-ee1f509e3e1b"
+
 # Translation table addresses: (category, name, entry, name).
 T = {
     "Close": (0, "Menu", 5, "Close"),
@@ -29,6 +34,7 @@ T = {
     "ForParents": (3, "Gate", 0, "ForParents"),
     "AskGrownUp": (3, "Gate", 1, "AskGrownUp"),
     "YearOfBirth": (3, "Gate", 2, "YearOfBirth"),
+    "YearOfBirthAgain": (3, "Gate", 4, "YearOfBirthAgain"),
     "LikeTheGame": (4, "Rating", 0, "LikeTheGame"),
     "RateNow": (4, "Rating", 2, "RateNow"),
     "Later": (4, "Rating", 3, "Later"),
@@ -159,7 +165,24 @@ def icon(ids, sprite, pos=(-330, 210), size=(150, 150)):
                               image(sprite, raycastTarget=False, preserveAspect=True)])
 
 
+def call(target, operation, argument=None):
+    made = {"target": target, "operation": operation}
+    if argument is not None:
+        made["argument"] = argument
+    return made
+
+
+def interaction(events, name=None):
+    made = {"events": events}
+    if name:
+        made["name"] = {"value": name}
+    return made
+
+
 def gate():
+    """The year-of-birth pad. A wrong year shakes the emptied slots with a soft low knock and asks
+    the question again in other words, which a grown-up reads at once and a child hardly notices;
+    a right one rings a short soft chime."""
     ids = Ids()
     ids.next = 100
     slot = node(ids, "Slot", [comp("RectTransform", **rect(size=(112, 140))), image("slot.svg", raycastTarget=False)], [
@@ -169,11 +192,13 @@ def gate():
                             comp("Text", text="0", fontSize=88, alignment="MiddleCenter", color="#ffd35c",
                                  raycastTarget=False)], active=False),
     ])
-    answers_id = ids()
+    answers_id, shake_id = ids(), ids()
     answers = {"id": answers_id, "name": "Answers", "components": [
         dict(comp("RectTransform", **rect(pos=(0, 40), size=(560, 150))), id=ids()),
         dict(comp("HorizontalLayoutGroup", spacing=24, childAlignment="MiddleCenter",
                   childControlWidth=False, childControlHeight=False), id=ids()),
+        {"id": shake_id, "type": "ClipPlayer", "fields": {
+            "clip": {"resource": "animations/dialogs/Shake"}, "playAutomatically": False}},
     ], "children": [slot]}
     key = node(ids, "Key", [
         comp("RectTransform", **rect(size=(108, 100))),
@@ -196,15 +221,59 @@ def gate():
         dict(image("key_erase.svg", hitPadding=[6, 6, 6, 6]), id=ids()),
         dict(comp("Button"), id=ids()),
     ]}
+
+    # The question in two wordings; each wrong year brings the other one in.
+    wordings = []
+    for name, text, key_name, active in (("Instruction", "Enter your year of birth", "YearOfBirth", True),
+                                         ("Instruction Again", "In what year were you born?", "YearOfBirthAgain",
+                                          False)):
+        object_id, player_id = ids(), ids()
+        wordings.append((object_id, player_id, {"id": object_id, "name": name, "components": [
+            dict(comp("RectTransform", **rect(size=(640, 60))), id=ids()),
+            dict(comp("Text", text=text, fontSize=38, alignment="MiddleCenter", color="#fff3c4",
+                      raycastTarget=False), id=ids()),
+            dict(translated(key_name), id=ids()),
+            {"id": player_id, "type": "ClipPlayer", "fields": {
+                "clip": {"resource": "animations/dialogs/QuestionIn"}, "playAutomatically": False}},
+        ], **({} if active else {"active": False})}))
+    questions_id = ids()
+    asked = []
+    for shown, hidden in ((0, 1), (1, 0)):
+        asked.append(interaction([
+            call({"ref": wordings[hidden][0]}, "SetActive", False),
+            call({"ref": wordings[shown][0]}, "SetActive", True),
+            call({"ref": wordings[shown][1]}, "Play"),
+        ]))
+    question = {"id": ids(), "name": "Question", "components": [
+        dict(comp("RectTransform", **rect(pos=(40, 180), size=(640, 60))), id=ids()),
+        {"id": questions_id, "type": "Tamboro.Tools.InteractionController",
+         "fields": {"playMode": "Loop", "resources": asked}},
+    ], "children": [w[2] for w in wordings]}
+
     content = [
         icon(ids, "icon_gate.svg", pos=(-350, 225), size=(130, 130)),
         label(ids, "Title", "For parents", "ForParents", 56, pos=(40, 248), box=(600, 80), color="#ffd35c"),
-        label(ids, "Instruction", "Enter your year of birth", "YearOfBirth", 38, pos=(40, 180), box=(640, 60)),
-        answers, keys, erase,
+        question, answers, keys, erase,
     ]
-    return pop_up(ids, "ParentalGate", "Tamboro.Tools.ParentalCheckManager", content, {
+    sounds_id, feedback_id = ids(), ids()
+    made = pop_up(ids, "ParentalGate", "Tamboro.Tools.ParentalCheckManager", content, {
         "rootAnswers": {"ref": answers_id}, "rootButtons": {"ref": keys_id}, "buttonErase": {"ref": erase_id},
-        "yearRange": {"limitMin": 0, "limitMax": 150, "min": 18, "max": 100}, "delayCheck": 0.15})
+        "yearRange": {"limitMin": 0, "limitMax": 150, "min": 18, "max": 100}, "delayCheck": 0.15,
+        "onWrongAnswer": [{"controller": {"ref": feedback_id}, "selectedValues": [{"selectedValue": GATE_WRONG}]}],
+        "onRightAnswer": [{"controller": {"ref": feedback_id}, "selectedValues": [{"selectedValue": GATE_RIGHT}]}]})
+    # On the root, which stays active while the panel hides, so the chime is not cut short.
+    made["root"]["components"] += [
+        {"id": sounds_id, "type": "Tamboro.Tools.RemoteSoundEmmiter"},
+        {"id": feedback_id, "type": "Tamboro.Tools.InteractionController", "fields": {"resources": [
+            interaction([
+                call({"ref": shake_id}, "Play"),
+                call({"ref": sounds_id}, "PlayAudio3D", {"resource": "sounds/gate_wrong"}),
+                call({"ref": questions_id}, "Play"),
+            ], GATE_WRONG),
+            interaction([call({"ref": sounds_id}, "PlayAudio3D", {"resource": "sounds/gate_right"})], GATE_RIGHT),
+        ]}},
+    ]
+    return made
 
 
 def rating():
@@ -475,6 +544,25 @@ def clip(name, scale, alpha):
         ]}}
 
 
+def shake():
+    """Side to side, dying away within half a second, back where it started."""
+    keys = [{"time": round(n * 0.025, 3),
+             "value": round(22.0 * math.sin(2 * math.pi * 6.0 * n * 0.025) * math.exp(-6.0 * n * 0.025), 2)}
+            for n in range(20)] + [{"time": 0.5, "value": 0.0}]
+    return {"type": "AnimationClip", "name": "Shake", "fields": {"length": 0.5, "loop": False, "curves": [
+        {"path": "", "property": "RectTransform.anchoredPosition.x", "curve": keys}]}}
+
+
+def question_in():
+    """The question asked afresh: it fades in, swelling a little."""
+    scale = [(0, 0.85), (0.18, 1.05), (0.3, 1.0)]
+    return {"type": "AnimationClip", "name": "QuestionIn", "fields": {"length": 0.3, "loop": False, "curves": [
+        {"path": "", "property": "localScale.x", "curve": [{"time": t, "value": v} for t, v in scale]},
+        {"path": "", "property": "localScale.y", "curve": [{"time": t, "value": v} for t, v in scale]},
+        {"path": "", "property": "Text.color.a", "curve": [{"time": 0, "value": 0}, {"time": 0.2, "value": 1}]},
+    ]}}
+
+
 def write(relative, value):
     path = CONTENT / relative
     path.parent.mkdir(parents=True, exist_ok=True)
@@ -498,6 +586,8 @@ def main():
                                                 [(0, 0), (0.12, 1), (0.26, 1)]))
     write("animations/dialogs/PopOut.json", clip("PopOut", [(0, 1.0), (0.08, 1.04), (0.26, 0.6)],
                                                  [(0, 1), (0.16, 0.9), (0.26, 0)]))
+    write("animations/dialogs/Shake.json", shake())
+    write("animations/dialogs/QuestionIn.json", question_in())
 
 
 if __name__ == "__main__":

@@ -106,6 +106,18 @@ def ghost_reveal():
     return out
 
 
+def gate_wrong():
+    """A grown-up's "not quite": two soft low notes stepping down, a muffled wooden knock."""
+    out = tone(196.0, 190.0, 0.16, attack=0.01, release=0.1, overtone=0.1, decay=8.0)
+    return mix(out, tone(165.0, 155.0, 0.26, attack=0.01, release=0.18, overtone=0.1, decay=7.0), 0.13, 0.9)
+
+
+def gate_right():
+    """A short soft chime: two bell notes a fifth apart, the second ringing out."""
+    out = tone(783.99, 783.99, 0.35, attack=0.004, release=0.25, overtone=0.1, decay=7.0)
+    return mix(out, tone(1174.66, 1174.66, 0.5, attack=0.004, release=0.35, overtone=0.08, decay=6.0), 0.09, 0.8)
+
+
 CHORDS = {"C": (130.81, 164.81, 196.0), "F": (174.61, 220.0, 261.63), "G": (196.0, 246.94, 293.66),
           "Am": (220.0, 261.63, 329.63), "Dm": (146.83, 174.61, 220.0), "Em": (164.81, 196.0, 246.94)}
 SCALE = [261.63, 293.66, 329.63, 349.23, 392.0, 440.0, 493.88, 523.25, 587.33, 659.25, 698.46, 783.99]
@@ -192,12 +204,15 @@ SOUNDS = {
     "ghost_reveal": ghost_reveal,
     "music_loop": music_loop,
     "night_ambience": night_ambience,
+    "gate_wrong": gate_wrong,
+    "gate_right": gate_right,
 }
 
 
 # Of PEAK: the fanfare is the loudest; a miss is barely there, and plays twice at once.
 LOUDNESS = {"pair_failed": 0.3, "pair_won": 0.75, "select_first": 0.6, "select_second": 0.6,
-            "ghost_reveal": 0.6, "music_loop": 0.55, "night_ambience": 0.45}
+            "ghost_reveal": 0.6, "music_loop": 0.55, "night_ambience": 0.45, "gate_wrong": 0.5,
+            "gate_right": 0.45}
 
 
 def write(path, samples):

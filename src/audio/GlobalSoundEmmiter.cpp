@@ -90,7 +90,6 @@ platform::AudioSource* GlobalSoundEmmiter::Pop(const std::string& name) {
         platform::Ref<platform::AudioSource> source = stack.back();
         stack.pop_back();
         if (source) {
-            source->sceneObject().SetActive(true);
             return source.get();
         }
     }
@@ -159,6 +158,13 @@ void GlobalSoundEmmiter::Place(platform::AudioSource& source, platform::AudioCli
     } else {
         placed.SetPosition(position);
     }
+    // Woken only now, so what the template carries beside its source (a random start) sees the
+    // clip it is to play.
+    platform::SceneObject& object = source.sceneObject();
+    if (object.activeSelf()) {
+        object.SetActive(false);
+    }
+    object.SetActive(true);
 }
 
 platform::AudioSource* GlobalSoundEmmiter::StartSound(platform::AudioSource* source,

@@ -19,7 +19,8 @@ namespace Tamboro::Tools {
 
 /// Plays sounds on pooled audio sources: one stack of idle sources per template name (last in,
 /// first out), grown on demand and never shrunk. Idle sources are children of the emitter; a
-/// released one is also deactivated. A named speaker holds at most one sound: a new sound on a
+/// released one is also deactivated. A source handed out wakes (is enabled afresh) once its clip,
+/// pitch and loop are set. A named speaker holds at most one sound: a new sound on a
 /// busy speaker aborts the old one.
 ///
 /// A sound that does not loop but was given a release condition is released when the condition
@@ -79,7 +80,7 @@ private:
     platform::AudioSource* TakeDefault();
     platform::AudioSource* TakeFrom(const DataEnum_SourceBank& with);
     platform::AudioSource* TakeFromFolder(const std::string& templateName);
-    /// Pops an idle source of that name and wakes it; null when the stack is empty.
+    /// Pops an idle source of that name (woken by Place); null when the stack is empty.
     platform::AudioSource* Pop(const std::string& name);
     /// A new copy of the template under the emitter, bearing the template's name.
     platform::AudioSource* MakeCopy(const platform::SceneObject& source);

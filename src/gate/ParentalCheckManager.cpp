@@ -119,9 +119,7 @@ void ParentalCheckManager::Control(TypeCheck t) {
 
 platform::Routine ParentalCheckManager::WatchPanel(std::uint64_t check) {
     const platform::Ref<platform::SceneObject> watched = panel;
-    while (watched && watched->activeInHierarchy()) {
-        co_await platform::WaitForNextFrame{};
-    }
+    co_await platform::WaitUntil{[&] { return !watched || !watched->activeInHierarchy(); }};
     if (_run->check == check) {
         Reset();
     }

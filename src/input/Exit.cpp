@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/ui/NavigationBlock.h"
 
 namespace Tamboro::Tools {
 
@@ -83,6 +84,10 @@ void Exit::LateUpdate() {
     const platform::Input& input = platform::Input::Current();
     const bool escape = input.GetKeyDown(platform::Key::Escape);
     if (!escape && !input.GetButtonDown("Cancel")) {
+        return;
+    }
+    if (platform::NavigationBlock::Held()) {
+        Verbose("The screen is covered: the back key is passed over.");
         return;
     }
     Verbose(std::string("Catch ") + (escape ? "Escape" : "Cancel") + " key. Try to go back.");

@@ -11,7 +11,8 @@ namespace Tamboro::Tools {
 /// The back key (escape, or a device's back or cancel button): each press pops the newest
 /// register of the stack and resolves it; with an empty stack it quits the game through the
 /// engine's shutdown. It outlives scene loads, so the key works in every scene; registers whose
-/// objects were freed are passed over.
+/// objects were freed are passed over. A press while the screen is covered (a navigation block
+/// holds) does nothing.
 class Exit : public MonoSingleton<Exit> {
 public:
     /// Logs each step.

@@ -88,10 +88,10 @@ TEST_F(GlobalSoundEmmiterTest, SetUpMakesOneIdleSourcePerTemplate) {
     EXPECT_EQ(emitter.sceneObject().name(), "[SINGLETON]GlobalSoundEmmiter");
     ASSERT_TRUE(GlobalSoundEmmiter::defaultSource);
     EXPECT_EQ(GlobalSoundEmmiter::defaultSource->name(), "AudioPool");
-    for (const char* name : {"AudioPool", "Music", "Ambience"}) {
+    for (const char* name : {"AudioPool", "Music", "Ambience", "MenuMusic"}) {
         EXPECT_EQ(Idle(name), 1u) << name;
     }
-    EXPECT_EQ(Sources(), 3u);
+    EXPECT_EQ(Sources(), 4u);
     for (const auto& [name, stack] : emitter.pool()) {
         ASSERT_FALSE(stack.empty());
         EXPECT_EQ(Live(stack.back()).sceneObject().name(), name);
@@ -112,7 +112,7 @@ TEST_F(GlobalSoundEmmiterTest, PoolsAreLastInFirstOutGrowOnDemandAndNeverShrink)
     }
     EXPECT_EQ(std::set<AudioSource*>(playing.begin(), playing.end()).size(), 3u);
     EXPECT_EQ(Idle("AudioPool"), 0u);
-    EXPECT_EQ(Sources(), 5u) << "two new sources for the default template";
+    EXPECT_EQ(Sources(), 6u) << "two new sources for the default template";
 
     StepSeconds(0.55f);
     EXPECT_EQ(Idle("AudioPool"), 3u);
@@ -127,7 +127,7 @@ TEST_F(GlobalSoundEmmiterTest, PoolsAreLastInFirstOutGrowOnDemandAndNeverShrink)
     EXPECT_EQ(SourceOf(next).clip.get(), _long.get());
     StepSeconds(1.05f);
     EXPECT_EQ(Idle("AudioPool"), 3u);
-    EXPECT_EQ(Sources(), 5u) << "nothing made, nothing destroyed";
+    EXPECT_EQ(Sources(), 6u) << "nothing made, nothing destroyed";
 }
 
 TEST_F(GlobalSoundEmmiterTest, ANewSoundOnABusySpeakerStopsTheOldOne) {
@@ -164,7 +164,7 @@ TEST_F(GlobalSoundEmmiterTest, ClipSelectionsOutsideTheBankPlayNothing) {
         EXPECT_EQ(Request(index).Play(glm::vec3(0.0f), nullptr), nullptr) << index;
     }
     EXPECT_EQ(Idle("AudioPool"), 1u) << "no source taken";
-    EXPECT_EQ(Sources(), 3u);
+    EXPECT_EQ(Sources(), 4u);
 }
 
 TEST_F(GlobalSoundEmmiterTest, PitchRules) {

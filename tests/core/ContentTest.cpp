@@ -42,9 +42,9 @@ TEST_F(ContentTest, ProjectTablesLoadWithoutErrors) {
                                                "Information", "Settings", "RateMeStarter"}));
     GUIDData* table = GUIDData::GetDefaultData();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->GetNames(),
-              (std::vector<std::string>{"None", "GameCamera", "Narrator", "ButtonLocked", "ButtonAvailable",
-                                        "ButtonWin", "ButtonTouch", "ButtonTouchLocked"}));
+    EXPECT_EQ(table->GetNames(), (std::vector<std::string>{"None", "GameCamera", "Narrator", "ButtonLocked",
+                                                           "ButtonAvailable", "ButtonWin", "ButtonTouch",
+                                                           "ButtonTouchLocked", "GateWrong", "GateRight"}));
     EXPECT_EQ(table->NameFromId(table->data._defaultValue), "None");
     EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
 }

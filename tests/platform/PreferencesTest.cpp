@@ -3,11 +3,23 @@
 #include "platform/files/WholeFile.h"
 #include "support/EngineFixture.h"
 
+#include <filesystem>
+#include <sqlite3.h>
+
 using namespace platform;
 
 namespace {
 
 using PreferencesTest = testing_support::EngineFixture;
+
+/// A database made with SQL of its own, as another program (or another version) might leave it.
+std::string DatabaseOf(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return ReadFileWhole(file).value_or("");
+}
 
 TEST_F(PreferencesTest, IntegersAndStringsKeepTheirKindAndFallBack) {
     Preferences& preferences = Preferences::Current();
@@ -67,6 +79,93 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndAFreshOneStarts) {
     EXPECT_EQ(log().Count(LogLevel::Error, "unreadable"), 1);
     RestartEngine();
     EXPECT_EQ(Preferences::Current().GetInt("countState"), 1);
+}
+
+TEST_F(PreferencesTest, HostileFilesAreSetAsideAndTheGameStartsWithItsDefaults) {
+    const std::filesystem::path file = dataFolder() / "preferences.db";
+    std::string damaged =
+        DatabaseOf(dataFolder() / "damaged.db",
+                   "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                   "value); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                   "WHERE i < 400) INSERT INTO preferences SELECT 'key' || i, 0, i FROM n");
+    ASSERT_GT(damaged.size(), 3 * 4096u);
+    std::fill(damaged.begin() + 4096 * 2, damaged.begin() + 4096 * 2 + 64, '\x7f');
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a damaged page", damaged},
+        {"garbage", std::string("SQLite format 3") + std::string(2000, '\x01')},
+        {"a table of another shape",
+         DatabaseOf(dataFolder() / "shaped.db", "CREATE TABLE preferences (name TEXT, number INTEGER);"
+                                                "INSERT INTO preferences VALUES ('countState', 7)")},
+        {"a key that is no key",
+         DatabaseOf(dataFolder() / "unkeyed.db", "CREATE TABLE preferences (key TEXT, kind INTEGER, value);"
+                                                 "INSERT INTO preferences VALUES ('countState', 0, 7)")},
+    };
+    for (const Case& hostile : cases) {
+        SCOPED_TRACE(hostile.name);
+        ASSERT_TRUE(WriteFileWhole(file, hostile.bytes));
+        RestartEngine();
+        Preferences& preferences = Preferences::Current();
+        EXPECT_EQ(preferences.GetInt("countState", -1), -1);
+        preferences.SetInt("countState", 2);
+        EXPECT_EQ(preferences.GetInt("countState"), 2);
+        EXPECT_TRUE(preferences.Save());
+        EXPECT_EQ(preferences.file(), file);
+        EXPECT_EQ(log().Count(LogLevel::Error, "was unreadable"), 1);
+        log().Clear();
+    }
+    // Each one kept, none over another.
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto aside = "preferences.db.unreadable" + (i == 0 ? "" : "." + std::to_string(i + 1));
+        EXPECT_TRUE(ReadFileWhole(dataFolder() / aside) == cases[i].bytes)
+            << aside << " keeps " << cases[i].name;
+    }
+    RestartEngine();
+    EXPECT_EQ(Preferences::Current().GetInt("countState"), 2);
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+TEST_F(PreferencesTest, AnEmptyFileIsAFreshStart) {
+    const std::filesystem::path file = dataFolder() / "preferences.db";
+    ASSERT_TRUE(WriteFileWhole(file, ""));
+    EXPECT_EQ(Preferences::Current().GetString("Language", "none"), "none");
+    Preferences::Current().SetString("Language", "fr");
+    RestartEngine();
+    EXPECT_EQ(Preferences::Current().GetString("Language"), "fr");
+    EXPECT_EQ(Preferences::Current().file(), file);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "preferences.db.unreadable"));
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+TEST_F(PreferencesTest, AReadOnlyFileIsReadAndChangesLastTheRun) {
+    const std::filesystem::path file = dataFolder() / "preferences.db";
+    Preferences::Current().SetInt("countState", 5);
+    RestartEngine();
+    // Read-only by its mode, and by the format's write version, which holds even for root.
+    std::string bytes = ReadFileWhole(file).value_or("");
+    ASSERT_GT(bytes.size(), 18u);
+    bytes[18] = '\x03';
+    ASSERT_TRUE(WriteFileWhole(file, bytes));
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    RestartEngine();
+
+    Preferences& preferences = Preferences::Current();
+    EXPECT_EQ(preferences.GetInt("countState"), 5);
+    preferences.SetInt("countState", 6);
+    preferences.SetString("Language", "he");
+    EXPECT_EQ(preferences.GetInt("countState"), 6);
+    EXPECT_TRUE(preferences.Save());
+    EXPECT_TRUE(preferences.file().empty());
+    EXPECT_EQ(log().Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log().Contains("is read-only"));
+    RestartEngine();
+    EXPECT_TRUE(ReadFileWhole(file) == bytes) << "left as it was";
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "preferences.db.unreadable"));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 }
 
 } // namespace

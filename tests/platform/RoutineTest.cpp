@@ -2,6 +2,7 @@
 
 #include "support/EngineFixture.h"
 
+#include <memory>
 #include <vector>
 
 using namespace platform;
@@ -120,6 +121,71 @@ TEST_F(RoutineTest, PredicateIsCheckedOncePerFrameAndEndOfFrameComesAfterLateUpd
     StepFrames(1);
     EXPECT_EQ(phaseSeen, 1);
     EXPECT_EQ(steps, (std::vector<int>{1, 2}));
+}
+
+// Each predicate below is stored on the heap (more than two captures, or an owning one), so a
+// callable destroyed twice or freed while still called shows under the sanitizers; the shared
+// token's count shows a lost or doubled copy in any build.
+TEST_F(RoutineTest, PredicateWaitsInALoopResumeInOrderAndLetGoOfTheirCallables) {
+    const auto token = std::make_shared<int>(7);
+    int frames = 0;
+    auto routine = [](std::vector<int>& out, int& counter, std::shared_ptr<int> shared) -> Routine {
+        const auto owning = [shared, &counter] { return *shared == 7 && counter % 2 == 0; };
+        for (int i = 0; i < 200; ++i) {
+            const int first = i;
+            const int second = i * 2;
+            co_await WaitUntil{[&] { return counter > first && second >= 0 && !out.empty(); }};
+            co_await WaitUntil{[&] { return first >= 0 && second >= 0 && counter >= 0; }};
+            co_await WaitUntil{owning};
+            out.push_back(i);
+        }
+    };
+    steps.push_back(-1);
+    host->StartRoutine(routine(steps, frames, token));
+    for (int frame = 0; frame < 900 && engine().routines().count() > 0; ++frame) {
+        ++frames;
+        StepFrames(1);
+    }
+    ASSERT_EQ(steps.size(), 201u);
+    EXPECT_EQ(steps.back(), 199);
+    EXPECT_EQ(engine().routines().count(), 0u);
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+TEST_F(RoutineTest, ARoutineStoppedWhileWaitingOnAPredicateFreesItOnce) {
+    const auto token = std::make_shared<int>(0);
+    auto waiting = [](std::shared_ptr<int> shared, std::vector<int>& out) -> Routine {
+        for (int i = 0;; ++i) {
+            const auto never = [shared, &out, i] {
+                return *shared > 0 && out.size() > static_cast<std::size_t>(i);
+            };
+            co_await WaitUntil{never};
+            out.push_back(i);
+        }
+    };
+    // By the handle, by deactivating the owner, and from inside the predicate itself.
+    const RoutineHandle byHandle = host->StartRoutine(waiting(token, steps));
+    Host* other = CreateObject("other")->AddComponent<Host>();
+    other->StartRoutine(waiting(token, steps));
+    auto stopsItself = [](Host& self, std::shared_ptr<int> shared, std::vector<int>& out) -> Routine {
+        int checks = 0;
+        co_await WaitUntil{[&] {
+            if (++checks == 3) {
+                self.sceneObject().SetActive(false);
+            }
+            return *shared > 0 && checks > 0 && out.size() > 1000;
+        }};
+        out.push_back(99);
+    };
+    Host* third = CreateObject("third")->AddComponent<Host>();
+    third->StartRoutine(stopsItself(*third, token, steps));
+    StepFrames(2);
+    host->StopRoutine(byHandle);
+    other->sceneObject().SetActive(false);
+    StepFrames(3);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(engine().routines().count(), 0u);
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST_F(RoutineTest, StopByHandleAndAThrowingRoutineIsLoggedAndEnds) {

@@ -1,11 +1,15 @@
 // The game's own cover, from the project's content, drawn over a plain green scene and over the
 // menu; the pictures of it half way and closed are left in the build folder of the tests.
 #include "gate/ParentalCheckManager.h"
+#include "input/Exit.h"
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/Picture.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/sdl/OffscreenSurface.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/EventSystem.h"
@@ -273,6 +277,79 @@ TEST_F(CoverOverMenuTest, TapsOnTheMenuUnderTheClosedCoverDoNothing) {
     ASSERT_FALSE(transition->loading());
     Tap(button);
     EXPECT_TRUE(settings->shown());
+}
+
+TEST_F(CoverOverMenuTest, KeysUnderTheCoverReachNothingAndTheFocusComesBackWhenItOpens) {
+    Open(Shown::Menu);
+    ASSERT_NE(transition, nullptr);
+    platform::SceneObject& play = menu->transform().Find("Play")->sceneObject();
+    int presses = 0;
+    play.GetComponent<platform::Button>()->onClick.AddListener([&] { ++presses; });
+    platform::EventSystem* events = platform::EventSystem::current();
+    events->SetSelectedGameObject(&play);
+    auto press = [&](platform::Key key) {
+        KeyDown(key);
+        StepFrames(1);
+        KeyUp(key);
+        StepFrames(1);
+    };
+    auto everyKey = [&] {
+        for (const platform::Key key :
+             {platform::Key::Return, platform::Key::Space, platform::Key::Escape, platform::Key::Right}) {
+            press(key);
+        }
+        // A gamepad's B.
+        input().Push({platform::InputEvent::Kind::Cancel, 0, {}, platform::Key::Unknown});
+        StepFrames(1);
+        Tap(Centre("Settings Button"));
+    };
+
+    transition->InOutTransition(nullptr, 4.0f, nullptr);
+    const double start = platform::Time::time();
+    struct Phase {
+        float at;
+        const char* name;
+    };
+    for (const Phase phase : {Phase{0.4f, "closing"}, Phase{1.8f, "closed"}, Phase{4.3f, "opening"}}) {
+        SCOPED_TRACE(phase.name);
+        StepSeconds(phase.at - static_cast<float>(platform::Time::time() - start));
+        everyKey();
+        EXPECT_TRUE(transition->loading());
+        EXPECT_EQ(presses, 0);
+        EXPECT_EQ(events->currentSelectedGameObject(), &play);
+        EXPECT_FALSE(engine().quitRequested());
+    }
+    StepSeconds(2.0f);
+    ASSERT_FALSE(transition->loading());
+
+    // Open again: the focus is where it was, and the keys work.
+    EXPECT_EQ(events->currentSelectedGameObject(), &play);
+    press(platform::Key::Return);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(events->focusRingTarget(), &play);
+    ASSERT_TRUE(transition->loading()) << "the play button starts the way to the level map";
+    press(platform::Key::Space);
+    press(platform::Key::Return);
+    EXPECT_EQ(presses, 1) << "a second press under the closing cover";
+    EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(CoverOverMenuTest, TheBackKeyActsOnlyOnceTheCoverIsOpen) {
+    Open(Shown::Menu);
+    ASSERT_NE(transition, nullptr);
+    Tamboro::Tools::Exit::Instance();
+    transition->InOutTransition(nullptr, 3.0f, nullptr);
+    StepSeconds(1.5f);
+    KeyDown(platform::Key::Escape);
+    StepFrames(1);
+    KeyUp(platform::Key::Escape);
+    StepFrames(1);
+    EXPECT_FALSE(engine().quitRequested());
+    StepSeconds(3.0f);
+    ASSERT_FALSE(transition->loading());
+    KeyDown(platform::Key::Escape);
+    StepFrames(1);
+    EXPECT_TRUE(engine().quitRequested()) << "the menu's back key leaves the game";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TransitionFixture.h"
 #include "core/ManagedEnvironment.h"
 #include "platform/scene/World.h"
+#include "platform/ui/NavigationBlock.h"
 #include "ui/transition/EnvironmentTransition.h"
 #include "ui/transition/LoadScene.h"
 
@@ -71,6 +72,7 @@ TEST_F(TransitionTest, ARefusedSecondRequestStillDecidesWhetherTheCoverStays) {
     EXPECT_EQ(raised, SceneLoadOrder);
     EXPECT_EQ(LoadedScenes(), std::vector<std::string>{"Plain"});
     EXPECT_TRUE(transition->sceneObject().activeSelf());
+    EXPECT_FALSE(platform::NavigationBlock::Held()) << "an open cover that stays holds no keys";
 }
 
 TEST_F(TransitionTest, ACallersConditionHoldsTheCover) {
@@ -163,7 +165,9 @@ TEST_F(TransitionTest, ScenesThatCannotBeLoadedAreLoggedAndTheCoverStillOpens) {
 TEST_F(TransitionTest, AbortAllStopsTheRunAndHidesTheCover) {
     transition->InOutTransition(nullptr, 5.0f, nullptr);
     StepSeconds(1.0f);
+    EXPECT_TRUE(platform::NavigationBlock::Held());
     transition->AbortAll();
+    EXPECT_FALSE(platform::NavigationBlock::Held());
     StepSeconds(6.0f);
     EXPECT_EQ(raised.back(), State::Loaded);
     EXPECT_FALSE(transition->loading());
@@ -171,6 +175,12 @@ TEST_F(TransitionTest, AbortAllStopsTheRunAndHidesTheCover) {
     transition->InOutTransition(nullptr, 0.0f, nullptr);
     StepSeconds(2.0f);
     EXPECT_EQ(raised.back(), State::Open);
+    EXPECT_FALSE(platform::NavigationBlock::Held());
+    // Deactivated from outside, the run stops and lets the keys go too.
+    transition->InOutTransition(nullptr, 5.0f, nullptr);
+    StepSeconds(1.0f);
+    transition->sceneObject().SetActive(false);
+    EXPECT_FALSE(platform::NavigationBlock::Held());
 }
 
 TEST_F(TransitionTest, ALoadSceneComponentLoadsItsListAndPositions) {

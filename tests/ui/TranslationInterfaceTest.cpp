@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "ui/translation/ImageSwap.h"
+#include "ui/translation/LanguageChoice.h"
 #include "ui/translation/TextReplacer_Interaction.h"
 #include "ui/translation/TextReplacer_Version.h"
 #include "ui/translation/Translation.h"
@@ -111,7 +112,8 @@ TEST_F(TranslationInterfaceTest, ATapOnAReplacersOwnLinkFiresItsSelectors) {
     EXPECT_EQ(animation_tests::plays, std::vector<std::string>{"ding"});
 }
 
-TEST_F(TranslationInterfaceTest, APictureFollowsTheDevicesLanguageElseEnglishElseTheFirst) {
+// The picture of the labels' language: the forced one, else the player's choice, else the device's.
+TEST_F(TranslationInterfaceTest, APictureFollowsTheLabelsLanguageElseEnglishElseTheFirst) {
     platform::Sprite* french = SpriteNamed("fr");
     platform::Sprite* english = SpriteNamed("en");
     platform::Sprite* german = SpriteNamed("de");
@@ -129,6 +131,7 @@ TEST_F(TranslationInterfaceTest, APictureFollowsTheDevicesLanguageElseEnglishEls
     };
     for (const Case& c : cases) {
         DeviceLanguage::Force(c.device);
+        Translation::LoadPackagedTable()->CachedLang(Lang::Unknown);
         platform::SceneObject* object = Element("Picture");
         auto* image = object->AddComponent<platform::Image>();
         image->sprite = SpriteNamed("as authored");
@@ -137,6 +140,38 @@ TEST_F(TranslationInterfaceTest, APictureFollowsTheDevicesLanguageElseEnglishEls
         const platform::Sprite* shown = image->sprite.get();
         EXPECT_EQ(shown != nullptr ? shown->name() : "(none)", c.shown) << static_cast<int>(c.device);
     }
+}
+
+TEST_F(TranslationInterfaceTest, APictureSwitchesWithThePlayersChoiceAndKeepsItForTheNextStart) {
+    const auto picture = [this](platform::SceneObject* object) {
+        auto* image = object->AddComponent<platform::Image>();
+        object->AddComponent<ImageSwap>()->Traduction = {{SpriteNamed("en"), Lang::English},
+                                                         {SpriteNamed("ar"), Lang::Arabic},
+                                                         {SpriteNamed("hi"), Lang::Hindi}};
+        object->SetActive(true);
+        return image;
+    };
+    const auto shown = [](const platform::Image* image) {
+        return image->sprite ? image->sprite->name() : std::string("(none)");
+    };
+    DeviceLanguage::Force(Lang::Arabic);
+    platform::Image* shownNow = picture(Element("Shown"));
+    platform::SceneObject* hidden = Element("Hidden");
+    platform::Image* shownLater = picture(hidden);
+    hidden->SetActive(false);
+    EXPECT_EQ(shown(shownNow), "ar");
+
+    LanguageChoice::Choose(Lang::Hindi);
+    EXPECT_EQ(shown(shownNow), "hi") << "a shown picture switches at once";
+    hidden->SetActive(true);
+    EXPECT_EQ(shown(shownLater), "hi") << "a hidden one when shown again";
+
+    DeviceLanguage::Force(std::nullopt);
+    engine().SetDrawer(nullptr);
+    RestartEngine();
+    platform::SceneObject* again = CreateObject("After a restart");
+    again->SetActive(false);
+    EXPECT_EQ(shown(picture(again)), "hi");
 }
 
 } // namespace

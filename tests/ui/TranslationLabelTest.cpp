@@ -116,6 +116,34 @@ TEST_F(TranslationLabelTest, ShippedScenesShowTheirTextsInThePlayersLanguage) {
     }
 }
 
+// Every word on the level map, its title and the levels' numbers, comes from the table.
+TEST_F(TranslationLabelTest, EveryTextOnTheLevelMapIsTheTablesInThePlayersLanguage) {
+    for (Lang language : {Lang::Arabic, Lang::Japanese}) {
+        DeviceLanguage::Force(language);
+        ASSERT_NE(engine().sceneManager().LoadSceneAsync("0_Menu_LevelSelection"), nullptr);
+        StepFrames(2);
+        TranslationAsset* table = Translation::LoadPackagedTable();
+        ASSERT_NE(table, nullptr);
+        std::vector<std::string> shown;
+        for (const TextLabel* label : world().FindObjectsOfType<TextLabel>(true)) {
+            const auto* translation = label->sceneObject().GetComponent<Translation>();
+            ASSERT_NE(translation, nullptr) << label->text << " is not translated";
+            const std::string* text = table->GetText(translation->category, translation->entry);
+            ASSERT_NE(text, nullptr) << translation->catName << "/" << translation->entName;
+            EXPECT_EQ(label->text, *text);
+            shown.push_back(label->text);
+        }
+        const std::vector<std::string> expected =
+            language == Lang::Arabic ? std::vector<std::string>{"اختر مرحلة", "١", "٧"}
+                                     : std::vector<std::string>{"ステージを えらぼう", "1", "7"};
+        for (const std::string& text : expected) {
+            EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text;
+        }
+        EXPECT_EQ(log().Count(LogLevel::Error), 0);
+        RestartEngine();
+    }
+}
+
 TEST_F(TranslationLabelTest, AMissingTextShowsTheEnglishOneAndIsLoggedOnce) {
     DeviceLanguage::Force(Lang::French);
     TranslationAsset table;

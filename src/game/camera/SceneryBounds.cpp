@@ -17,6 +17,12 @@ void SceneryBounds::Update() {
     const float spareX = std::max(0.0f, width - shownWidth);
     const float spareY = std::max(0.0f, height - shownHeight);
     bounds->bounds = {-spareX / 2.0f, -spareY / 2.0f, spareX, spareY};
+    if (!_margins->has_value()) {
+        *_margins = bounds->limits;
+    }
+    const glm::vec4& margins = **_margins;
+    bounds->limits = {spareX > 0.0f ? margins.x : 0.0f, spareY > 0.0f ? margins.y : 0.0f,
+                      spareX > 0.0f ? margins.z : 0.0f, spareY > 0.0f ? margins.w : 0.0f};
 }
 
 namespace {

@@ -243,7 +243,7 @@ void LevelManager::SaveProgress() {
     if (index < count - 1) {
         save->SetLevelStatus(levels[static_cast<std::size_t>(index + 1)].scene, EActStatus::AVAILABLE);
     }
-    ZibboSelection::lastplayed = _run->actualLevel;
+    ZibboSelection::Remember(_run->actualLevel);
 }
 
 void LevelManager::OnEndOfLine() {

@@ -5,21 +5,31 @@
 #include "platform/object/Ref.h"
 #include "platform/object/RunState.h"
 
+#include <string_view>
+
 namespace Tamboro::ZibboGloomfen {
 
 /// Points the level map at the last level won: plays the interaction of that index on the
-/// controller of its own object.
+/// controller of its own object. The index is kept in the preferences, so the map still rings
+/// that level after a restart.
 class ZibboSelection : public platform::Behaviour {
 public:
+    static constexpr std::string_view PreferenceKey = "lastPlayedLevel";
+
     ZibboSelection() = default;
     ZibboSelection(const ZibboSelection& other) = default;
 
     /// The index of the level last won.
     static inline int lastplayed = 0;
+    /// A level won: the map rings it from now on, in this run and the next.
+    static void Remember(int index);
 
     void Awake() override;
 
 private:
+    /// The kept index, when the preferences hold one this map has.
+    static void Recall(int levels);
+
     platform::RunState<platform::Ref<Tools::InteractionController>> _controller;
 };
 

@@ -83,7 +83,7 @@ void WaitForSeconds::await_suspend(Routine::Handle handle) const noexcept {
 void WaitUntil::await_suspend(Routine::Handle handle) {
     auto* entry = handle.promise().entry;
     entry->Suspend(handle, RoutineEntry::Wait::Until);
-    entry->predicate = std::move(predicate);
+    entry->predicate = std::move(_predicate);
 }
 
 void WaitForEndOfFrame::await_suspend(Routine::Handle handle) const noexcept {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -89,11 +90,29 @@ struct WaitForSeconds {
 };
 
 /// Goes on at once if the predicate holds, otherwise checks it once per frame in the routine phase.
-struct WaitUntil {
-    std::function<bool()> predicate;
-    bool await_ready() const { return predicate(); }
+/// While the routine waits, its record owns the predicate; stopping the routine lets go of it.
+///
+/// GCC 12 destroys a temporary made without a constructor call (an aggregate, a closure) twice
+/// when it appears in a co_await expression, the second time as a bitwise duplicate, so this
+/// awaiter has a constructor and refuses temporary callables whose copies own something: a
+/// closure that captures such values by copy is named first and passed by name.
+class WaitUntil {
+public:
+    template <class F>
+    requires std::is_invocable_r_v<bool, F&>
+    explicit WaitUntil(F&& predicate) : _predicate(std::forward<F>(predicate)) {
+        using Callable = std::remove_cvref_t<F>;
+        static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_copyable_v<Callable> ||
+                          std::is_same_v<Callable, std::function<bool()>>,
+                      "name a callable that captures owning values by copy before awaiting it");
+    }
+
+    bool await_ready() const { return _predicate(); }
     void await_suspend(Routine::Handle handle);
     void await_resume() const noexcept {}
+
+private:
+    std::function<bool()> _predicate;
 };
 
 /// Resumes at the end of the current frame, after drawing.

@@ -93,13 +93,19 @@ void RoutineScheduler::RunFramePhase() {
             ready = now >= entry->wakeTime;
             break;
         case RoutineEntry::Wait::Until:
+            // Counted as running: a predicate that stops its own routine must not free itself, or
+            // the frame it reads, while it is still being called.
+            entry->running = true;
             ready = entry->predicate && entry->predicate();
+            entry->running = false;
             break;
         case RoutineEntry::Wait::Running:
         case RoutineEntry::Wait::EndOfFrame:
             break;
         }
-        if (ready && !entry->done) {
+        if (entry->stopRequested) {
+            Finish(*entry);
+        } else if (ready && !entry->done) {
             entry->predicate = nullptr;
             Resume(*entry);
         }

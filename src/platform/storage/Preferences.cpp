@@ -24,6 +24,11 @@ public:
         sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
     void Bind(int index, int value) { sqlite3_bind_int(_statement, index, value); }
+    /// A column of another statement's row, of whatever kind it holds.
+    void BindColumn(int index, Statement& row, int column) {
+        sqlite3_bind_value(_statement, index, sqlite3_column_value(row._statement, column));
+    }
+    void Reset() { sqlite3_reset(_statement); }
     /// SQLITE_ROW, SQLITE_DONE or an error code.
     int Step() { return _statement == nullptr ? SQLITE_ERROR : sqlite3_step(_statement); }
     int Int(int column) { return sqlite3_column_int(_statement, column); }
@@ -41,26 +46,92 @@ private:
 constexpr const char* Schema =
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 
+/// Whether the table is ours: the three columns, the key its one primary key. Another shape would
+/// refuse every read and write, or let a key hold two values.
+bool OurShape(sqlite3* db) {
+    Statement columns(db, "SELECT name, pk FROM pragma_table_info('preferences')");
+    int seen = 0;
+    bool keyed = false;
+    while (columns.Step() == SQLITE_ROW) {
+        const std::string name = columns.Text(0);
+        const int primary = columns.Int(1);
+        ++seen;
+        if (name == "key") {
+            keyed = primary == 1;
+        } else if ((name != "kind" && name != "value") || primary != 0) {
+            return false;
+        }
+    }
+    return seen == 3 && keyed;
+}
+
+bool HasTable(sqlite3* db) {
+    Statement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'");
+    return table.Step() == SQLITE_ROW;
+}
+
+bool CopyValues(sqlite3* from, sqlite3* to) {
+    Statement select(from, "SELECT key, kind, value FROM preferences");
+    Statement insert(to, "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)");
+    int step = SQLITE_ROW;
+    while (insert.ok() && (step = select.Step()) == SQLITE_ROW) {
+        insert.Reset();
+        for (int column = 0; column < 3; ++column) {
+            insert.BindColumn(column + 1, select, column);
+        }
+        if (insert.Step() != SQLITE_DONE) {
+            return false;
+        }
+    }
+    return step == SQLITE_DONE;
+}
+
+bool Intact(sqlite3* db) {
+    Statement check(db, "PRAGMA quick_check");
+    return check.Step() == SQLITE_ROW && check.Text(0) == "ok";
+}
+
+/// Where a file we cannot use is set aside: never over one set aside before.
+std::optional<std::filesystem::path> AsideName(const std::filesystem::path& file) {
+    std::error_code error;
+    for (int n = 1; n <= 100; ++n) {
+        auto aside =
+            std::filesystem::path(file.string() + ".unreadable" + (n == 1 ? "" : "." + std::to_string(n)));
+        if (!std::filesystem::exists(std::filesystem::symlink_status(aside, error))) {
+            return aside;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Preferences::Preferences(const std::filesystem::path& file) {
-    if (Open(file)) {
+    std::string why;
+    if (Open(file, why)) {
         return;
     }
     // Not a database we can use: keep it for whoever wants to look, and start afresh.
     std::error_code error;
-    if (std::filesystem::exists(file, error)) {
-        const auto kept = std::filesystem::path(file.string() + ".unreadable");
-        std::filesystem::rename(file, kept, error);
-        if (!error) {
-            Log::Error("Preferences : " + file.string() + " was unreadable and is kept as " + kept.string());
-            if (Open(file)) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+        const std::optional<std::filesystem::path> kept = AsideName(file);
+        if (kept) {
+            std::filesystem::rename(file, *kept, error);
+        }
+        if (kept && !error) {
+            Log::Error("Preferences : " + file.string() + " was unreadable (" + why + ") and is kept as " +
+                       kept->string() + "; the game starts with its defaults");
+            std::string again;
+            if (Open(file, again)) {
                 return;
             }
+            why = again;
         }
     }
-    Log::Error("Preferences : cannot use " + file.string() + "; preferences are kept in memory for this run");
-    Open(":memory:");
+    Log::Error("Preferences : cannot use " + file.string() + " (" + why +
+               "); preferences are kept in memory for this run");
+    std::string ignored;
+    Open(":memory:", ignored);
     _file.clear();
 }
 
@@ -73,26 +144,58 @@ Preferences& Preferences::Current() {
     return Services::Current().preferences();
 }
 
-bool Preferences::Open(const std::filesystem::path& file) {
+bool Preferences::Open(const std::filesystem::path& file, std::string& why) {
     sqlite3_close(_db);
     _db = nullptr;
     std::error_code error;
     if (file != ":memory:" && file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), error);
     }
+    const auto refuse = [this, &why](std::string reason) {
+        why = _db != nullptr && reason.empty() ? sqlite3_errmsg(_db) : std::move(reason);
+        sqlite3_close(_db);
+        _db = nullptr;
+        return false;
+    };
     if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        sqlite3_close(_db);
-        _db = nullptr;
-        return false;
+        return refuse("");
     }
     sqlite3_busy_timeout(_db, 1000);
-    if (sqlite3_exec(_db, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        sqlite3_close(_db);
-        _db = nullptr;
-        return false;
+    // Reading the header tells a file that is no database at all.
+    if (sqlite3_exec(_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return refuse("");
     }
-    _file = file;
+    if (!Intact(_db)) {
+        return refuse("damaged");
+    }
+    if (sqlite3_db_readonly(_db, "main") == 1) {
+        // Readable but not writable: its values are read once, and changes live for this run only.
+        if (!HasTable(_db) || !OurShape(_db)) {
+            return refuse(HasTable(_db) ? "its table has another shape" : "read-only, without preferences");
+        }
+        sqlite3* memory = nullptr;
+        const bool copied = sqlite3_open(":memory:", &memory) == SQLITE_OK &&
+                            sqlite3_exec(memory, Schema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                            CopyValues(_db, memory);
+        sqlite3_close(_db);
+        _db = memory;
+        if (!copied) {
+            return refuse("");
+        }
+        Log::Error("Preferences : " + file.string() + " is read-only; its values are read, and changes are " +
+                   "kept in memory for this run");
+    } else {
+        _file = file;
+    }
+    if (sqlite3_exec(_db, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        _file.clear();
+        return refuse("");
+    }
+    if (!OurShape(_db)) {
+        _file.clear();
+        return refuse("its table has another shape");
+    }
     return true;
 }
 

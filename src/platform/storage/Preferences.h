@@ -15,9 +15,10 @@ namespace platform {
 /// kind at a time: setting an integer replaces a string of the same name and the other way round,
 /// and reading the other kind gives the fallback.
 ///
-/// A file that is not a readable database is kept beside it as "<name>.unreadable" and a fresh
-/// one is started; when even that fails the values live in memory for this run. Failures are
-/// logged, never thrown.
+/// A file that is not a readable database (garbage, damaged, or a table of another shape) is kept
+/// beside it as "<name>.unreadable" (".unreadable.2" and on when that is taken) and a fresh one is
+/// started; a read-only one is read, and changes live in memory for this run, as they do when
+/// nothing else works. Failures are logged, never thrown.
 class Preferences {
 public:
     static constexpr const char* FileName = "preferences.db";
@@ -44,7 +45,8 @@ public:
     const std::filesystem::path& file() const { return _file; }
 
 private:
-    bool Open(const std::filesystem::path& file);
+    /// False, with the reason, when the file is no database, is damaged, or is not ours.
+    bool Open(const std::filesystem::path& file, std::string& why);
     bool Execute(const char* sql);
     void Begin();
     void Fail(std::string_view what);

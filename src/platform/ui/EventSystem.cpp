@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/NavigationBlock.h"
 #include "platform/ui/Selectable.h"
 
 #include <algorithm>
@@ -169,7 +170,11 @@ void EventSystem::ProcessPointer(PointerEventData& data, const glm::vec2& positi
 }
 
 void EventSystem::Press(PointerEventData& data) {
-    _state->ring = false;
+    // A press on a cover over the screen keeps the focus for when the cover opens.
+    const bool keepsFocus = NavigationBlock::Held();
+    if (!keepsFocus) {
+        _state->ring = false;
+    }
     data.pressed = true;
     data.eligibleForClick = true;
     data.dragging = false;
@@ -180,7 +185,7 @@ void EventSystem::Press(PointerEventData& data) {
     const Canvas* canvas = hit != nullptr ? hit->GetComponentInParent<Canvas>() : nullptr;
     data.pressEventCamera = canvas != nullptr ? canvas->eventCamera() : nullptr;
     // Pressing elsewhere than the selection lets go of it.
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != _state->selected.get()) {
+    if (!keepsFocus && ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != _state->selected.get()) {
         SetSelectedGameObject(nullptr);
     }
     SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
@@ -282,6 +287,9 @@ void EventSystem::EnterAndExit(PointerEventData& data, SceneObject* target) {
 }
 
 void EventSystem::Navigate() {
+    if (NavigationBlock::Held()) {
+        return;
+    }
     const Input& input = Input::Current();
     MoveDirection direction = MoveDirection::None;
     if (input.GetKeyDown(Key::Left)) {

@@ -16,7 +16,8 @@ namespace platform {
 /// enters, exits and drags (past a threshold in pixels, scaled by the screen's density) go to the
 /// first handler up the hierarchy. Arrow keys move the selection between selectables, Enter or
 /// Space presses the selected one, the back key (Escape, a gamepad's B) cancels; a gamepad's pad or
-/// left stick and A are arrows and Enter. A ring shows the selection once keys are used.
+/// left stick and A are arrows and Enter. A ring shows the selection once keys are used. While a
+/// `NavigationBlock` holds, keys do nothing and presses keep the selection.
 class EventSystem final : public Behaviour {
 public:
     int pixelDragThreshold = 10;

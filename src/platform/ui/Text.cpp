@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/drawing/text/BidiRuns.h"
 #include "platform/drawing/text/TextLayout.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/Canvas.h"
@@ -58,6 +59,63 @@ std::vector<Token> Tokens(const std::vector<TextRun>& runs) {
 
 int PixelSize(const TextRun& run, float pixelsPerUnit) {
     return std::clamp(static_cast<int>(std::lround(run.size * pixelsPerUnit)), 1, 512);
+}
+
+/// Text in one style on one line, measured by drawing it.
+struct Segment {
+    std::string text;
+    const TextRun* run;
+    float width;
+    float height;
+    std::shared_ptr<Picture> picture;
+};
+
+/// The segments of a line in the order a reader sees them: split where the line's bidirectional
+/// runs change, the right-to-left ones reversed, each piece drawn in its own direction. False,
+/// leaving the line as it is, when it reads left to right throughout.
+template <class Measure>
+bool InVisualOrder(std::vector<Segment>& line, bool rightToLeft, const Measure& measure) {
+    std::string joined;
+    std::vector<std::size_t> starts;
+    for (const Segment& segment : line) {
+        starts.push_back(joined.size());
+        joined += segment.text;
+    }
+    const std::vector<text::BidiRun> runs = text::VisualRuns(joined, rightToLeft);
+    if (runs.size() == 1 && !runs.front().rightToLeft()) {
+        return false;
+    }
+    std::vector<Segment> visual;
+    for (const text::BidiRun& run : runs) {
+        std::vector<std::size_t> covered;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (starts[i] < run.end && run.begin < starts[i] + line[i].text.size()) {
+                covered.push_back(i);
+            }
+        }
+        if (run.rightToLeft()) {
+            std::reverse(covered.begin(), covered.end());
+        }
+        for (const std::size_t i : covered) {
+            const std::size_t from = std::max(starts[i], run.begin);
+            const std::size_t to = std::min(starts[i] + line[i].text.size(), run.end);
+            const std::string part = joined.substr(from, to - from);
+            const std::string drawn = run.rightToLeft() ? text::RightToLeftForm(part) : part;
+            if (drawn == line[i].text) {
+                visual.push_back(line[i]);
+                continue;
+            }
+            Segment piece = line[i];
+            piece.text = part;
+            auto [picture, size] = measure(drawn, *piece.run);
+            piece.picture = picture;
+            piece.width = size.x;
+            piece.height = size.y;
+            visual.push_back(piece);
+        }
+    }
+    line = std::move(visual);
+    return true;
 }
 
 bool SameStyle(const TextRun& a, const TextRun& b) {
@@ -156,15 +214,17 @@ void Text::Build(Layout& layout) const {
     }
 
     // Lines of pieces; each piece is text in one style, measured by drawing it.
-    struct Segment {
-        std::string text;
-        const TextRun* run;
-        float width;
-        float height;
-        std::shared_ptr<Picture> picture;
-    };
     std::vector<std::vector<Segment>> lines(1);
     std::vector<float> widths(1, 0.0f);
+    // Which paragraph each line belongs to: its first strong letter sets every line's direction.
+    std::vector<bool> paragraphsReadRight;
+    for (std::size_t from = 0; from <= plain.size();) {
+        const std::size_t end = std::min(plain.find('\n', from), plain.size());
+        paragraphsReadRight.push_back(
+            text::ReadsRightToLeft(std::string_view(plain).substr(from, end - from)));
+        from = end + 1;
+    }
+    std::vector<std::size_t> paragraphOf(1, 0);
     auto measure = [&](const std::string& piece, const TextRun& run) {
         auto picture = DrawTextRun(piece, PixelSize(run, ppu));
         const glm::vec2 size =
@@ -177,6 +237,7 @@ void Text::Build(Layout& layout) const {
         if (token.newline) {
             lines.emplace_back();
             widths.push_back(0.0f);
+            paragraphOf.push_back(paragraphOf.back() + 1);
             continue;
         }
         if (token.space && lines.back().empty() && lines.size() > 1) {
@@ -192,6 +253,7 @@ void Text::Build(Layout& layout) const {
             }
             lines.emplace_back();
             widths.push_back(0.0f);
+            paragraphOf.push_back(paragraphOf.back());
         }
         std::vector<Segment>& line = lines.back();
         if (!line.empty() && SameStyle(*line.back().run, *token.run)) {
@@ -207,6 +269,16 @@ void Text::Build(Layout& layout) const {
         } else {
             line.push_back({token.text, token.run, size.x, size.y, picture});
             widths.back() += size.x;
+        }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t paragraph = std::min(paragraphOf[i], paragraphsReadRight.size() - 1);
+        if (!lines[i].empty() && InVisualOrder(lines[i], paragraphsReadRight[paragraph], measure)) {
+            // Pieces drawn apart may differ a little from the whole.
+            widths[i] = 0.0f;
+            for (const Segment& segment : lines[i]) {
+                widths[i] += segment.width;
+            }
         }
     }
     std::vector<float> heights;

@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/ui/NavigationBlock.h"
 
 namespace Tamboro::ZibboPub {
 
@@ -12,7 +13,7 @@ void ReturnHome::OnTouch() {
 }
 
 void ReturnHome::Update() {
-    if (platform::Input::Current().GetKeyDown(platform::Key::Escape)) {
+    if (platform::Input::Current().GetKeyDown(platform::Key::Escape) && !platform::NavigationBlock::Held()) {
         OnTouch();
     }
 }

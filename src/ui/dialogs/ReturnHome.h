@@ -6,7 +6,8 @@
 
 namespace Tamboro::ZibboPub {
 
-/// Closes a panel: deactivates `root`, on a call or when the back key goes down.
+/// Closes a panel: deactivates `root`, on a call or when the back key goes down (not while the
+/// screen is covered).
 class ReturnHome : public platform::Behaviour {
 public:
     platform::Ref<platform::SceneObject> root;

@@ -37,6 +37,10 @@ void Transition::OnClose() {
     MonoSingleton::OnClose();
 }
 
+void Transition::OnDisable() {
+    _run->keys.Release();
+}
+
 void Transition::Raise(TransitionState state) {
     transitionEvent.Raise(*this, TransitionEvent{state});
 }
@@ -56,8 +60,6 @@ bool Transition::HasMoved(int remembered) {
            watched->GetCurrentAnimatorStateInfo(0).shortNameHash != remembered;
 }
 
-// Waits are loops over single frames: an awaiter holding a callable, made inside a loop of a
-// routine, is freed twice by this compiler.
 platform::Routine Transition::Move(DataEnum_Animation& trigger) {
     platform::Animator* animator = watchedAnimator();
     const int remembered = animator != nullptr ? animator->GetCurrentAnimatorStateInfo(0).shortNameHash : 0;
@@ -69,9 +71,7 @@ platform::Routine Transition::Move(DataEnum_Animation& trigger) {
         co_return;
     }
     if (animator->GetCurrentAnimatorStateInfo(0).shortNameHash == remembered) {
-        while (!HasMoved(remembered)) {
-            co_await platform::WaitForNextFrame{};
-        }
+        co_await platform::WaitUntil{[&] { return HasMoved(remembered); }};
         animator = watchedAnimator();
         if (animator == nullptr) {
             _run->animationLength = 0.0f;
@@ -84,6 +84,7 @@ platform::Routine Transition::Move(DataEnum_Animation& trigger) {
 }
 
 platform::Routine Transition::Closing() {
+    _run->keys = platform::NavigationBlock::Hold();
     Raise(State::PreClosing);
     transitionSelect.Play();
     if (_run->preDelay > 0.0f) {
@@ -100,6 +101,7 @@ platform::Routine Transition::Opening() {
     co_await Move(outTrigger);
     Raise(State::Opening);
     co_await platform::WaitForSeconds{_run->animationLength};
+    _run->keys.Release();
     Raise(State::Open);
 }
 
@@ -145,18 +147,15 @@ platform::Routine Transition::LoadRoutine(std::vector<std::string> names, std::f
             continue;
         }
         replaced = true;
-        while (!load->isDone()) {
-            co_await platform::WaitForNextFrame{};
-        }
+        co_await platform::WaitUntil{[&] { return load->isDone(); }};
     }
 
     Raise(State::Loading);
-    while (platform::Time::time() - coveredSince < static_cast<double>(delay)) {
-        co_await platform::WaitForNextFrame{};
-    }
+    co_await platform::WaitUntil{
+        [&] { return platform::Time::time() - coveredSince >= static_cast<double>(delay); }};
     Raise(State::Loaded);
-    while (waitFor && !waitFor()) {
-        co_await platform::WaitForNextFrame{};
+    if (waitFor) {
+        co_await platform::WaitUntil{std::move(waitFor)};
     }
     co_await Opening();
 
@@ -179,8 +178,8 @@ platform::Routine Transition::CoverRoutine(std::function<void()> transitionHalf,
         transitionHalf();
     }
     Raise(State::Loaded);
-    while (waitFor && !waitFor()) {
-        co_await platform::WaitForNextFrame{};
+    if (waitFor) {
+        co_await platform::WaitUntil{std::move(waitFor)};
     }
     co_await Opening();
     if (transitionOver) {
@@ -269,6 +268,7 @@ void Transition::AbortAll() {
     const platform::RoutineHandle running = _run->coroutine;
     _run->coroutine = {};
     StopRoutine(running);
+    _run->keys.Release();
     // Stopped half way, the cover's state machine would not answer the next closing trigger.
     if (platform::Animator* animator = watchedAnimator();
         animator != nullptr && animator->controller && !animator->controller->layers.empty()) {

@@ -5,6 +5,7 @@
 #include "core/MonoSingleton.h"
 #include "platform/object/RunState.h"
 #include "platform/routine/Routine.h"
+#include "platform/ui/NavigationBlock.h"
 #include "ui/transition/TransitionStateEvent.h"
 
 #include <functional>
@@ -81,6 +82,8 @@ public:
     /// A running transition is not closed with the environment it was found in: it moves to the
     /// current one, so the cover always opens.
     void OnClose() override;
+    /// Deactivated, the run stops and the keys are let go.
+    void OnDisable() override;
 
 protected:
     void Init() override;
@@ -97,6 +100,8 @@ private:
         int unloadListener = 0;
         /// Length of the closing or opening animation that was last started.
         float animationLength = 0.0f;
+        /// Held from the start of the closing until the cover is open: keys reach nothing under it.
+        platform::NavigationBlock keys;
     };
 
     void Raise(TransitionState state);

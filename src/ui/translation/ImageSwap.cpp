@@ -2,12 +2,13 @@
 
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/translation/LanguageChoice.h"
 
 #include <algorithm>
 
 namespace Tamboro::Tools {
 
-void ImageSwap::OnEnable() {
+void ImageSwap::Show() {
     if (!init) {
         refer = platform::Ref<platform::Image>(GetComponent<platform::Image>());
         init = true;
@@ -15,9 +16,9 @@ void ImageSwap::OnEnable() {
     if (Traduction.empty()) {
         return;
     }
-    const platform::SystemLanguage device = platform::DeviceLanguage::Get();
+    const platform::SystemLanguage current = LanguageChoice::Current();
     auto chosen = std::find_if(Traduction.begin(), Traduction.end(),
-                               [device](const ImgLang& entry) { return entry.lang == device; });
+                               [current](const ImgLang& entry) { return entry.lang == current; });
     if (chosen == Traduction.end()) {
         const auto english = std::find_if(Traduction.rbegin(), Traduction.rend(), [](const ImgLang& entry) {
             return entry.lang == platform::SystemLanguage::English;

@@ -16,8 +16,9 @@ struct ImgLang {
     platform::SystemLanguage lang = platform::SystemLanguage::English;
 };
 
-/// Shows, each time it is enabled, the picture made for the device's language (a picture with
-/// words in it), else the English one, else the first. The table's language plays no part.
+/// Shows, each time it is enabled and whenever the player picks another language, the picture
+/// made for the language the labels show (a picture with words in it), else the English one,
+/// else the first.
 class ImageSwap : public platform::Behaviour {
 public:
     std::vector<ImgLang> Traduction;
@@ -27,7 +28,8 @@ public:
     ImageSwap() = default;
     ImageSwap(const ImageSwap& other) = default;
 
-    void OnEnable() override;
+    void OnEnable() override { Show(); }
+    void Show();
 };
 
 } // namespace Tamboro::Tools

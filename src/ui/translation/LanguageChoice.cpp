@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
+#include "ui/translation/ImageSwap.h"
 #include "ui/translation/Translation.h"
 
 #include <string>
@@ -25,6 +26,16 @@ std::optional<SystemLanguage> LanguageChoice::Stored() {
     return language;
 }
 
+SystemLanguage LanguageChoice::Current() {
+    if (TranslationAsset* table = Translation::LoadPackagedTable()) {
+        return table->GetActiveLang();
+    }
+    if (const std::optional<SystemLanguage> forced = DeviceLanguage::ForcedLanguage()) {
+        return *forced;
+    }
+    return Stored().value_or(DeviceLanguage::Get());
+}
+
 void LanguageChoice::Choose(SystemLanguage language) {
     const std::string_view tag = DeviceLanguage::Tag(language);
     if (tag.empty()) {
@@ -45,6 +56,9 @@ void LanguageChoice::Choose(SystemLanguage language) {
             own->CachedLang(language);
         }
         label->Reenable();
+    }
+    for (ImageSwap* picture : platform::FindObjectsOfType<ImageSwap>()) {
+        picture->Show();
     }
 }
 

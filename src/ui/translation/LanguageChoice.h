@@ -15,7 +15,12 @@ public:
 
     /// The stored choice; nullopt when none was made or the stored text names no language.
     static std::optional<platform::SystemLanguage> Stored();
-    /// Keeps the choice, makes it the packaged table's language and refills every label now.
+    /// The language the labels show: the packaged table's (the forced one, else the choice, else
+    /// the device's, as far as the table has it); without a table the forced one, else the
+    /// choice, else the device's.
+    static platform::SystemLanguage Current();
+    /// Keeps the choice, makes it the packaged table's language and refills every label and
+    /// language picture now.
     static void Choose(platform::SystemLanguage language);
 };
 

@@ -8,12 +8,15 @@
 #include "game/save/SaveManager.h"
 #include "gate/RateMe_Linker.h"
 #include "input/Exit.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/Preferences.h"
 #include "support/EngineFixture.h"
 #include "ui/transition/Transition.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Tamboro::ZibboGloomfen {
 namespace {
@@ -215,8 +218,91 @@ TEST_F(LevelFlowTest, TheBotPlaysTheWholeGameAndARestartKeepsEveryLevelWon) {
     for (ButtonStoryStatus* button : buttons) {
         EXPECT_EQ(button->GetStatus(), EActStatus::WIN) << button->levelName();
         EXPECT_TRUE(Shown(*button, "Star")) << button->levelName();
+        EXPECT_EQ(Shown(*button, "Last Played"), button == buttons.back()) << button->levelName();
     }
     EXPECT_EQ(log().Count(platform::LogLevel::Message, "Init Level "), 0);
+}
+
+// The menu and the map start the lullaby at a random bar; a level plays its own from the start,
+// and across every change of scene no more than one music sounds at a time.
+TEST_F(LevelFlowTest, TheMenuAndTheMapStartTheMusicAtARandomBarAndOnlyOneMusicPlays) {
+    const auto music = [this]() -> const platform::AudioSource* {
+        const platform::AudioSource* found = nullptr;
+        for (const platform::AudioSource* source : world().FindObjectsOfType<platform::AudioSource>()) {
+            if (source->isPlaying() && source->clip && source->clip->name() == "music_loop") {
+                EXPECT_EQ(found, nullptr) << "two musics at once";
+                found = source;
+            }
+        }
+        return found;
+    };
+    // Each music that starts: its source's name and where it was, in seconds, a frame after it began.
+    std::vector<std::pair<std::string, double>> started;
+    const platform::AudioSource* last = nullptr;
+    const auto through = [&](const std::function<void()>& go) {
+        go();
+        for (int frame = 0; frame < 1200 && (frame < 2 || Covered()); ++frame) {
+            StepFrames(1);
+            const platform::AudioSource* now = music();
+            const platform::AudioClip* clip = now != nullptr ? now->clip.get() : nullptr;
+            if (clip != nullptr && now != last) {
+                started.emplace_back(now->sceneObject().name(),
+                                     static_cast<double>(now->timeSamples()) / clip->frequency());
+            }
+            last = now;
+        }
+        StepSeconds(1.0f);
+    };
+    LoadLevel toMap;
+    toMap.toDo = LoadLevel::Action::Selection;
+    through([&] { ASSERT_NE(engine().sceneManager().LoadSceneAsync("Menu"), nullptr); });
+    through([&] { toMap.OnClickEvent(); });
+    through([&] { Buttons().front()->OnPress(nullptr); });
+    through([&] { toMap.OnClickEvent(); });
+    ASSERT_EQ(started.size(), 4u);
+    for (std::size_t i : {0u, 1u, 3u}) {
+        EXPECT_EQ(started[i].first, "MenuMusic") << i;
+        EXPECT_GT(started[i].second, 1.0) << i << ": not from its first bar";
+    }
+    EXPECT_NE(started[0].second, started[1].second);
+    EXPECT_EQ(started[2].first, "Music") << "the level plays its own";
+    EXPECT_LE(started[2].second, 1.5 / 60.0) << "from its start";
+    EXPECT_NE(music(), nullptr);
+    EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+}
+
+// The ring's level is kept in the preferences; what no build writes there rings the first level.
+TEST_F(LevelFlowTest, TheRingOfTheLastLevelWonIsKeptAndOddKeptValuesArePassedOver) {
+    const auto ringed = [this] {
+        std::vector<int> at;
+        const auto buttons = Buttons();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (Shown(*buttons[i], "Last Played")) {
+                at.push_back(static_cast<int>(i));
+            }
+        }
+        return at;
+    };
+    ZibboSelection::Remember(3);
+    RestartEngine();
+    Forget();
+    Show(Map);
+    EXPECT_EQ(ringed(), std::vector<int>{3});
+
+    const std::vector<std::function<void(platform::Preferences&)>> odd{
+        [](platform::Preferences& p) { p.SetInt(ZibboSelection::PreferenceKey, -1); },
+        [](platform::Preferences& p) { p.SetInt(ZibboSelection::PreferenceKey, 7); },
+        [](platform::Preferences& p) { p.SetString(ZibboSelection::PreferenceKey, "three"); },
+    };
+    for (const auto& keep : odd) {
+        keep(platform::Preferences::Current());
+        Forget();
+        log().Clear();
+        Show(Map);
+        EXPECT_EQ(ringed(), std::vector<int>{0});
+        EXPECT_EQ(log().Count(platform::LogLevel::Message, "passed over"), 1);
+        EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+    }
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 // end, a little past it while held, and it settles back on its bound once let go.
 #include "game/camera/CameraManned.h"
 #include "platform/drawing/Camera.h"
+#include "platform/drawing/Screen.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/sdl/OffscreenSurface.h"
 #include "platform/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Tamboro::ZibboGloomfen {
 namespace {
@@ -72,6 +75,54 @@ TEST_F(PannedLevelTest, ASweepPansTheSceneryToItsEndAndItSettlesOnItsBound) {
     EXPECT_GT(Changed(*before, *after), 0.3f);
     const platform::Color sky = after->GetPixel(640, 700);
     EXPECT_LT(sky.r, 0.35f);
+    EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+}
+
+// The level map pans only in a window narrower than its buttons reach (14.8 units); in one that
+// shows them all a sweep moves nothing, not even by the elastic margin.
+class PannedMapTest : public testing_support::EngineFixture {
+protected:
+    ~PannedMapTest() override { platform::Screen::SetSize(_before.x, _before.y); }
+
+private:
+    glm::ivec2 _before{platform::Screen::width(), platform::Screen::height()};
+};
+
+TEST_F(PannedMapTest, TheMapPansOnlyInAWindowNarrowerThanItsButtons) {
+    struct Case {
+        int width;
+        int height;
+        float end;
+    };
+    for (const Case& c :
+         {Case{1280, 720, 0.0f}, Case{1920, 800, 0.0f}, Case{1024, 768, 0.2f}, Case{1280, 1024, 0.65f}}) {
+        platform::Screen::SetSize(c.width, c.height);
+        ASSERT_NE(engine().sceneManager().LoadSceneAsync("0_Menu_LevelSelection"), nullptr);
+        StepFrames(3);
+        auto* camera = CameraManned::MainCamera();
+        ASSERT_NE(camera, nullptr);
+        // Across the sky, from the right towards the left, above every button.
+        const float w = static_cast<float>(c.width);
+        const float y = static_cast<float>(c.height) * 0.8f;
+        TouchDown(0, {w * 0.95f, y});
+        StepFrames(1);
+        float held = 0.0f;
+        for (int i = 1; i <= 10; ++i) {
+            TouchMove(0, {w * (0.95f - 0.08f * static_cast<float>(i)), y});
+            StepFrames(1);
+            held = std::max(held, camera->translationValues.x);
+        }
+        TouchUp(0);
+        StepSeconds(1.0f);
+        const std::string window = std::to_string(c.width) + "x" + std::to_string(c.height);
+        if (c.end == 0.0f) {
+            EXPECT_EQ(held, 0.0f) << window;
+        } else {
+            EXPECT_GT(held, c.end) << window << ": a little past the end while held";
+        }
+        EXPECT_NEAR(camera->translationValues.x, c.end, 0.02f) << window;
+        EXPECT_EQ(world().activeScene().name(), "0_Menu_LevelSelection") << "no button was pressed";
+    }
     EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
 }
 

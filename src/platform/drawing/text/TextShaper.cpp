@@ -1,6 +1,7 @@
 #include "platform/device/SystemLanguage.h"
 #include "platform/drawing/text/FontChain.h"
 #include "platform/drawing/text/TextLayout.h"
+#include "platform/drawing/text/Utf8.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -15,47 +16,6 @@
 
 namespace platform::text {
 namespace {
-
-struct Character {
-    char32_t code = 0;
-    std::uint32_t offset = 0;
-};
-
-// Malformed bytes stand for one replacement character each, so a bad text still lays out.
-std::vector<Character> Decode(std::string_view text) {
-    std::vector<Character> characters;
-    characters.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xE  ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        char32_t code = 0xFFFD;
-        int used = 1;
-        if (length == 1) {
-            code = lead;
-        } else if (length > 1 && i + static_cast<std::size_t>(length) <= text.size()) {
-            code = lead & (0x7F >> length);
-            bool valid = true;
-            for (int k = 1; k < length && valid; ++k) {
-                const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-                valid = (next & 0xC0) == 0x80;
-                code = (code << 6) | (next & 0x3F);
-            }
-            if (valid) {
-                used = length;
-            } else {
-                code = 0xFFFD;
-            }
-        }
-        characters.push_back({code, static_cast<std::uint32_t>(i)});
-        i += static_cast<std::size_t>(used);
-    }
-    return characters;
-}
 
 // The first strong letter decides, as the bidirectional algorithm's paragraph rule does.
 bool ReadsRightToLeft(const std::vector<Character>& characters, std::size_t first, std::size_t last) {
@@ -348,7 +308,7 @@ std::vector<std::size_t> LineBreakOpportunities(std::string_view text, std::stri
 }
 
 bool ReadsRightToLeft(std::string_view text) {
-    const std::vector<Character> characters = Decode(text.substr(0, text.find('\n')));
+    const std::vector<Character> characters = DecodeUtf8(text.substr(0, text.find('\n')));
     return ReadsRightToLeft(characters, 0, characters.size());
 }
 
@@ -363,7 +323,7 @@ TextLayout LayoutText(std::string_view text, int pixelSize, float maxWidth, Text
         return result;
     }
     const std::string tag(language.empty() ? DeviceLanguage::Tag(DeviceLanguage::Get()) : language);
-    const std::vector<Character> characters = Decode(text);
+    const std::vector<Character> characters = DecodeUtf8(text);
     Shaper shaper(text, characters, pixelSize, tag);
 
     struct Line {

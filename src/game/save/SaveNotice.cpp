@@ -7,6 +7,7 @@
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
 #include "platform/time/Clock.h"
+#include "ui/translation/Translation.h"
 
 namespace Tamboro::ZibboGloomfen {
 
@@ -41,6 +42,12 @@ void SaveNotice::Show() {
         label->sortingLayerName = "UI";
         label->sortingOrder = order;
         label->pivot = {0.5f, 0.0f};
+        auto* translation = object.AddComponent<Tools::Translation>();
+        translation->category = TextCategory;
+        translation->catName = "Save";
+        translation->entry = TextEntry;
+        translation->entName = "CannotKeepProgress";
+        translation->Reenable();
         return label;
     };
     platform::TextLabel* label = line(*holder, platform::Color(1.0f, 0.95f, 0.77f), 1001);

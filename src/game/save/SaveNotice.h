@@ -15,6 +15,10 @@ class SaveNotice : public platform::Behaviour {
 public:
     static constexpr const char* Text =
         "We cannot remember your progress this time, but you can keep playing!";
+    /// The line in the player's language: category "Save", entry "CannotKeepProgress" of the
+    /// packaged table (Text stands when the table lacks it).
+    static constexpr int TextCategory = 8;
+    static constexpr int TextEntry = 0;
 
     /// How long the line stays, in seconds.
     float duration = 6.0f;

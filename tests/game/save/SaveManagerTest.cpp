@@ -5,6 +5,7 @@
 #include "game/save/Enable_Object_Saves.h"
 #include "game/save/SaveFileFormat.h"
 #include "game/save/SaveNotice.h"
+#include "platform/device/SystemLanguage.h"
 #include "platform/drawing/TextLabel.h"
 #include "platform/files/Paths.h"
 #include "platform/files/WholeFile.h"
@@ -187,6 +188,10 @@ TEST_F(SaveManagerTest, StaleTemporaryFilesOfACrashedWriteGoOnStart) {
 
 TEST_F(SaveManagerTest, ThePlayerIsToldOnceWhenProgressCannotBeKept) {
     SaveNotice::Reset();
+    platform::DeviceLanguage::Force(platform::SystemLanguage::French);
+    struct Unforce {
+        ~Unforce() { platform::DeviceLanguage::Force(std::nullopt); }
+    } unforce;
     ASSERT_TRUE(platform::WriteFileWhole(dataFolder() / "a-file", "not a folder"));
     platform::Paths::SetPersistentDataPath(dataFolder() / "a-file" / "data");
     manager().SetLevelStatus("Level1", Status::WIN);
@@ -197,7 +202,11 @@ TEST_F(SaveManagerTest, ThePlayerIsToldOnceWhenProgressCannotBeKept) {
     EXPECT_EQ(log().Count(platform::LogLevel::Message, "the player is told"), 1);
     const auto labels = world().FindObjectsOfType<platform::TextLabel>();
     ASSERT_EQ(labels.size(), 2u) << "the line and its shadow";
-    EXPECT_EQ(labels[0]->text, SaveNotice::Text);
+    for (const platform::TextLabel* label : labels) {
+        EXPECT_EQ(label->text,
+                  "Nous ne pouvons pas retenir ta progression cette fois, mais tu peux continuer à jouer !")
+            << "in the player's language, shadow too";
+    }
     StepSeconds(7.0f);
     EXPECT_FALSE(labels[0]->sceneObject().activeInHierarchy()) << "it goes after a while, play goes on";
     platform::Paths::SetPersistentDataPath(dataFolder());

@@ -167,16 +167,22 @@ TEST_F(ControlsTest, TheFocusRingShowsAfterKeysAndGoesWithAPointerPress) {
         if (calls.empty()) {
             return false;
         }
+        // Plain colour like the button, it may share the button's call.
         const auto& last = *calls.back();
-        const Color& c = last.vertices.front().color;
+        const auto lantern = [](const Color& c) { return c.r > 0.9f && c.g > 0.75f && c.b < 0.5f; };
+        if (last.indices.empty() ||
+            !lantern(last.vertices[static_cast<std::size_t>(last.indices.back())].color)) {
+            return false;
+        }
         float left = 1e9f;
         float right = -1e9f;
         for (const auto& vertex : last.vertices) {
-            left = std::min(left, vertex.position.x);
-            right = std::max(right, vertex.position.x);
+            if (lantern(vertex.color)) {
+                left = std::min(left, vertex.position.x);
+                right = std::max(right, vertex.position.x);
+            }
         }
-        return c.r > 0.9f && c.g > 0.75f && c.b < 0.5f && left < Screen({-100, 0}).x &&
-               right > Screen({100, 0}).x;
+        return left < Screen({-100, 0}).x && right > Screen({100, 0}).x;
     };
     EXPECT_FALSE(ringDrawn());
     PressKey(Key::Right);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/drawing/RenderBackend.h"
+#include "platform/drawing/DrawList.h"
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -8,17 +8,15 @@
 namespace platform {
 
 /// Something drawn over every camera at the end of the frame (the interface). Passes register
-/// once, at start-up, and draw in the order they registered. Each frame a pass first prepares what
-/// it will draw and says whether that differs from what it drew last, so a frame that would be
-/// the same everywhere is not drawn again.
+/// once, at start-up, and draw in the order they registered. Each frame a pass gives its
+/// triangles to the world's renderer, which compares them with what it showed last and draws
+/// them with the rest.
 class OverlayPass {
 public:
     virtual ~OverlayPass() = default;
-    /// Collects the frame's triangles for a screen of this size; true when they differ from the
-    /// ones drawn last.
-    virtual bool Prepare(glm::ivec2 size) = 0;
-    /// Sends what was prepared.
-    virtual void Draw(RenderBackend& backend) = 0;
+    /// Adds the frame's triangles for a screen of this size to the list, in drawing order, an
+    /// item for each thing drawn on its own, so a change is found where it is.
+    virtual void Collect(glm::ivec2 size, DrawList& list) = 0;
 
     static void Register(OverlayPass& pass);
     static const std::vector<OverlayPass*>& passes();

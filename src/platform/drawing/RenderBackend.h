@@ -26,6 +26,11 @@ public:
                                std::span<const ScreenVertex> vertices, std::span<const int> indices) = 0;
     /// Shows the frame.
     virtual void EndFrame() = 0;
+    /// Whether what a frame drew stays in place until the next frame draws over it, so a frame
+    /// may draw only where it changed.
+    virtual bool KeepsFrame() const { return false; }
+    /// Shows a frame drawn only inside these rectangles; the rest stays as the last frame left it.
+    virtual void EndPartialFrame(std::span<const Rect> /*regions*/) { EndFrame(); }
     /// Ends a frame that would be the same as the last one: nothing was drawn and the picture
     /// shown stays.
     virtual void RepeatFrame() {}

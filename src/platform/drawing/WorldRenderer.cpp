@@ -1,6 +1,7 @@
 #include "platform/drawing/WorldRenderer.h"
 
 #include "platform/drawing/Camera.h"
+#include "platform/drawing/ChangedRegions.h"
 #include "platform/drawing/OverlayPass.h"
 #include "platform/drawing/Redraw.h"
 #include "platform/drawing/Renderer.h"
@@ -10,15 +11,25 @@
 #include "platform/object/SceneObject.h"
 
 #include <algorithm>
-#include <cstring>
+#include <limits>
 
 namespace platform {
 namespace {
 
-static_assert(sizeof(ScreenVertex) == 8 * sizeof(float), "vertices are compared as bytes");
-
 bool Empty(const Rect& viewport) {
     return viewport.width <= 0.0f || viewport.height <= 0.0f;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const glm::vec2 low = glm::max(a.min(), b.min());
+    const glm::vec2 high = glm::max(low, glm::min(a.max(), b.max()));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// With a pixel to spare, for the backend's rounding of corners.
+bool Overlap(const Rect& bounds, const Rect& region) {
+    return bounds.x <= region.x + region.width + 1.0f && bounds.x + bounds.width >= region.x - 1.0f &&
+           bounds.y <= region.y + region.height + 1.0f && bounds.y + bounds.height >= region.y - 1.0f;
 }
 
 } // namespace
@@ -38,29 +49,65 @@ void WorldRenderer::Draw() {
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         Collect(*cameras[i], _current[i]);
     }
-    bool overlaysChanged = false;
+    _overlay.Clear();
     for (OverlayPass* pass : OverlayPass::passes()) {
-        overlaysChanged = pass->Prepare(size) || overlaysChanged;
+        pass->Collect(size, _overlay);
     }
-    bool same = _drawnBefore && !requested && !overlaysChanged && size == _size && covered == _covered &&
-                _current.size() == _previous.size();
-    for (std::size_t i = 0; i < _current.size() && same; ++i) {
-        same = SameSetting(_current[i], _previous[i]) &&
-               _current[i].drawn.size() == _previous[i].drawn.size() &&
-               UnchangedPrefix(_current[i], &_previous[i]) == _current[i].drawn.size();
-    }
-    _changed = !same;
-    if (same) {
-        // The layers drawn last stay good for the next frame.
+    const bool comparable = FindChanges(requested, size, covered);
+    _changed = !comparable || !_regions.empty();
+    if (!_changed) {
+        // Nothing shown changed: the picture stays, and so do the layers that still hold the
+        // very items drawn now.
         for (std::size_t i = 0; i < _current.size(); ++i) {
-            _current[i].layered = _previous[i].layered;
+            const std::size_t kept = _previous[i].layered;
+            _current[i].layered = kept <= UnchangedPrefix(_current[i], &_previous[i]) ? kept : 0;
+            if (kept > 0 && _current[i].layered == 0) {
+                _backend.ReleaseLayer(static_cast<int>(i));
+            }
         }
-        std::swap(_current, _previous);
         _backend.RepeatFrame();
-        return;
+    } else if (comparable && _backend.KeepsFrame() &&
+               ChangedRegions::Area(_regions) <=
+                   LargestPartialShare * static_cast<float>(size.x) * static_cast<float>(size.y)) {
+        DrawPartial(covered);
+    } else {
+        _regions.clear();
+        DrawWhole(size, covered);
     }
+    std::swap(_current, _previous);
+    std::swap(_overlay, _overlayShown);
+    _size = size;
+    _covered = covered;
+    _drawnBefore = true;
+}
+
+bool WorldRenderer::FindChanges(bool requested, glm::ivec2 size, bool covered) {
+    _changes.clear();
+    _regions.clear();
+    if (!_drawnBefore || requested || size != _size || covered != _covered ||
+        _current.size() != _previous.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < _current.size(); ++i) {
+        const CameraFrame& frame = _current[i];
+        if (!SameSetting(frame, _previous[i]) || !SameView(frame, _previous[i])) {
+            return false;
+        }
+        const std::size_t first = _changes.size();
+        frame.list.AddChanges(_previous[i].list, _changes);
+        // A camera draws nothing outside its viewport.
+        for (std::size_t k = first; k < _changes.size(); ++k) {
+            _changes[k] = Intersection(_changes[k], frame.viewport);
+        }
+    }
+    _overlay.AddChanges(_overlayShown, _changes);
+    _regions = ChangedRegions::Cover(_changes, size);
+    return true;
+}
+
+void WorldRenderer::DrawWhole(glm::ivec2 size, bool covered) {
+    const Rect whole{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
     if (!covered) {
-        const Rect whole{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
         _backend.SetViewport(whole);
         _backend.Clear(Color::black(), whole);
     }
@@ -69,20 +116,58 @@ void WorldRenderer::Draw() {
         const CameraFrame* previous = comparable && i < _previous.size() ? &_previous[i] : nullptr;
         DrawCamera(i, _current[i], previous);
     }
-    const Rect whole{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
-    for (OverlayPass* pass : OverlayPass::passes()) {
-        _backend.SetViewport(whole);
-        pass->Draw(_backend);
-    }
+    _backend.SetViewport(whole);
+    DrawRange(_overlay, 0, nullptr);
     for (std::size_t slot = _current.size(); slot < _layerSlots; ++slot) {
         _backend.ReleaseLayer(static_cast<int>(slot));
     }
     _layerSlots = _current.size();
     _backend.EndFrame();
-    std::swap(_current, _previous);
-    _size = size;
-    _covered = covered;
-    _drawnBefore = true;
+}
+
+void WorldRenderer::DrawPartial(bool covered) {
+    // A layer that holds no more than the unchanged items still serves; one holding an item that
+    // changed is made again, since each later frame copies from it.
+    for (std::size_t i = 0; i < _current.size(); ++i) {
+        CameraFrame& frame = _current[i];
+        const int slot = static_cast<int>(i);
+        const std::size_t kept = _previous[i].layered;
+        const std::size_t unchanged = UnchangedPrefix(frame, &_previous[i]);
+        if (!frame.clears || Empty(frame.viewport) || unchanged == 0) {
+            _backend.ReleaseLayer(slot);
+        } else if (kept > 0 && kept <= unchanged) {
+            frame.layered = kept;
+        } else if (_backend.BeginLayer(slot)) {
+            _backend.SetViewport(frame.viewport);
+            _backend.Clear(frame.background, frame.viewport);
+            DrawRange(frame.list, 0, nullptr, unchanged);
+            _backend.EndLayer();
+            frame.layered = unchanged;
+        }
+    }
+    for (const Rect& region : _regions) {
+        if (!covered) {
+            _backend.SetViewport(region);
+            _backend.Clear(Color::black(), region);
+        }
+        for (std::size_t i = 0; i < _current.size(); ++i) {
+            const CameraFrame& frame = _current[i];
+            const Rect clip = Intersection(frame.viewport, region);
+            if (Empty(clip)) {
+                continue;
+            }
+            _backend.SetViewport(clip);
+            if (frame.layered > 0) {
+                _backend.DrawLayer(static_cast<int>(i), clip);
+            } else if (frame.clears) {
+                _backend.Clear(frame.background, clip);
+            }
+            DrawRange(frame.list, frame.layered, &clip);
+        }
+        _backend.SetViewport(region);
+        DrawRange(_overlay, 0, &region);
+    }
+    _backend.EndPartialFrame(_regions);
 }
 
 void WorldRenderer::Collect(const Camera& camera, CameraFrame& frame) {
@@ -90,14 +175,14 @@ void WorldRenderer::Collect(const Camera& camera, CameraFrame& frame) {
     frame.viewport = camera.pixelRect();
     frame.clears = camera.clearBackground;
     frame.background = camera.backgroundColor;
-    frame.drawn.clear();
-    frame.vertices.clear();
-    frame.indices.clear();
+    frame.list.Clear();
     frame.layered = 0;
     if (Empty(frame.viewport)) {
         return;
     }
     const CameraView view(camera);
+    frame.worldToCamera = view.worldToCamera();
+    frame.projection = view.projection();
     _items.clear();
     std::size_t sequence = 0;
     for (const Renderer* renderer : Renderer::enabledRenderers()) {
@@ -134,11 +219,12 @@ void WorldRenderer::Collect(const Camera& camera, CameraFrame& frame) {
 
 void WorldRenderer::Project(const CameraView& view, CameraFrame& frame) {
     const Camera& camera = view.camera();
-    Drawn drawn{_batch.picture, frame.vertices.size(), _batch.vertices.size(), frame.indices.size(), 0};
+    DrawList& list = frame.list;
+    list.Begin(_batch.picture);
     _cameraSpace.resize(_batch.vertices.size());
     for (std::size_t i = 0; i < _batch.vertices.size(); ++i) {
         _cameraSpace[i] = view.WorldToCameraPoint(_batch.vertices[i].position);
-        frame.vertices.push_back(
+        list.vertices().push_back(
             {view.projection().ToScreen(_cameraSpace[i]), _batch.vertices[i].color, _batch.vertices[i].uv});
     }
     // Triangles reaching in front of the near plane or past the far one are left out whole.
@@ -155,16 +241,12 @@ void WorldRenderer::Project(const CameraView& view, CameraFrame& frame) {
             inside = z >= camera.nearClipPlane && z <= camera.farClipPlane;
         }
         if (inside) {
-            frame.indices.insert(frame.indices.end(), _batch.indices.begin() + static_cast<std::ptrdiff_t>(i),
-                                 _batch.indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+            list.indices().insert(list.indices().end(),
+                                  _batch.indices.begin() + static_cast<std::ptrdiff_t>(i),
+                                  _batch.indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
         }
     }
-    drawn.indexCount = frame.indices.size() - drawn.firstIndex;
-    if (drawn.indexCount == 0) {
-        frame.vertices.resize(drawn.firstVertex);
-        return;
-    }
-    frame.drawn.push_back(std::move(drawn));
+    list.End();
 }
 
 void WorldRenderer::DrawCamera(std::size_t slot, CameraFrame& frame, const CameraFrame* previous) {
@@ -177,7 +259,7 @@ void WorldRenderer::DrawCamera(std::size_t slot, CameraFrame& frame, const Camer
     if (!frame.clears) {
         // A camera drawn over others has nothing of its own below its renderers to keep.
         _backend.ReleaseLayer(layer);
-        DrawRange(frame, 0, frame.drawn.size());
+        DrawRange(frame.list, 0, nullptr);
         return;
     }
     const std::size_t unchanged = UnchangedPrefix(frame, previous);
@@ -188,7 +270,7 @@ void WorldRenderer::DrawCamera(std::size_t slot, CameraFrame& frame, const Camer
     } else if (unchanged > 0 && _backend.BeginLayer(layer)) {
         _backend.SetViewport(frame.viewport);
         _backend.Clear(frame.background, frame.viewport);
-        DrawRange(frame, 0, unchanged);
+        DrawRange(frame.list, 0, nullptr, unchanged);
         _backend.EndLayer();
         _backend.SetViewport(frame.viewport);
         _backend.DrawLayer(layer, frame.viewport);
@@ -197,24 +279,51 @@ void WorldRenderer::DrawCamera(std::size_t slot, CameraFrame& frame, const Camer
         _backend.ReleaseLayer(layer);
         _backend.Clear(frame.background, frame.viewport);
     }
-    DrawRange(frame, frame.layered, frame.drawn.size());
+    DrawRange(frame.list, frame.layered, nullptr);
 }
 
-void WorldRenderer::DrawRange(const CameraFrame& frame, std::size_t first, std::size_t last) {
+void WorldRenderer::DrawRange(const DrawList& list, std::size_t first, const Rect* region, std::size_t last) {
+    const std::vector<DrawList::Item>& items = list.items();
+    last = std::min(last, items.size());
+    const auto reaches = [&](const DrawList::Item& item) {
+        return region == nullptr || Overlap(item.bounds, *region);
+    };
     for (std::size_t i = first; i < last;) {
-        const Drawn& start = frame.drawn[i];
-        _runIndices.clear();
-        std::size_t j = i;
-        for (; j < last && frame.drawn[j].picture == start.picture; ++j) {
-            const Drawn& drawn = frame.drawn[j];
-            const int offset = static_cast<int>(drawn.firstVertex - start.firstVertex);
-            for (std::size_t k = drawn.firstIndex; k < drawn.firstIndex + drawn.indexCount; ++k) {
-                _runIndices.push_back(frame.indices[k] + offset);
-            }
+        if (!reaches(items[i])) {
+            ++i;
+            continue;
         }
-        const Drawn& end = frame.drawn[j - 1];
-        const std::span<const ScreenVertex> vertices(frame.vertices.data() + start.firstVertex,
-                                                     end.firstVertex + end.vertexCount - start.firstVertex);
+        const DrawList::Item& start = items[i];
+        _runIndices.clear();
+        _runVertices.clear();
+        std::size_t end = i;
+        std::size_t j = i;
+        // What does not reach the region is passed over, so the run goes on past it.
+        for (; j < last; ++j) {
+            const DrawList::Item& item = items[j];
+            if (!reaches(item)) {
+                continue;
+            }
+            if (item.picture != start.picture) {
+                break;
+            }
+            const int offset = static_cast<int>(region != nullptr ? _runVertices.size()
+                                                                  : item.firstVertex - start.firstVertex);
+            const int* indices = list.IndicesOf(item);
+            for (std::size_t k = 0; k < item.indexCount; ++k) {
+                _runIndices.push_back(indices[k] + offset);
+            }
+            if (region != nullptr) {
+                _runVertices.insert(_runVertices.end(), list.VerticesOf(item),
+                                    list.VerticesOf(item) + item.vertexCount);
+            }
+            end = j;
+        }
+        const std::span<const ScreenVertex> vertices =
+            region != nullptr
+                ? std::span<const ScreenVertex>(_runVertices)
+                : std::span<const ScreenVertex>(list.VerticesOf(start),
+                                                list.VerticesOf(items[end]) + items[end].vertexCount);
         _backend.DrawTriangles(start.picture, vertices, _runIndices);
         i = j;
     }
@@ -225,26 +334,18 @@ bool WorldRenderer::SameSetting(const CameraFrame& a, const CameraFrame& b) {
            a.background == b.background;
 }
 
-bool WorldRenderer::SameDrawn(const CameraFrame& a, std::size_t i, const CameraFrame& b, std::size_t j) {
-    const Drawn& x = a.drawn[i];
-    const Drawn& y = b.drawn[j];
-    return x.picture == y.picture && x.vertexCount == y.vertexCount && x.indexCount == y.indexCount &&
-           std::memcmp(a.vertices.data() + x.firstVertex, b.vertices.data() + y.firstVertex,
-                       x.vertexCount * sizeof(ScreenVertex)) == 0 &&
-           std::memcmp(a.indices.data() + x.firstIndex, b.indices.data() + y.firstIndex,
-                       x.indexCount * sizeof(int)) == 0;
+bool WorldRenderer::SameView(const CameraFrame& a, const CameraFrame& b) {
+    const ScreenProjection& x = a.projection;
+    const ScreenProjection& y = b.projection;
+    return a.worldToCamera == b.worldToCamera && x.orthographic == y.orthographic &&
+           x.halfHeight == y.halfHeight && x.aspect == y.aspect && x.pixels == y.pixels;
 }
 
 std::size_t WorldRenderer::UnchangedPrefix(const CameraFrame& frame, const CameraFrame* previous) {
     if (previous == nullptr || !SameSetting(frame, *previous)) {
         return 0;
     }
-    const std::size_t count = std::min(frame.drawn.size(), previous->drawn.size());
-    std::size_t unchanged = 0;
-    while (unchanged < count && SameDrawn(frame, unchanged, *previous, unchanged)) {
-        ++unchanged;
-    }
-    return unchanged;
+    return frame.list.UnchangedPrefix(previous->list);
 }
 
 } // namespace platform

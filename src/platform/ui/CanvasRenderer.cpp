@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 namespace platform {
@@ -68,25 +67,8 @@ Rect CanvasRenderer::ScreenBounds(const Canvas& canvas, const SceneObject& objec
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-bool CanvasRenderer::Same(const std::vector<Call>& a, std::size_t countA, const std::vector<Call>& b,
-                          std::size_t countB) {
-    if (countA != countB) {
-        return false;
-    }
-    for (std::size_t i = 0; i < countA; ++i) {
-        const Call& x = a[i];
-        const Call& y = b[i];
-        if (x.picture != y.picture || x.vertices.size() != y.vertices.size() || x.indices != y.indices ||
-            std::memcmp(x.vertices.data(), y.vertices.data(), x.vertices.size() * sizeof(ScreenVertex)) !=
-                0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool CanvasRenderer::Prepare(glm::ivec2 /*size*/) {
-    _callCount = 0;
+void CanvasRenderer::Collect(glm::ivec2 /*size*/, DrawList& list) {
+    _list = &list;
     Canvas::UpdateCanvases();
     const EventSystem* events = EventSystem::current();
     const SceneObject* focused = events != nullptr ? events->focusRingTarget() : nullptr;
@@ -94,25 +76,12 @@ bool CanvasRenderer::Prepare(glm::ivec2 /*size*/) {
     const Canvas* focusCanvas = inside != nullptr ? &inside->drawingCanvas() : nullptr;
     for (const Canvas* canvas : Canvas::DrawingOrder()) {
         DrawTree(*canvas, canvas->sceneObject(), CanvasGroup::Of(*canvas).alpha, std::nullopt);
-        Flush();
         // With its canvas, so what is drawn over the control (a pop-up, the cover) hides its ring.
         if (canvas == focusCanvas) {
             AddFocusRing(ScreenBounds(*canvas, *focused));
-            Flush();
         }
     }
-    return !_drawnOnce || !Same(_calls, _callCount, _drawn, _drawnCount);
-}
-
-void CanvasRenderer::Draw(RenderBackend& backend) {
-    for (std::size_t i = 0; i < _callCount; ++i) {
-        const Call& call = _calls[i];
-        backend.DrawTriangles(call.picture, call.vertices, call.indices);
-    }
-    std::swap(_calls, _drawn);
-    _drawnCount = _callCount;
-    _callCount = 0;
-    _drawnOnce = true;
+    _list = nullptr;
 }
 
 void CanvasRenderer::AddFocusRing(const Rect& bounds) {
@@ -128,6 +97,7 @@ void CanvasRenderer::AddFocusRing(const Rect& bounds) {
                                   {inner.x + radius, inner.y + inner.height - radius},
                                   {inner.x + radius, inner.y + radius},
                                   {inner.x + inner.width - radius, inner.y + radius}};
+    _list->Begin(nullptr);
     std::vector<ScreenVertex> band;
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step <= StepsPerCorner; ++step) {
@@ -149,6 +119,7 @@ void CanvasRenderer::AddFocusRing(const Rect& bounds) {
         AddTriangle(first, std::nullopt);
         AddTriangle(second, std::nullopt);
     }
+    _list->End();
 }
 
 void CanvasRenderer::DrawTree(const Canvas& canvas, const SceneObject& object, float alpha,
@@ -215,10 +186,7 @@ void CanvasRenderer::Emit(const Canvas& canvas, const Graphic& graphic, float al
         if (batch.indices.empty()) {
             continue;
         }
-        if (batch.picture != _picture) {
-            Flush();
-            _picture = batch.picture;
-        }
+        _list->Begin(batch.picture);
         _projected.clear();
         for (const WorldVertex& vertex : batch.vertices) {
             const Color& c = vertex.color;
@@ -240,46 +208,33 @@ void CanvasRenderer::Emit(const Canvas& canvas, const Graphic& graphic, float al
                 AddTriangle(corners, clip);
             }
         }
+        _list->End();
     }
 }
 
 void CanvasRenderer::AddTriangle(const ScreenVertex* corners, const std::optional<Rect>& clip) {
+    std::vector<ScreenVertex>& vertices = _list->vertices();
+    std::vector<int>& indices = _list->indices();
+    const int first = static_cast<int>(vertices.size() - _list->items().back().firstVertex);
     const bool inside = !clip || (clip->Contains(corners[0].position) &&
                                   clip->Contains(corners[1].position) && clip->Contains(corners[2].position));
     if (inside) {
-        const int first = static_cast<int>(_vertices.size());
-        _vertices.insert(_vertices.end(), corners, corners + 3);
-        _indices.insert(_indices.end(), {first, first + 1, first + 2});
+        vertices.insert(vertices.end(), corners, corners + 3);
+        indices.insert(indices.end(), {first, first + 1, first + 2});
         return;
     }
-    std::vector<ScreenVertex> polygon(corners, corners + 3);
-    ClipEdge(polygon, 0, clip->x, false);
-    ClipEdge(polygon, 0, clip->x + clip->width, true);
-    ClipEdge(polygon, 1, clip->y, false);
-    ClipEdge(polygon, 1, clip->y + clip->height, true);
-    if (polygon.size() < 3) {
+    _polygon.assign(corners, corners + 3);
+    ClipEdge(_polygon, 0, clip->x, false);
+    ClipEdge(_polygon, 0, clip->x + clip->width, true);
+    ClipEdge(_polygon, 1, clip->y, false);
+    ClipEdge(_polygon, 1, clip->y + clip->height, true);
+    if (_polygon.size() < 3) {
         return;
     }
-    const int first = static_cast<int>(_vertices.size());
-    _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
-    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
-        _indices.insert(_indices.end(), {first, first + i, first + i + 1});
+    vertices.insert(vertices.end(), _polygon.begin(), _polygon.end());
+    for (int i = 1; i + 1 < static_cast<int>(_polygon.size()); ++i) {
+        indices.insert(indices.end(), {first, first + i, first + i + 1});
     }
-}
-
-void CanvasRenderer::Flush() {
-    if (!_indices.empty()) {
-        if (_callCount == _calls.size()) {
-            _calls.emplace_back();
-        }
-        Call& call = _calls[_callCount++];
-        call.picture = _picture;
-        call.vertices.assign(_vertices.begin(), _vertices.end());
-        call.indices.assign(_indices.begin(), _indices.end());
-    }
-    _vertices.clear();
-    _indices.clear();
-    _picture.reset();
 }
 
 } // namespace platform

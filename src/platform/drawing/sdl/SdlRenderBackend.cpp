@@ -189,22 +189,49 @@ bool SdlRenderBackend::SplitLargeTriangles(int longestSide, std::span<const int>
     return true;
 }
 
+void SdlRenderBackend::Capture() {
+    if (!_captureRequested) {
+        return;
+    }
+    _captureRequested = false;
+    auto picture = std::make_shared<Picture>(_size.x, _size.y);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels().data(),
+                             _size.x * 4) == 0) {
+        _capture = std::move(picture);
+    } else {
+        Log::Error(std::string("Cannot read the frame back: ") + SDL_GetError());
+    }
+}
+
 void SdlRenderBackend::EndFrame() {
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (_captureRequested) {
-        _captureRequested = false;
-        auto picture = std::make_shared<Picture>(_size.x, _size.y);
-        if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels().data(),
-                                 _size.x * 4) == 0) {
-            _capture = std::move(picture);
-        } else {
-            Log::Error(std::string("Cannot read the frame back: ") + SDL_GetError());
-        }
-    }
+    Capture();
     if (_presents) {
         SDL_RenderPresent(_renderer);
     } else {
         SDL_RenderFlush(_renderer);
+    }
+    FreeUnusedTextures();
+}
+
+void SdlRenderBackend::EndPartialFrame(std::span<const Rect> regions) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    Capture();
+    SDL_RenderFlush(_renderer);
+    SDL_Window* window = _presents && _software ? SDL_RenderGetWindow(_renderer) : nullptr;
+    if (window != nullptr) {
+        // The software renderer draws straight into the window's pixels: what changed is all
+        // that needs to reach the screen.
+        _shownRegions.clear();
+        for (const Rect& region : regions) {
+            _shownRegions.push_back(ToSdl(region));
+        }
+        if (SDL_UpdateWindowSurfaceRects(window, _shownRegions.data(),
+                                         static_cast<int>(_shownRegions.size())) != 0) {
+            Log::Error(std::string("Cannot show the frame: ") + SDL_GetError());
+        }
+    } else if (_presents) {
+        SDL_RenderPresent(_renderer);
     }
     FreeUnusedTextures();
 }

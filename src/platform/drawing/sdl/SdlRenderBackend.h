@@ -30,6 +30,11 @@ public:
     void DrawTriangles(const std::shared_ptr<Picture>& picture, std::span<const ScreenVertex> vertices,
                        std::span<const int> indices) override;
     void EndFrame() override;
+    /// The software renderer draws into memory that stays (the surface, or the window's own
+    /// pixels); a GPU's picture is gone once shown.
+    bool KeepsFrame() const override { return _software; }
+    /// In a window, only the regions go to the screen.
+    void EndPartialFrame(std::span<const Rect> regions) override;
     void RepeatFrame() override;
     bool BeginLayer(int slot) override;
     void EndLayer() override;
@@ -57,6 +62,7 @@ private:
     bool SplitLargeTriangles(int longestSide, std::span<const int> indices);
     /// Textures go once their picture is gone.
     void FreeUnusedTextures();
+    void Capture();
 
     SDL_Renderer* _renderer;
     Uint32 _layerFormat;
@@ -69,6 +75,7 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<SDL_Vertex> _split;
     std::vector<SDL_Texture*> _layers;
+    std::vector<SDL_Rect> _shownRegions;
 };
 
 } // namespace platform::sdl

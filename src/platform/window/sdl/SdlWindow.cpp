@@ -5,8 +5,44 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
 
 namespace platform::sdl {
+namespace {
+
+// A GL driver that rasterises on the CPU (Mesa's llvmpipe, softpipe, swrast) draws every pixel of
+// every frame shown: a full-screen copy alone costs milliseconds of a core. SDL's own software
+// renderer draws and shows only what a frame changed. A renderer named by the user is kept.
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_RendererInfo info{};
+    if ((chosen != nullptr && *chosen != '\0') || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        info.name == nullptr || std::string_view(info.name).starts_with("opengl") == false) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int RendererName = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(RendererName) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    std::string lower(reinterpret_cast<const char*>(name));
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"}) {
+        if (lower.find(cpu) != std::string::npos) {
+            Log::Message("The GL driver draws on the CPU (" + lower +
+                         "); the window draws with SDL's software renderer");
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -20,8 +56,14 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
         return;
     }
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (_renderer != nullptr && RasterisesOnTheCpu(_renderer)) {
+        SDL_DestroyRenderer(_renderer);
+        _renderer = nullptr;
+    }
     if (_renderer == nullptr) {
-        // Machines without a GPU driver still get a picture.
+        // Machines without a GPU still get a picture, drawn into the window's own pixels rather
+        // than through a GL texture, so a frame can show only what it changed.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (_renderer == nullptr) {

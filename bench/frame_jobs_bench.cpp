@@ -1,11 +1,15 @@
 // 10,000 frame jobs held, run by the holder's runner in the frame's routine phase, and released,
-// every frame, by owners with a frame-job hook (FrameJobs) and by plain owners, found through the
-// index (FrameJobsIndexed); beside the limit: a plain vector of std::function calls, filled,
-// called and cleared every frame. The counters show what a warmed-up frame allocates in all and
-// in the routine phase, where the runner makes its pass.
+// every frame, by owners with a frame-job hook (FrameJobs), by plain owners, found through the
+// index (FrameJobsIndexed), and by hooked components, which the list keeps alive while held, as the
+// game's own owners are (FrameJobsOfComponents); beside the limit: a plain vector of std::function
+// calls on the same owners, filled, called and cleared every frame. The counters show what a warmed-up frame
+// allocates in all and in the routine phase, where the runner makes its pass.
 #include "core/CoroutineHolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/SceneObject.h"
+#include "platform/scene/World.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -55,12 +59,42 @@ template <class Base> struct WorkerOf : Base {
 using Worker = WorkerOf<Tamboro::Tools::FrameJobHook>;
 using PlainWorker = WorkerOf<Plain>;
 
+class WorkerComponent : public platform::Behaviour, public Tamboro::Tools::FrameJobHook {
+public:
+    std::int64_t ticks = 0;
+    bool Step() {
+        ++ticks;
+        return true;
+    }
+};
+
+template <class Worker> struct Workers {
+    explicit Workers(platform::Engine&) : all(JobCount) {}
+    std::vector<Worker> all;
+};
+template <> struct Workers<WorkerComponent> {
+    explicit Workers(platform::Engine& engine) {
+        for (int i = 0; i < JobCount; ++i) {
+            all.push_back(engine.world().CreateObject("Worker")->AddComponent<WorkerComponent>());
+        }
+    }
+    std::vector<WorkerComponent*> all;
+};
+
+template <class Worker> Worker& Of(Worker& worker) {
+    return worker;
+}
+template <class Worker> Worker& Of(Worker* worker) {
+    return *worker;
+}
+
 template <class Worker> void HoldRunRelease(benchmark::State& state) {
     using Tamboro::Tools::CoroutineHolder;
     using Tamboro::Tools::Poolable;
     platform::Log::SetConsoleEnabled(false);
     platform::Engine engine;
-    std::vector<Worker> workers(JobCount);
+    Workers<Worker> made(engine);
+    auto& workers = made.all;
     // Counted over the routine phase alone, where the runner makes its pass.
     std::int64_t passAllocations = 0;
     std::int64_t phaseStart = 0;
@@ -72,12 +106,12 @@ template <class Worker> void HoldRunRelease(benchmark::State& state) {
         }
     });
     auto frame = [&] {
-        for (Worker& worker : workers) {
-            CoroutineHolder::HoldPoolable(Poolable::Of<&Worker::Step>(&worker));
+        for (auto& worker : workers) {
+            CoroutineHolder::HoldPoolable(Poolable::Of<&Worker::Step>(&Of(worker)));
         }
         engine.Tick();
-        for (Worker& worker : workers) {
-            CoroutineHolder::ReleasePoolable(Poolable::Of<&Worker::Step>(&worker));
+        for (auto& worker : workers) {
+            CoroutineHolder::ReleasePoolable(Poolable::Of<&Worker::Step>(&Of(worker)));
         }
     };
     frame();
@@ -92,7 +126,7 @@ template <class Worker> void HoldRunRelease(benchmark::State& state) {
     state.counters["allocations/pass"] =
         static_cast<double>(passAllocations) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * JobCount);
-    benchmark::DoNotOptimize(workers.front().ticks);
+    benchmark::DoNotOptimize(Of(workers.front()).ticks);
 }
 void FrameJobs(benchmark::State& state) {
     HoldRunRelease<Worker>(state);
@@ -104,14 +138,21 @@ void FrameJobsIndexed(benchmark::State& state) {
 }
 BENCHMARK(FrameJobsIndexed)->Unit(benchmark::kMicrosecond);
 
-void StdFunctionVectorLimit(benchmark::State& state) {
-    std::vector<Worker> workers(JobCount);
+void FrameJobsOfComponents(benchmark::State& state) {
+    HoldRunRelease<WorkerComponent>(state);
+}
+BENCHMARK(FrameJobsOfComponents)->Unit(benchmark::kMicrosecond);
+
+template <class Worker> void StdFunctionVector(benchmark::State& state) {
+    platform::Log::SetConsoleEnabled(false);
+    platform::Engine engine;
+    Workers<Worker> made(engine);
     std::vector<std::function<bool()>> jobs;
     jobs.reserve(JobCount);
     const std::int64_t before = allocations.load();
     for (auto _ : state) {
-        for (Worker& worker : workers) {
-            jobs.emplace_back([&worker] { return worker.Step(); });
+        for (auto& worker : made.all) {
+            jobs.emplace_back([&worker] { return Of(worker).Step(); });
         }
         for (const auto& job : jobs) {
             benchmark::DoNotOptimize(job());
@@ -121,9 +162,18 @@ void StdFunctionVectorLimit(benchmark::State& state) {
     state.counters["allocations/frame"] =
         static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * JobCount);
-    benchmark::DoNotOptimize(workers.front().ticks);
+    benchmark::DoNotOptimize(Of(made.all.front()).ticks);
+}
+void StdFunctionVectorLimit(benchmark::State& state) {
+    StdFunctionVector<Worker>(state);
 }
 BENCHMARK(StdFunctionVectorLimit)->Unit(benchmark::kMicrosecond);
+
+// The limit for the components: the same calls on the same components.
+void StdFunctionVectorOfComponentsLimit(benchmark::State& state) {
+    StdFunctionVector<WorkerComponent>(state);
+}
+BENCHMARK(StdFunctionVectorOfComponentsLimit)->Unit(benchmark::kMicrosecond);
 
 // The pass alone: the same jobs stay held and are called once per frame.
 void FrameJobsHeldAcrossFrames(benchmark::State& state) {

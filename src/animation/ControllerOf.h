@@ -3,8 +3,8 @@
 #include "animation/Controller.h"
 #include "animation/Player.h"
 #include "core/ReportOnce.h"
-#include "core/RunState.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 #include "platform/object/SceneObject.h"
 #include "platform/time/Random.h"
 
@@ -194,7 +194,7 @@ private:
         }
     }
 
-    RunState<Running> _run;
+    platform::RunState<Running> _run;
 };
 
 } // namespace Tamboro::Tools

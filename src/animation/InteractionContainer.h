@@ -4,8 +4,8 @@
 #include "animation/ContainerOf.h"
 #include "animation/InteractionPlayer.h"
 #include "animation/Selector.h"
-#include "core/RunState.h"
 #include "platform/data/SceneEvent.h"
+#include "platform/object/RunState.h"
 
 #include <memory>
 #include <vector>
@@ -26,7 +26,7 @@ struct InteractionContainer : ContainerOf<InteractionPlayer> {
     std::shared_ptr<InteractionPlayer> Play(platform::SceneObject* object) override;
 
 private:
-    RunState<bool> _playing;
+    platform::RunState<bool> _playing;
 };
 
 } // namespace Tamboro::Tools

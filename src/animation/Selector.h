@@ -3,8 +3,8 @@
 #include "animation/Controller.h"
 #include "animation/SelectionPlayType.h"
 #include "animation/TimerObject.h"
-#include "core/RunState.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 
 #include <memory>
 #include <vector>
@@ -65,7 +65,7 @@ private:
     Pending& State();
     void Add(float delay, std::function<void()> command);
 
-    RunState<std::shared_ptr<Pending>> _run;
+    platform::RunState<std::shared_ptr<Pending>> _run;
 };
 
 } // namespace Tamboro::Tools

@@ -4,9 +4,16 @@
 
 namespace gloomfen {
 
+FramePacing::Timer FramePacing::SteadyTimer() {
+    Timer timer;
+    timer.now = [] { return Clock::now(); };
+    timer.sleepUntil = [](Clock::time_point until) { std::this_thread::sleep_until(until); };
+    return timer;
+}
+
 void FramePacing::EndFrame(bool shownChanged) {
     _unchangedFrames = shownChanged ? 0 : _unchangedFrames + 1;
-    const auto now = Clock::now();
+    const auto now = _timer.now();
     const auto period = _window.vsyncPeriod();
     if (shownChanged && period && now - _frameStart >= *period * 4 / 5) {
         return;
@@ -18,7 +25,7 @@ void FramePacing::EndFrame(bool shownChanged) {
         }
         return;
     }
-    std::this_thread::sleep_until(_frameStart + FrameTime);
+    _timer.sleepUntil(_frameStart + FrameTime);
 }
 
 } // namespace gloomfen

@@ -3,6 +3,8 @@
 #include "platform/window/Window.h"
 
 #include <chrono>
+#include <functional>
+#include <utility>
 
 namespace gloomfen {
 
@@ -16,21 +18,30 @@ class FramePacing {
 public:
     using Clock = std::chrono::steady_clock;
 
+    /// Where the time is read and the thread sleeps: the steady clock unless a test drives its own.
+    struct Timer {
+        std::function<Clock::time_point()> now;
+        std::function<void(Clock::time_point)> sleepUntil;
+    };
+    static Timer SteadyTimer();
+
     static constexpr std::chrono::microseconds FrameTime{16667};
     static constexpr std::chrono::microseconds IdleFrameTime{50000};
     static constexpr int FramesBeforeIdle = 30;
 
-    explicit FramePacing(platform::Window& window) : _window(window) {}
+    explicit FramePacing(platform::Window& window, Timer timer = SteadyTimer())
+        : _window(window), _timer(std::move(timer)), _frameStart(_timer.now()) {}
 
     /// Called as a frame starts.
-    void StartFrame() { _frameStart = Clock::now(); }
+    void StartFrame() { _frameStart = _timer.now(); }
     /// Called once the frame is drawn: waits as long as the frame should last.
     void EndFrame(bool shownChanged);
     bool idle() const { return _unchangedFrames >= FramesBeforeIdle; }
 
 private:
     platform::Window& _window;
-    Clock::time_point _frameStart = Clock::now();
+    Timer _timer;
+    Clock::time_point _frameStart;
     int _unchangedFrames = 0;
 };
 

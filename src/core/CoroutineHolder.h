@@ -25,8 +25,17 @@ public:
             _enumerators.Hold(job);
         }
     }
+    template <auto Operation, class Owner> static void HoldPoolable(const PoolableOf<Operation, Owner>& job) {
+        if (job && (_running || StartRunner())) {
+            _enumerators.Hold(job);
+        }
+    }
     /// Removes the held job equal to this one; false when none is held.
     static bool ReleasePoolable(const Poolable& job) { return _enumerators.Release(job); }
+    template <auto Operation, class Owner>
+    static bool ReleasePoolable(const PoolableOf<Operation, Owner>& job) {
+        return _enumerators.Release(job);
+    }
 
     static const FrameJobList& enumerators() { return _enumerators; }
     static bool running() { return _running; }

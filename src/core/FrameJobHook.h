@@ -21,11 +21,11 @@ public:
 private:
     friend class FrameJobList;
 
-    /// The list holding the job of the place, its operation (so that releasing it reads nothing
-    /// of the list), and its position there + 1; null when free.
-    FrameJobList* _list = nullptr;
-    const void* _operation = nullptr;
+    /// The position + 1 of the place's job in its list, and the list's number; 0 when free. Eight
+    /// bytes in all: an owner grows by no more than a pointer, and the lines that holding and
+    /// releasing touch stay few.
     std::uint32_t _position = 0;
+    std::uint16_t _list = 0;
     /// Once a job found the place taken, the owner's jobs may also be in the index.
     bool _spilled = false;
 };

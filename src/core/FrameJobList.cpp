@@ -2,10 +2,52 @@
 
 #include "platform/log/Log.h"
 
+#include <array>
 #include <exception>
+#include <mutex>
 #include <string>
 
 namespace Tamboro::Tools {
+namespace {
+
+/// The lists by number, so that a hook names its list in two bytes. A fixed table: a hook that
+/// goes looks its list up without a lock, while other lists are made elsewhere.
+struct Numbers {
+    std::mutex lock;
+    std::array<FrameJobList*, 4096> lists{};
+};
+
+Numbers& ListNumbers() {
+    static Numbers numbers;
+    return numbers;
+}
+
+} // namespace
+
+FrameJobList::FrameJobList() {
+    Numbers& numbers = ListNumbers();
+    const std::lock_guard guard(numbers.lock);
+    for (std::size_t number = 1; number < numbers.lists.size(); ++number) {
+        if (numbers.lists[number] == nullptr) {
+            numbers.lists[number] = this;
+            _number = static_cast<std::uint16_t>(number);
+            return;
+        }
+    }
+}
+
+FrameJobList::~FrameJobList() {
+    Clear();
+    if (_number != 0) {
+        Numbers& numbers = ListNumbers();
+        const std::lock_guard guard(numbers.lock);
+        numbers.lists[_number] = nullptr;
+    }
+}
+
+FrameJobList& FrameJobList::Numbered(std::uint16_t number) {
+    return *ListNumbers().lists[number];
+}
 
 std::uint32_t FrameJobList::Tag(const void* owner, const void* operation) {
     auto hash = reinterpret_cast<std::uintptr_t>(owner) * 0x9E3779B97F4A7C15ull;
@@ -79,11 +121,12 @@ bool FrameJobList::Contains(const Poolable& job) const {
 // Out of line, like keeping alive below, so that adding a job stays small enough to inline.
 void FrameJobList::MakeRoom() {
     _jobs.resize(_jobs.empty() ? 64 : _jobs.size() * 2);
+    _hooks.resize(_jobs.size());
 }
 
 // Out of line: most jobs keep nothing alive, and the hold stays small enough to inline.
-void FrameJobList::KeepAlive(const Poolable& job) {
-    _keeps.push_back(Keep{_count, job._keep});
+void FrameJobList::KeepAlive(std::shared_ptr<void> keep) {
+    _keeps.push_back(Keep{_count, std::move(keep)});
 }
 
 bool FrameJobList::HoldSearched(const Poolable& job) {
@@ -95,13 +138,11 @@ bool FrameJobList::HoldSearched(const Poolable& job) {
         if (Hooked(*hook, job._operation)) {
             return false;
         }
-        if (hook->_list != nullptr) {
+        if (hook->_list != 0 || _number == 0) {
+            // Its place is taken, or this list hooks nothing: the owner's jobs are in the index.
             hook->_spilled = true;
         } else if (!hook->_spilled || !Contains(job)) {
-            hook->_list = this;
-            hook->_operation = job._operation;
-            hook->_position = static_cast<std::uint32_t>(_count + 1);
-            Append(job, hook);
+            AppendJob(job, hook);
             return true;
         }
     }
@@ -132,7 +173,7 @@ bool FrameJobList::HoldIndexed(const Poolable& job) {
     }
     _slots[at] = Slot{static_cast<std::uint32_t>(_count + 1), tag};
     ++_used;
-    Append(job, nullptr);
+    AppendJob(job, nullptr);
     return true;
 }
 
@@ -163,8 +204,8 @@ void FrameJobList::RemoveAt(std::size_t position) {
     if (!job.held()) {
         return;
     }
-    if (job.hook != nullptr) {
-        RemoveHooked(*job.hook);
+    if (FrameJobHook* hook = _hooks[position]) {
+        RemoveHooked(*hook);
         return;
     }
     const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
@@ -239,13 +280,15 @@ void FrameJobList::Compact() {
             ++keepWrite;
         }
         if (write != read) {
-            if (job.hook != nullptr) {
-                job.hook->_position = static_cast<std::uint32_t>(write + 1);
+            FrameJobHook* hook = _hooks[read];
+            if (hook != nullptr) {
+                hook->_position = static_cast<std::uint32_t>(write + 1);
             } else {
                 const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
                 _slots[at].position = static_cast<std::uint32_t>(write + 1);
             }
             _jobs[write] = job;
+            _hooks[write] = hook;
         }
         ++write;
     }
@@ -255,10 +298,9 @@ void FrameJobList::Compact() {
 
 void FrameJobList::Clear() {
     for (std::size_t i = 0; i < _count; ++i) {
-        const Job& job = _jobs[i];
-        if (job.held() && job.hook != nullptr) {
-            job.hook->_list = nullptr;
-            job.hook->_position = 0;
+        if (FrameJobHook* hook = _hooks[i]; _jobs[i].held() && hook != nullptr) {
+            hook->_list = 0;
+            hook->_position = 0;
         }
     }
     _count = 0;

@@ -1,6 +1,7 @@
 #include "core/ManagedEnvironment.h"
 
 #include "core/ClassName.h"
+#include "platform/engine/EngineScoped.h"
 #include "platform/log/Log.h"
 
 #include <cstdio>
@@ -20,6 +21,25 @@ ManagedEnvironment& ManagedEnvironment::Instance() {
         _instance->SwitchEnvironment(ROOT_NAME);
     }
     return *_instance;
+}
+
+void ManagedEnvironment::CloseAll() {
+    std::unique_ptr<ManagedEnvironment> ending;
+    {
+        std::lock_guard guard(_lock);
+        ending = std::move(_instance);
+    }
+    if (!ending) {
+        return;
+    }
+    // Outside the lock: an object closing may look up the registry, and finds the fresh one.
+    for (const auto& environment : ending->_environments) {
+        for (const auto& [type, entry] : environment->entries) {
+            if (IEnvironmentObject* object = entry.get()) {
+                object->OnClose();
+            }
+        }
+    }
 }
 
 IEnvironmentObject* ManagedEnvironment::Entry::get() const {
@@ -178,5 +198,10 @@ std::string ManagedEnvironment::ToString() const {
     }
     return text;
 }
+
+namespace {
+// The engine's objects are gone by then; the plain singletons it made go with them.
+const bool closedWithEngine = platform::EngineScoped::Register(&ManagedEnvironment::CloseAll);
+} // namespace
 
 } // namespace Tamboro::Tools

@@ -54,6 +54,10 @@ public:
     const std::string& transitionEnv() const { return _transitionEnv; }
     void SetTransitionEnv(std::string envName) { _transitionEnv = std::move(envName); }
 
+    /// Closes every object of every environment and starts again with an empty root, current:
+    /// what the engine's end leaves for the next engine in the process.
+    static void CloseAll();
+
     /// A readable dump of the registry, written to the log on every switch and close.
     std::string ToString() const;
 

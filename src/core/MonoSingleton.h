@@ -44,7 +44,7 @@ public:
                 registry.Set(key, instance);
                 instance->sceneObject().SetName("[SINGLETON]" + ShortClassName(key));
             }
-            instance->managedItem = true;
+            instance->_state->managed = true;
             static_cast<MonoSingletonBase*>(instance)->Init();
         }
         return dynamic_cast<S*>(registry.Get(key));
@@ -56,7 +56,7 @@ protected:
 private:
     template <class S> static S* FindUnregistered() {
         for (S* candidate : platform::FindObjectsOfType<S>()) {
-            if (!candidate->managedItem && !candidate->destroyRequested() && !candidate->leaving()) {
+            if (!candidate->managedItem() && !candidate->destroyRequested() && !candidate->leaving()) {
                 return candidate;
             }
         }

@@ -21,7 +21,7 @@ void MonoSingletonBase::SetQuit() {
 
 void MonoSingletonBase::OnClose() {
     // One whose scene was unloaded is already on its way out with its object.
-    if (_destroyed) {
+    if (_state->destroyed) {
         return;
     }
     platform::Destroy(this);
@@ -34,7 +34,7 @@ void MonoSingletonBase::Start() {
     const auto* leavingOne = dynamic_cast<const MonoSingletonBase*>(registered);
     if (registered == nullptr || (leavingOne != nullptr && leavingOne != this && leavingOne->leaving())) {
         registry.Set(type, this);
-        managedItem = true;
+        _state->managed = true;
         Init();
     } else if (registered != this) {
         Deinit();
@@ -42,7 +42,7 @@ void MonoSingletonBase::Start() {
 }
 
 void MonoSingletonBase::OnDestroy() {
-    _destroyed = true;
+    _state->destroyed = true;
     Deinit();
 }
 
@@ -52,8 +52,7 @@ void MonoSingletonBase::OnApplicationQuit() {
 
 namespace {
 const auto registration =
-    platform::RegisterClass<MonoSingletonBase, platform::Behaviour>("Tamboro.Tools.MonoSingletonBase")
-        .Field("managedItem", &MonoSingletonBase::managedItem);
+    platform::RegisterClass<MonoSingletonBase, platform::Behaviour>("Tamboro.Tools.MonoSingletonBase");
 } // namespace
 
 } // namespace Tamboro::Tools

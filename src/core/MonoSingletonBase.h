@@ -2,6 +2,7 @@
 
 #include "core/IEnvironmentObject.h"
 #include "platform/object/Behaviour.h"
+#include "platform/object/RunState.h"
 
 #include <cstdint>
 #include <typeindex>
@@ -12,12 +13,9 @@ namespace Tamboro::Tools {
 /// that override Start, OnDestroy or OnApplicationQuit call these versions.
 class MonoSingletonBase : public platform::Behaviour, public IEnvironmentObject {
 public:
-    MonoSingletonBase() = default;
-    /// A copy has not been registered, whatever its original was.
-    MonoSingletonBase(const MonoSingletonBase& other) : Behaviour(other) {}
-
-    /// True once this component has been registered as the instance of its type.
-    bool managedItem = false;
+    /// True once this component has been registered as the instance of its type. A copy has
+    /// not been, whatever its original was.
+    bool managedItem() const { return _state->managed; }
 
     /// Set when the running engine starts quitting: from then on no singleton component is
     /// searched for or created. A later engine in the same process starts with it clear.
@@ -26,7 +24,7 @@ public:
 
     /// Its OnDestroy has run (its scene was unloaded in this frame) and only its memory waits for
     /// the end of the frame: a lookup must not hand it out meanwhile.
-    bool leaving() const { return _destroyed; }
+    bool leaving() const { return _state->destroyed; }
 
     /// Destroys this component (not its object).
     void OnClose() override;
@@ -46,8 +44,13 @@ protected:
     virtual void Deinit() {}
 
 private:
+    struct Registration {
+        bool managed = false;
+        bool destroyed = false;
+    };
+
     static std::uint64_t _quitEngine;
-    bool _destroyed = false;
+    platform::RunState<Registration> _state;
 };
 
 } // namespace Tamboro::Tools

@@ -20,6 +20,8 @@ template <class C> struct OperationClass<bool (C::*)() const> { using type = con
 template <class C> struct OperationClass<bool (C::*)() const noexcept> { using type = const C; };
 } // namespace detail
 
+template <auto Operation, class Owner> class PoolableOf;
+
 /// A frame job: an owner and one of its operations, called once per pass of the frame-job runner
 /// until it returns false. Two jobs are equal when they have the same owner and operation, so a
 /// freshly made job identifies one held earlier. A job whose owner is an engine object is dropped
@@ -29,29 +31,10 @@ public:
     Poolable() = default;
 
     /// The job calling owner->*Operation (a member of the owner's class or a base, returning bool
-    /// and taking nothing).
-    template <auto Operation, class Owner> static Poolable Of(Owner* owner) {
-        using Class = typename detail::OperationClass<decltype(Operation)>::type;
-        static_assert(std::is_base_of_v<std::remove_const_t<Class>, std::remove_const_t<Owner>>,
-                      "a frame job's operation is a member of its owner taking nothing and returning bool");
-        Poolable job;
-        if (owner == nullptr) {
-            return job;
-        }
-        // Seen as the operation's own class, the owner is one address however it was passed.
-        Class* self = owner;
-        job._target = const_cast<std::remove_const_t<Class>*>(self);
-        job._operation = &detail::operationKey<Operation>;
-        job._call = [](void* target) { return (static_cast<Class*>(target)->*Operation)(); };
-        if constexpr (std::is_base_of_v<platform::Object, std::remove_const_t<Owner>>) {
-            job._handle = owner->handle().get();
-            job._keep = owner->handle();
-        }
-        // By the operation's class, like the owner's address, so every job of it finds one hook.
-        if constexpr (std::is_base_of_v<FrameJobHook, std::remove_const_t<Class>>) {
-            job._hook = const_cast<std::remove_const_t<Class>*>(self);
-        }
-        return job;
+    /// and taking nothing). It keeps its operation in its type, so holding and releasing it make
+    /// nothing they do not use; it converts to a Poolable.
+    template <auto Operation, class Owner> static PoolableOf<Operation, Owner> Of(Owner* owner) {
+        return PoolableOf<Operation, Owner>(owner);
     }
 
     /// A job of a free callable; equal only to its own copies. Its callable carries a hook.
@@ -70,6 +53,7 @@ public:
 
 private:
     friend class FrameJobList;
+    template <auto Operation, class Owner> friend class PoolableOf;
 
     void* _target = nullptr;
     const void* _operation = nullptr;
@@ -78,6 +62,54 @@ private:
     FrameJobHook* _hook = nullptr;
     /// Keeps the owner's handle, or the callable of a free job.
     std::shared_ptr<void> _keep;
+};
+
+/// A job made by Poolable::Of: the owner alone, with the operation in the type.
+template <auto Operation, class Owner> class PoolableOf {
+    using Class = typename detail::OperationClass<decltype(Operation)>::type;
+    using Mutable = std::remove_const_t<Class>;
+    static_assert(std::is_base_of_v<Mutable, std::remove_const_t<Owner>>,
+                  "a frame job's operation is a member of its owner taking nothing and returning bool");
+
+public:
+    static constexpr bool objectOwner = std::is_base_of_v<platform::Object, std::remove_const_t<Owner>>;
+    /// By the operation's class, like the owner's address, so every job of it finds one hook.
+    static constexpr bool hooked = std::is_base_of_v<FrameJobHook, Mutable>;
+
+    explicit PoolableOf(Owner* owner) : _owner(owner) {}
+
+    explicit operator bool() const { return _owner != nullptr; }
+    operator Poolable() const {
+        Poolable job;
+        if (_owner == nullptr) {
+            return job;
+        }
+        job._target = target();
+        job._operation = operation();
+        job._call = &Call;
+        if constexpr (objectOwner) {
+            job._handle = _owner->handle().get();
+            job._keep = _owner->handle();
+        }
+        job._hook = hook();
+        return job;
+    }
+
+    /// Seen as the operation's own class, the owner is one address however it was passed.
+    void* target() const { return const_cast<Mutable*>(static_cast<Class*>(_owner)); }
+    static const void* operation() { return &detail::operationKey<Operation>; }
+    static bool Call(void* target) { return (static_cast<Class*>(target)->*Operation)(); }
+    FrameJobHook* hook() const {
+        if constexpr (hooked) {
+            return const_cast<Mutable*>(static_cast<Class*>(_owner));
+        } else {
+            return nullptr;
+        }
+    }
+    Owner* owner() const { return _owner; }
+
+private:
+    Owner* _owner;
 };
 
 } // namespace Tamboro::Tools

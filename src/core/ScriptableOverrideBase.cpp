@@ -3,6 +3,7 @@
 #include "core/AssetSource.h"
 #include "core/ClassName.h"
 #include "core/GUIDGenerator.h"
+#include "platform/engine/EngineScoped.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -56,6 +57,8 @@ ScriptableOverrideBase::Scriptables(std::type_index family,
 }
 
 namespace {
+// A family found empty (content without its folder) has no asset whose freeing would tell.
+const bool forgottenWithEngine = platform::EngineScoped::Register(&ScriptableOverrideBase::ClearCache);
 const auto registration = platform::RegisterClass<ScriptableOverrideBase, platform::DataAsset>(
                               "Tamboro.Tools.ScriptableOverrideBase")
                               .Field("IsDefault", &ScriptableOverrideBase::IsDefault)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/RunState.h"
 #include "game/TriggerInteraction.h"
 #include "game/TriggerSelection.h"
 #include "platform/object/Behaviour.h"
+#include "platform/object/RunState.h"
 #include "ui/transition/Transition.h"
 
 #include <vector>
@@ -33,7 +33,7 @@ private:
         int subscription = 0;
     };
 
-    Tools::RunState<Running> _run;
+    platform::RunState<Running> _run;
 };
 
 } // namespace Tamboro::ZibboGloomfen

@@ -13,8 +13,8 @@ namespace Tamboro::ZibboGloomfen {
 class StateAble;
 
 /// The game's one global state and the components registered for each state. Made on first use
-/// from the default state table and kept for the process, so the state carries over between
-/// scenes.
+/// from the default state table and kept until the engine ends, so the state carries over between
+/// scenes; a game started again begins from the table's default state.
 class GameStates : public Tools::Singleton<GameStates> {
 public:
     std::string currentState;
@@ -22,8 +22,7 @@ public:
     std::unordered_map<std::string, std::vector<platform::Ref<StateAble>>> objects;
 
     /// The state table in use; null when the game ships none. When the resource store has freed
-    /// it (an engine shut down and another booted), the default table is taken again and the
-    /// state and registrations carry on.
+    /// it, the default table is taken again and the state and registrations carry on.
     GameStatesData* gameStateData();
 
     /// Disables the components of the current state, then enables those of the new one; entries

@@ -1,6 +1,7 @@
 #include "game/ScriptableOverrideBase.h"
 
 #include "core/GUIDGenerator.h"
+#include "platform/engine/EngineScoped.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/resources/Resources.h"
 
@@ -39,6 +40,8 @@ std::vector<platform::DataAsset*> ScriptableOverrideBase::LoadAssets() {
 }
 
 namespace {
+// A kind found empty has no asset whose freeing would tell.
+const bool forgottenWithEngine = platform::EngineScoped::Register(&ScriptableOverrideBase::ClearCache);
 const auto registration = platform::RegisterClass<ScriptableOverrideBase, platform::DataAsset>(
                               "Tamboro.ZibboGloomfen.ScriptableOverrideBase")
                               .Field("IsDefault", &ScriptableOverrideBase::IsDefault);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Property/MinMaxSlider.h"
+#include "platform/object/RunState.h"
 #include "platform/ui/Text.h"
 #include "ui/dialogs/PopUpBase.h"
 
@@ -90,7 +91,7 @@ private:
     platform::Routine WatchPanel(std::uint64_t check);
     platform::Routine DelayedCheck(std::uint64_t check);
 
-    RunState<Run> _run;
+    platform::RunState<Run> _run;
 };
 
 } // namespace Tamboro::Tools

@@ -3,6 +3,7 @@
 #include "gate/IOpensAddress.h"
 #include "gate/Print.h"
 #include "gate/WaitPopUp.h"
+#include "platform/object/RunState.h"
 #include "ui/dialogs/PopUpBase.h"
 
 #include <string>
@@ -76,7 +77,7 @@ private:
     void StorePrint(const Print& print);
     void OpenStorePage();
 
-    RunState<Run> _run;
+    platform::RunState<Run> _run;
 };
 
 } // namespace Tamboro::Tools

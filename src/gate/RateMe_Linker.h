@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/MonoSingleton.h"
-#include "core/RunState.h"
+#include "platform/object/RunState.h"
 
 #include <string>
 
@@ -59,7 +59,7 @@ private:
     void Store();
     void CheckCounts();
 
-    RunState<Counts> _count;
+    platform::RunState<Counts> _count;
 };
 
 /// The game's counter.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/MonoSingleton.h"
-#include "core/RunState.h"
 #include "core/StackList.h"
 #include "input/IBackButtonRegister.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 
 namespace Tamboro::Tools {
 
@@ -46,7 +46,7 @@ private:
     void Verbose(const std::string& message) const;
     void DropFreedOnTop();
 
-    RunState<StackList<platform::Ref<IBackButtonRegister>>> _toInterract;
+    platform::RunState<StackList<platform::Ref<IBackButtonRegister>>> _toInterract;
 };
 
 /// A quit button.

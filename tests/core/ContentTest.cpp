@@ -21,9 +21,6 @@ const auto registration =
 
 class ContentTest : public testing_support::EngineFixture {
 protected:
-    ContentTest() { Tamboro::Tools::ScriptableOverrideBase::ClearCache(); }
-    ~ContentTest() override { Tamboro::Tools::ScriptableOverrideBase::ClearCache(); }
-
     void UseTestContent() {
         platform::Paths::SetContentPath(GLOOMFEN_SOURCE_DIR "/tests/core/content");
         Tamboro::Tools::ScriptableOverrideBase::ClearCache();

@@ -124,7 +124,7 @@ TEST_F(CoroutineHolderTest, NullJobChangesNothing) {
     EXPECT_EQ(world().FindObjectsOfType<CoroutineHolder>().size(), 0u);
 }
 
-class Ticker : public platform::Behaviour {
+template <class Hook> class TickerOf : public platform::Behaviour, public Hook {
 public:
     int* ticks = nullptr;
     bool Tick() {
@@ -132,18 +132,28 @@ public:
         return true;
     }
 };
+struct NoHook {};
 
-TEST_F(CoroutineHolderTest, JobOfADestroyedComponentIsDropped) {
+// Plain components are found through the index, hooked ones through their hook; both keep their
+// handle alive while held, and both jobs go once the component is freed.
+template <class Ticker> void DestroyedComponentDropsItsJob(testing_support::EngineFixture& fixture) {
     int ticks = 0;
-    auto* ticker = CreateObject("Ticker")->AddComponent<Ticker>();
+    auto* ticker = fixture.CreateObject("Ticker")->AddComponent<Ticker>();
     ticker->ticks = &ticks;
     CoroutineHolder::HoldPoolable(Poolable::Of<&Ticker::Tick>(ticker));
-    StepFrames(1);
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Ticker::Tick>(ticker));
+    EXPECT_EQ(CoroutineHolder::enumerators().count(), 1u);
+    fixture.StepFrames(1);
     EXPECT_EQ(ticks, 1);
     platform::Destroy(&ticker->sceneObject());
-    StepFrames(3);
+    fixture.StepFrames(3);
     EXPECT_EQ(ticks, 2) << "called until the end of the frame that frees it";
     EXPECT_EQ(CoroutineHolder::enumerators().count(), 0u);
+}
+
+TEST_F(CoroutineHolderTest, JobOfADestroyedComponentIsDropped) {
+    DestroyedComponentDropsItsJob<TickerOf<NoHook>>(*this);
+    DestroyedComponentDropsItsJob<TickerOf<Tamboro::Tools::FrameJobHook>>(*this);
 }
 
 TEST_F(CoroutineHolderTest, CallableJobsAreEqualOnlyToTheirOwnCopies) {

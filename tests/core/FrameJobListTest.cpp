@@ -40,11 +40,23 @@ template <class O> Poolable JobOf(O& owner, int operation) {
     }
 }
 
+// Holds or releases a job made by Poolable::Of as it is, without making it a Poolable.
+template <class O, class Act> bool AsMade(O& owner, int operation, Act act) {
+    switch (operation) {
+    case 0:
+        return act(Poolable::Of<&O::First>(&owner));
+    case 1:
+        return act(Poolable::Of<&O::Second>(&owner));
+    default:
+        return act(Poolable::Of<&O::Third>(&owner));
+    }
+}
+
 // Random holds, releases and passes (some jobs done at their first call) against a plain list with
 // linear searches, through several growths of the index and many erasures inside its probe runs.
-template <class O> void MatchesAPlainList() {
+// Jobs are held and released both as made and as Poolables.
+template <class O> void MatchesAPlainList(FrameJobList& list) {
     std::vector<O> owners(3000);
-    FrameJobList list;
     std::vector<std::pair<O*, int>> model;
     std::mt19937 random(7);
     for (std::size_t i = 0; i < owners.size(); i += 10) {
@@ -56,13 +68,20 @@ template <class O> void MatchesAPlainList() {
         const auto key = std::make_pair(&owner, operation);
         const auto found = std::find(model.begin(), model.end(), key);
         const unsigned action = random() % 100;
+        const bool asMade = random() % 2 == 0;
         if (action < 55) {
-            EXPECT_EQ(list.Hold(JobOf(owner, operation)), found == model.end());
+            const bool held = asMade
+                                  ? AsMade(owner, operation, [&](const auto& job) { return list.Hold(job); })
+                                  : list.Hold(JobOf(owner, operation));
+            EXPECT_EQ(held, found == model.end());
             if (found == model.end()) {
                 model.push_back(key);
             }
         } else if (action < 99) {
-            EXPECT_EQ(list.Release(JobOf(owner, operation)), found != model.end());
+            const bool released =
+                asMade ? AsMade(owner, operation, [&](const auto& job) { return list.Release(job); })
+                       : list.Release(JobOf(owner, operation));
+            EXPECT_EQ(released, found != model.end());
             if (found != model.end()) {
                 model.erase(found);
             }
@@ -88,8 +107,24 @@ template <class O> void MatchesAPlainList() {
 }
 
 TEST(FrameJobListTest, MatchesAPlainListThroughRandomHoldsReleasesAndPasses) {
-    MatchesAPlainList<Owner>();
-    MatchesAPlainList<HookedOwner>();
+    FrameJobList plain;
+    MatchesAPlainList<Owner>(plain);
+    FrameJobList hooked;
+    MatchesAPlainList<HookedOwner>(hooked);
+}
+
+// Hooks name their list by a number from a fixed table; a list made when every number is taken
+// keeps even hooked owners' jobs in its index.
+TEST(FrameJobListTest, AListWithoutANumberStillHoldsHookedJobs) {
+    std::vector<std::unique_ptr<FrameJobList>> numbered;
+    for (int i = 0; i < 4096; ++i) {
+        numbered.push_back(std::make_unique<FrameJobList>());
+    }
+    FrameJobList unnumbered;
+    MatchesAPlainList<HookedOwner>(unnumbered);
+    numbered.clear();
+    FrameJobList again;
+    MatchesAPlainList<HookedOwner>(again);
 }
 
 TEST(FrameJobListTest, AHookedOwnerThatGoesTakesItsJobsAndACopyStartsUnhooked) {
@@ -164,7 +199,8 @@ TEST(FrameJobListTest, OwnerIsOneAddressHoweverItIsPassed) {
     FrameJobList list;
     EXPECT_TRUE(list.Hold(Poolable::Of<&Ticking::Tick>(&both)));
     EXPECT_FALSE(list.Hold(Poolable::Of<&Ticking::Tick>(asBase)));
-    EXPECT_TRUE(Poolable::Of<&Ticking::Tick>(&both) == Poolable::Of<&Ticking::Tick>(asBase));
+    const Poolable byBoth = Poolable::Of<&Ticking::Tick>(&both);
+    EXPECT_TRUE(byBoth == Poolable::Of<&Ticking::Tick>(asBase));
     list.RunPass();
     EXPECT_EQ(both.ticks, 1);
     EXPECT_TRUE(list.Release(Poolable::Of<&Ticking::Tick>(asBase)));

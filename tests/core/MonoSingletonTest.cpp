@@ -73,7 +73,7 @@ TEST_F(MonoSingletonTest, PlacedCopyIsFoundKeepsItsNameAndIsSetUpOnce) {
     Manager* instance = Manager::Instance();
     ASSERT_EQ(instance, placed);
     EXPECT_EQ(placed->sceneObject().name(), "Placed Manager");
-    EXPECT_TRUE(placed->managedItem);
+    EXPECT_TRUE(placed->managedItem());
     EXPECT_EQ(placed->inits, 1);
     // Init asked for its own instance and saw itself: the lock re-enters on the same thread.
     EXPECT_EQ(placed->seenInInit, placed);
@@ -88,7 +88,7 @@ TEST_F(MonoSingletonTest, PlacedCopyRegistersItselfWhenItStarts) {
     auto* placed = CreateObject("Placed")->AddComponent<Manager>();
     StepFrames(1);
     EXPECT_EQ(placed->inits, 1);
-    EXPECT_TRUE(placed->managedItem);
+    EXPECT_TRUE(placed->managedItem());
     EXPECT_EQ(Manager::Instance(), placed);
     EXPECT_EQ(placed->inits, 1);
 }
@@ -157,7 +157,7 @@ TEST_F(MonoSingletonTest, AfterTheQuitFlagNothingIsSearchedOrCreated) {
     MonoSingletonBase::SetQuit();
     EXPECT_TRUE(MonoSingletonBase::quit());
     EXPECT_EQ(Manager::Instance(), nullptr);
-    EXPECT_FALSE(placed->managedItem);
+    EXPECT_FALSE(placed->managedItem());
     EXPECT_EQ(Unplaced::Instance(), nullptr);
     EXPECT_EQ(world().FindObjectsOfType<Unplaced>().size(), 0u);
 }
@@ -204,7 +204,7 @@ TEST_F(MonoSingletonTest, TemplateListedInAnAutoLoadAssetIsCopiedAtTheOrigin) {
     EXPECT_EQ(instance->sceneObject().name(), "[SINGLETON]Templated");
     EXPECT_EQ(instance->sceneObject().children().size(), 1u);
     EXPECT_EQ(instance->transform().position(), glm::vec3(0.0f));
-    EXPECT_TRUE(instance->managedItem);
+    EXPECT_TRUE(instance->managedItem());
     EXPECT_EQ(Templated::Instance(), instance);
 }
 

@@ -58,13 +58,14 @@ TEST_F(ShippedTablesTest, TheStateTableNamesEveryStateItUses) {
     EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
 }
 
-TEST_F(ShippedTablesTest, TheStateCarriesOverWhenTheEngineBootsAgain) {
+TEST_F(ShippedTablesTest, AGameStartedAgainBeginsFromTheTablesDefaultState) {
     GameStates* states = GameStates::Instance();
     ASSERT_NE(states->gameStateData(), nullptr);
-    states->ChangeState("menu");
+    const std::string first = states->gameStateData()->defaultState;
+    states->ChangeState(first == "menu" ? "game" : "menu");
     RestartEngine();
     ASSERT_NE(GameStates::Instance()->gameStateData(), nullptr);
-    EXPECT_EQ(GameStates::Instance()->currentState, "menu");
+    EXPECT_EQ(GameStates::Instance()->currentState, first);
     EXPECT_NE(GameStates::Instance()->gameStateData()->GetStatesOf("Tamboro.ZibboGloomfen.OnTouch"), nullptr);
 }
 

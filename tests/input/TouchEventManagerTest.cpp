@@ -412,7 +412,7 @@ TEST_F(TouchEventManagerTest, ACopyTakesTheSettingsButNotTheRunningState) {
     EXPECT_EQ(made.range, TouchRange::Both);
     EXPECT_EQ(made.deadZone, 5.0f);
     EXPECT_FALSE(made.started());
-    EXPECT_FALSE(made.managedItem);
+    EXPECT_FALSE(made.managedItem());
     EXPECT_TRUE(made.OnRelease().empty());
     EXPECT_TRUE(made.numInput().empty());
     EXPECT_TRUE(made.backupInput().empty());

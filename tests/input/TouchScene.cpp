@@ -47,7 +47,6 @@ TouchScene::~TouchScene() {
     // Targets still holding a press get the cancel of the dispatcher's shutdown while the lines
     // they write into are alive.
     engine().Shutdown();
-    platform::Physics::queriesHitBackfaces = false;
 }
 
 glm::vec2 TouchScene::ScreenOf(glm::vec3 world) const {

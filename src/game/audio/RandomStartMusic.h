@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/Property/MinMaxSlider.h"
-#include "core/RunState.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 
 namespace Tamboro::ZibboGloomfen {
 
@@ -27,7 +27,7 @@ private:
         platform::Ref<platform::AudioSource> audioSource;
     };
 
-    Tools::RunState<Running> _run;
+    platform::RunState<Running> _run;
 };
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/FrameJobHook.h"
 #include "core/MonoSingleton.h"
 #include "core/Property/MinMaxSlider.h"
-#include "core/RunState.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 #include "ui/transition/Transition.h"
 
 #include <string>
@@ -16,7 +17,7 @@ namespace Tamboro::ZibboGloomfen {
 /// Fades the music and the night ambience (the mixer's "Music_Volume" and "Outdoor_Volume", in
 /// decibels) out and in with the scene transition, and keeps the player's own level of each,
 /// set from the menu's sliders, in the stored preferences.
-class VolumeManager : public Tools::MonoSingleton<VolumeManager> {
+class VolumeManager : public Tools::MonoSingleton<VolumeManager>, public Tools::FrameJobHook {
 public:
     enum class TransitionTime { In = 0, Out = 1, None = 2 };
     using TransitionState = Tools::Transition::TransitionState;
@@ -77,7 +78,7 @@ private:
     void ApplyOne(std::string_view parameter, float share);
     platform::AudioMixer* Mixer() const;
 
-    Tools::RunState<Running> _run;
+    platform::RunState<Running> _run;
 };
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FrameJobHook.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 #include "platform/object/SceneObject.h"
@@ -13,7 +14,7 @@ namespace Tamboro::ZibboGloomfen {
 /// target, each at most `limit` from its parent. An episode starts with the first held finger,
 /// shows `toActivate`, and ends once no finger is held and `minFollowTime` has passed since it
 /// (or the last new press) began.
-class FollowTarget : public platform::Behaviour {
+class FollowTarget : public platform::Behaviour, public Tools::FrameJobHook {
 public:
     /// 0..1 towards the point, -1..0 away from it.
     float follow = 1.0f;

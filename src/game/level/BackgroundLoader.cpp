@@ -2,10 +2,24 @@
 
 #include "core/CoroutineHolder.h"
 #include "game/level/LevelManager.h"
+#include "platform/engine/EngineScoped.h"
 #include "platform/log/Log.h"
 #include "ui/transition/Transition.h"
 
 namespace Tamboro::ZibboGloomfen {
+namespace {
+
+// A run cut short with its engine (a level half loaded, a game under way) is not the next one's.
+const bool forgottenWithEngine = platform::EngineScoped::Register([] {
+    BackgroundLoader::EndGame();
+    BackgroundLoader::toLoad = nullptr;
+    BackgroundLoader::level = 0;
+    BackgroundLoader::running = false;
+    BackgroundLoader::done = true;
+    BackgroundLoader::lastLevel.clear();
+});
+
+} // namespace
 
 void BackgroundLoader::LoadGame(LevelData* data, float delay) {
     level = 0;

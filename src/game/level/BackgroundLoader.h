@@ -10,7 +10,7 @@ namespace Tamboro::ZibboGloomfen {
 
 /// Loads level scenes behind the scene transition and keeps the run through the levels. The
 /// transition stays closed until the level's manager has been initialised and one more frame has
-/// passed. All its state is static and lives for the process.
+/// passed. All its state is static and lives until the engine ends.
 class BackgroundLoader {
 public:
     static inline platform::Ref<LevelData> toLoad;

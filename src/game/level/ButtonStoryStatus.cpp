@@ -2,12 +2,16 @@
 
 #include "game/save/SaveManager.h"
 #include "gate/RateMe_Linker.h"
+#include "platform/engine/EngineScoped.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "ui/transition/Transition.h"
 
 namespace Tamboro::ZibboGloomfen {
 namespace {
+
+const bool forgottenWithEngine =
+    platform::EngineScoped::Register([] { ButtonStoryStatus::GameAdded = false; });
 
 const auto registration =
     platform::RegisterClass<ButtonStoryStatus, platform::Behaviour>("Tamboro.ZibboGloomfen.ButtonStoryStatus")

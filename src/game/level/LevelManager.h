@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/PlayAudio.h"
+#include "core/FrameJobHook.h"
 #include "core/MonoSingleton.h"
 #include "core/Property/MinMaxSlider.h"
 #include "game/TriggerInteraction.h"
@@ -20,7 +21,7 @@ namespace Tamboro::ZibboGloomfen {
 /// The rules of one level: it deals the ghost pairs into the registered hiding spots, compares
 /// selections, counts won ghosts and fires the progression steps one at a time, each after a
 /// walker has reached the end of its path. One lives in each level scene.
-class LevelManager : public Tools::MonoSingleton<LevelManager> {
+class LevelManager : public Tools::MonoSingleton<LevelManager>, public Tools::FrameJobHook {
 public:
     struct Tuple {
         std::vector<TriggerSelection> selections;

@@ -1,5 +1,6 @@
 #include "game/level/ZibboSelection.h"
 
+#include "platform/engine/EngineScoped.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/storage/Preferences.h"
@@ -8,6 +9,9 @@
 
 namespace Tamboro::ZibboGloomfen {
 namespace {
+
+// What the preferences could not keep holds for this engine only.
+const bool forgottenWithEngine = platform::EngineScoped::Register([] { ZibboSelection::lastplayed = 0; });
 
 const auto registration =
     platform::RegisterClass<ZibboSelection, platform::Behaviour>("Tamboro.ZibboGloomfen.ZibboSelection");

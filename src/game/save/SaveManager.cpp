@@ -2,6 +2,7 @@
 
 #include "game/save/SaveFileFormat.h"
 #include "game/save/SaveNotice.h"
+#include "platform/engine/EngineScoped.h"
 #include "platform/files/Paths.h"
 #include "platform/files/ReadableFile.h"
 #include "platform/files/WholeFile.h"
@@ -62,6 +63,17 @@ bool KeepAside(const std::filesystem::path& path, const std::string& what) {
 SaveFile SaveManager::saveData;
 bool SaveManager::_writesHeld = false;
 bool SaveManager::_lastWriteFailed = false;
+
+namespace {
+// The next engine reads the file again, as a new start of the game does.
+const bool forgottenWithEngine = platform::EngineScoped::Register([] { SaveManager::ForgetRun(); });
+} // namespace
+
+void SaveManager::ForgetRun() {
+    saveData = SaveFile();
+    _writesHeld = false;
+    _lastWriteFailed = false;
+}
 
 std::filesystem::path SaveManager::SavePath() {
     return platform::Paths::PersistentDataPath() / SaveFileName;

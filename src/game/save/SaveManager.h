@@ -61,6 +61,9 @@ public:
     /// extension, in name order; written once.
     static void UnlockAll();
 
+    /// Drops the save in memory and what the writes found, as a new start of the game has them.
+    static void ForgetRun();
+
     /// Whether the last write of the save failed (or was held back): progress is not being kept.
     static bool lastWriteFailed() { return _lastWriteFailed; }
 

@@ -2,6 +2,7 @@
 
 #include "game/save/SaveManager.h"
 #include "platform/drawing/Camera.h"
+#include "platform/engine/EngineScoped.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -12,6 +13,10 @@
 namespace Tamboro::ZibboGloomfen {
 
 bool SaveNotice::_shown = false;
+
+namespace {
+const bool forgottenWithEngine = platform::EngineScoped::Register(&SaveNotice::Reset);
+} // namespace
 
 void SaveNotice::LateUpdate() {
     if (platform::TextLabel* label = _run->label.get()) {

@@ -25,9 +25,9 @@ public:
 
     void LateUpdate() override;
 
-    /// Whether it has been shown in this run (by any copy).
+    /// Whether it has been shown in this run (by any copy); a run ends with its engine.
     static bool shown() { return _shown; }
-    /// Forgets that it was shown (a new run, for tests).
+    /// Forgets that it was shown (a new run).
     static void Reset() { _shown = false; }
 
 private:

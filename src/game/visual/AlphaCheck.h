@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FrameJobHook.h"
 #include "core/Property/MinMaxSlider.h"
 #include "platform/drawing/SpriteRenderer.h"
 #include "platform/math/AnimationCurve.h"
@@ -12,7 +13,7 @@ namespace Tamboro::ZibboGloomfen {
 /// Fades its sprite by the distance to a target: invisible within `radiusIn`, whole from
 /// `radiusOut` on (a ghost that shows as the lantern comes near has them the other way round
 /// through its blend curve or slider).
-class AlphaCheck : public platform::Behaviour {
+class AlphaCheck : public platform::Behaviour, public Tools::FrameJobHook {
 public:
     Tools::Property::MinMaxSlider slider{0.0f, 255.0f, 0.0f, 255.0f, false};
     platform::Ref<platform::Transform> target;

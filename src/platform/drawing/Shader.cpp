@@ -1,5 +1,6 @@
 #include "platform/drawing/Shader.h"
 
+#include "platform/engine/EngineScoped.h"
 #include "platform/log/Log.h"
 
 #include <map>
@@ -13,6 +14,13 @@ std::map<std::string, ShaderProgram, std::less<>>& programs() {
     return registered;
 }
 
+// Each unknown name is logged once an engine.
+std::set<std::string, std::less<>>& reportedNames() {
+    static std::set<std::string, std::less<>> reported;
+    return reported;
+}
+const bool forgottenWithEngine = EngineScoped::Register([] { reportedNames().clear(); });
+
 } // namespace
 
 void Shader::Register(std::string name, ShaderProgram program) {
@@ -24,8 +32,7 @@ const ShaderProgram& Shader::Find(std::string_view name) {
     if (const auto found = registered.find(name); found != registered.end()) {
         return found->second;
     }
-    static std::set<std::string, std::less<>> reported;
-    if (reported.emplace(name).second) {
+    if (reportedNames().emplace(name).second) {
         Log::Error("Unknown shader " + std::string(name) + ", drawn as Sprites/Default");
     }
     return registered.find("Sprites/Default")->second;

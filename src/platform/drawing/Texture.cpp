@@ -2,6 +2,7 @@
 
 #include "platform/drawing/PictureCache.h"
 #include "platform/drawing/SvgSize.h"
+#include "platform/engine/EngineScoped.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/files/Paths.h"
 #include "platform/files/ReadableFile.h"
@@ -50,6 +51,13 @@ std::unordered_map<std::string, Texture*>& askedPaths() {
     static std::unordered_map<std::string, Texture*> asked;
     return asked;
 }
+
+// The pictures an engine loaded, and the faults it logged, are its own: the next one reads again.
+const bool forgottenWithEngine = EngineScoped::Register([] {
+    askedPaths().clear();
+    loadedTextures().clear();
+    drawingPass = 0;
+});
 
 } // namespace
 

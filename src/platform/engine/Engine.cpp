@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/audio/headless/HeadlessAudioBackend.h"
+#include "platform/engine/EngineScoped.h"
 #include "platform/engine/LargeAllocations.h"
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
@@ -134,6 +135,7 @@ void Engine::Shutdown() {
         _preferences->Save();
     }
     Resources::UnloadAll();
+    EngineScoped::ForgetAll();
 }
 
 } // namespace platform

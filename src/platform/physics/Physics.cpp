@@ -1,5 +1,6 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/engine/EngineScoped.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Collider.h"
 
@@ -35,5 +36,13 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     hit = hits.front();
     return true;
 }
+
+namespace {
+// A game's query settings (set by its touch dispatcher) are its run's, not the next engine's.
+const bool forgottenWithEngine = EngineScoped::Register([] {
+    Physics::queriesHitTriggers = true;
+    Physics::queriesHitBackfaces = false;
+});
+} // namespace
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/physics/Physics2D.h"
 
+#include "platform/engine/EngineScoped.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 
@@ -46,5 +47,9 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(const glm::vec2& point, int 
     }
     return found;
 }
+
+namespace {
+const bool forgottenWithEngine = EngineScoped::Register([] { Physics2D::queriesHitTriggers = true; });
+} // namespace
 
 } // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/MonoSingleton.h"
-#include "core/RunState.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 #include "ui/dialogs/DialogBox.h"
 #include "ui/dialogs/DialogBoxTemplate.h"
 
@@ -24,7 +24,7 @@ public:
     DialogBoxTemplate* FrameOf(const DialogBox* box) const;
 
 private:
-    RunState<std::map<const DialogBox*, platform::Ref<DialogBoxTemplate>>> _dialogBoxes;
+    platform::RunState<std::map<const DialogBox*, platform::Ref<DialogBoxTemplate>>> _dialogBoxes;
 };
 
 } // namespace Tamboro::Tools

@@ -2,9 +2,9 @@
 
 #include "animation/Selector.h"
 #include "core/MonoSingleton.h"
-#include "core/RunState.h"
 #include "input/BackButtonRegister.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 #include "platform/object/SceneObject.h"
 #include "platform/routine/Routine.h"
 #include "platform/ui/Button.h"
@@ -59,7 +59,7 @@ private:
     void StartHide();
     void MarkShown(bool shown);
 
-    RunState<Run> _run;
+    platform::RunState<Run> _run;
 };
 
 } // namespace Tamboro::Tools

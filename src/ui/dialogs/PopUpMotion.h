@@ -4,6 +4,7 @@
 #include "platform/animation/ClipPlayer.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 #include "ui/dialogs/PopUpBase.h"
 
 namespace Tamboro::Tools {
@@ -29,7 +30,7 @@ private:
     };
     void Play(const platform::Ref<platform::AnimationClip>& clip);
 
-    RunState<Seen> _seen;
+    platform::RunState<Seen> _seen;
 };
 
 } // namespace Tamboro::Tools

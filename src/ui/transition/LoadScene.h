@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/RunState.h"
+#include "core/FrameJobHook.h"
 #include "platform/object/Behaviour.h"
+#include "platform/object/RunState.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@ namespace Tamboro::Tools {
 
 /// Lets scene data start a scene load: through the transition (optionally switching the
 /// environment registry on the way), or directly after a delay.
-class LoadScene : public platform::Behaviour {
+class LoadScene : public platform::Behaviour, public Tools::FrameJobHook {
 public:
     LoadScene() = default;
     LoadScene(const LoadScene& other) = default;
@@ -45,7 +46,7 @@ private:
     /// The build position `sceneToLoad` names; false (logged) when it names none.
     bool Position(int& position) const;
 
-    RunState<Running> _run;
+    platform::RunState<Running> _run;
 };
 
 } // namespace Tamboro::Tools

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "animation/Selector.h"
-#include "core/RunState.h"
 #include "platform/object/Behaviour.h"
+#include "platform/object/RunState.h"
 
 #include <vector>
 
@@ -27,7 +27,7 @@ private:
         int subscription = 0;
     };
 
-    RunState<Running> _run;
+    platform::RunState<Running> _run;
 };
 
 } // namespace Tamboro::Tools

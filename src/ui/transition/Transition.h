@@ -3,7 +3,7 @@
 #include "animation/AnimationTrigger.h"
 #include "animation/DataEnum_Animation.h"
 #include "core/MonoSingleton.h"
-#include "core/RunState.h"
+#include "platform/object/RunState.h"
 #include "platform/routine/Routine.h"
 #include "platform/ui/NavigationBlock.h"
 #include "ui/transition/TransitionStateEvent.h"
@@ -118,7 +118,7 @@ private:
     void OnSceneUnloaded(const platform::UnloadedScene& scene);
     void Run(platform::Routine routine);
 
-    RunState<Running> _run;
+    platform::RunState<Running> _run;
 };
 
 /// The argument of one raise of the state event.

@@ -25,22 +25,6 @@ constexpr const char* Map = "0_Menu_LevelSelection";
 
 class LevelFlowTest : public testing_support::EngineFixture {
 protected:
-    // What a new process starts with: the loader's run, the map's pointers and the save in memory.
-    LevelFlowTest() { Forget(); }
-    ~LevelFlowTest() override { Forget(); }
-
-    static void Forget() {
-        BackgroundLoader::EndGame();
-        BackgroundLoader::toLoad = nullptr;
-        BackgroundLoader::level = 0;
-        BackgroundLoader::running = false;
-        BackgroundLoader::done = true;
-        BackgroundLoader::lastLevel.clear();
-        ButtonStoryStatus::GameAdded = false;
-        ZibboSelection::lastplayed = 0;
-        SaveManager::saveData = SaveManager::SaveFile();
-    }
-
     void Show(const char* scene) {
         ASSERT_NE(engine().sceneManager().LoadSceneAsync(scene), nullptr);
         StepFrames(2);
@@ -210,7 +194,6 @@ TEST_F(LevelFlowTest, TheBotPlaysTheWholeGameAndARestartKeepsEveryLevelWon) {
     EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
 
     RestartEngine();
-    Forget();
     log().Clear();
     Show(Map);
     const auto buttons = Buttons();
@@ -285,7 +268,6 @@ TEST_F(LevelFlowTest, TheRingOfTheLastLevelWonIsKeptAndOddKeptValuesArePassedOve
     };
     ZibboSelection::Remember(3);
     RestartEngine();
-    Forget();
     Show(Map);
     EXPECT_EQ(ringed(), std::vector<int>{3});
 
@@ -296,7 +278,7 @@ TEST_F(LevelFlowTest, TheRingOfTheLastLevelWonIsKeptAndOddKeptValuesArePassedOve
     };
     for (const auto& keep : odd) {
         keep(platform::Preferences::Current());
-        Forget();
+        RestartEngine();
         log().Clear();
         Show(Map);
         EXPECT_EQ(ringed(), std::vector<int>{0});

@@ -24,7 +24,6 @@ protected:
         ASSERT_NE(manager, nullptr);
         ASSERT_TRUE(manager->initialised());
     }
-    void TearDown() override { BackgroundLoader::EndGame(); }
 
     std::vector<ObjectGhost*> Spots() const {
         std::vector<ObjectGhost*> spots;

@@ -187,7 +187,6 @@ TEST_F(SaveManagerTest, StaleTemporaryFilesOfACrashedWriteGoOnStart) {
 }
 
 TEST_F(SaveManagerTest, ThePlayerIsToldOnceWhenProgressCannotBeKept) {
-    SaveNotice::Reset();
     platform::DeviceLanguage::Force(platform::SystemLanguage::French);
     struct Unforce {
         ~Unforce() { platform::DeviceLanguage::Force(std::nullopt); }

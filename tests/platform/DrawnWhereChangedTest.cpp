@@ -103,8 +103,11 @@ TEST_F(DrawnWhereChangedTest, SmallChangesAreDrawnInTheirRegionsAndShowAsAFrameD
     int partial = 0;
     for (int frame = 1; frame <= 60; ++frame) {
         const float t = static_cast<float>(frame);
-        // The walker leaves the screen on the right; the web sways; the ghost turns, and hides for
-        // a while; the badge bobs.
+        // The walker leaves the screen on the right, passing in front of the ghost from the frame it
+        // meets it; the web sways; the ghost turns, and hides for a while; the badge bobs.
+        if (frame == 14) {
+            std::swap(walker->sortingOrder, ghost->sortingOrder);
+        }
         walker->transform().SetPosition({-6.0f + 0.3f * t, -1.0f, 0.0f});
         web->transform().SetLocalScale({1.0f + 0.05f * std::sin(t * 0.7f), 1.0f, 1.0f});
         web->transform().SetRotation(glm::angleAxis(0.1f * std::sin(t * 0.5f), glm::vec3(0, 0, 1)));

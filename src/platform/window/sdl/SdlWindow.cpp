@@ -42,6 +42,18 @@ bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
     return false;
 }
 
+// Into the window's own pixels rather than through a GL texture, so a frame can show only what it
+// changed; where the video driver has no such pixels, into what SDL gives.
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
+}
+
 } // namespace
 
 SdlWindow::SdlWindow(const std::string& title, int width, int height) {
@@ -57,14 +69,15 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     }
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (_renderer != nullptr && RasterisesOnTheCpu(_renderer)) {
+        // One renderer per window: the GL one goes first, and comes back if the other cannot draw.
         SDL_DestroyRenderer(_renderer);
-        _renderer = nullptr;
-    }
-    if (_renderer == nullptr) {
-        // Machines without a GPU still get a picture, drawn into the window's own pixels rather
-        // than through a GL texture, so a frame can show only what it changed.
-        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        _renderer = CreateSoftwareRenderer(_window);
+        if (_renderer == nullptr) {
+            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        }
+    } else if (_renderer == nullptr) {
+        // Machines without a GPU driver still get a picture.
+        _renderer = CreateSoftwareRenderer(_window);
     }
     if (_renderer == nullptr) {
         Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());

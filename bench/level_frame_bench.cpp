@@ -12,6 +12,7 @@
 #include "platform/drawing/Redraw.h"
 #include "platform/drawing/Renderer.h"
 #include "platform/drawing/WorldRenderer.h"
+#include "platform/drawing/sdl/SoftwareTriangles.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
@@ -30,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <numeric>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -264,13 +266,28 @@ void StraightSdlLimit(benchmark::State& state) {
             SDL_UpdateTexture(one.texture, nullptr, call.picture->pixels().data(), call.picture->width() * 4);
             SDL_SetTextureBlendMode(one.texture, SDL_BLENDMODE_BLEND);
         }
+        // Half a texel in from the edges, as the engine's backend does: SDL's software rasteriser
+        // reads one texel past the last at u = 1.
+        const glm::vec2 texel = call.picture != nullptr
+                                    ? 0.5f / glm::vec2(call.picture->width(), call.picture->height())
+                                    : glm::vec2(0.0f);
         for (const ScreenVertex& v : call.vertices) {
             one.vertices.push_back(
                 {{v.position.x, Height - v.position.y},
                  {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                 {v.uv.x, v.uv.y}});
+                 {std::clamp(v.uv.x, texel.x, 1.0f - texel.x), std::clamp(v.uv.y, texel.y, 1.0f - texel.y)}});
         }
         one.indices = call.indices;
+        // Cut as the engine's backend cuts them, where the software rasteriser would overflow.
+        std::vector<SDL_Vertex> split;
+        if (call.picture != nullptr &&
+            sdl::SplitLargeTriangles(one.vertices, one.indices,
+                                     std::max({call.picture->width(), call.picture->height(), Height}),
+                                     split)) {
+            one.vertices = std::move(split);
+            one.indices.resize(one.vertices.size());
+            std::iota(one.indices.begin(), one.indices.end(), 0);
+        }
         ready.push_back(std::move(one));
     }
     const Color& back = capture.background;

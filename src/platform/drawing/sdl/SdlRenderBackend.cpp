@@ -1,6 +1,7 @@
 #include "platform/drawing/sdl/SdlRenderBackend.h"
 
 #include "platform/drawing/sdl/SdlPictures.h"
+#include "platform/drawing/sdl/SoftwareTriangles.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -18,41 +19,6 @@ Uint8 ToByte(float channel) {
 // grid takes out the rounding noise of the projection.
 float Snap(float coordinate) {
     return std::round(coordinate * 64.0f) / 64.0f;
-}
-
-// SDL's software rasteriser (2.26) overflows when a triangle's area in pixels times the longest of
-// its texture's sides and the target's height passes about 2^28, garbling what it reads from the
-// texture (a wide line of big text on a short screen does it through the texture's width); larger
-// triangles go as smaller ones. The mapping is affine either way, so the pixels are the same.
-constexpr float SoftwareAreaTimesSideLimit = 1 << 27;
-
-float Area(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-    return std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                    (c.position.x - a.position.x) * (b.position.y - a.position.y)) *
-           0.5f;
-}
-
-SDL_Vertex Middle(const SDL_Vertex& a, const SDL_Vertex& b) {
-    const auto mix = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
-    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
-            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
-             mix(a.color.a, b.color.a)},
-            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
-}
-
-void Subdivide(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float largestArea,
-               std::vector<SDL_Vertex>& out) {
-    if (Area(a, b, c) <= largestArea) {
-        out.insert(out.end(), {a, b, c});
-        return;
-    }
-    const SDL_Vertex ab = Middle(a, b);
-    const SDL_Vertex bc = Middle(b, c);
-    const SDL_Vertex ca = Middle(c, a);
-    Subdivide(a, ab, ca, largestArea, out);
-    Subdivide(ab, b, bc, largestArea, out);
-    Subdivide(ca, bc, c, largestArea, out);
-    Subdivide(ab, bc, ca, largestArea, out);
 }
 
 } // namespace
@@ -153,7 +119,8 @@ void SdlRenderBackend::DrawTriangles(const std::shared_ptr<Picture>& picture,
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (_software && texture != nullptr &&
-        SplitLargeTriangles(std::max({picture->width(), picture->height(), _size.y}), indices)) {
+        SplitLargeTriangles(_vertices, indices, std::max({picture->width(), picture->height(), _size.y}),
+                            _split)) {
         if (SDL_RenderGeometry(_renderer, texture, _split.data(), static_cast<int>(_split.size()), nullptr,
                                0) != 0) {
             Log::Error(std::string("Cannot draw triangles: ") + SDL_GetError());
@@ -164,29 +131,6 @@ void SdlRenderBackend::DrawTriangles(const std::shared_ptr<Picture>& picture,
                            indices.data(), static_cast<int>(indices.size())) != 0) {
         Log::Error(std::string("Cannot draw triangles: ") + SDL_GetError());
     }
-}
-
-bool SdlRenderBackend::SplitLargeTriangles(int longestSide, std::span<const int> indices) {
-    const float largestArea = SoftwareAreaTimesSideLimit / static_cast<float>(std::max(1, longestSide));
-    const std::size_t count = indices.size() / 3 * 3;
-    const auto vertex = [&](std::size_t i) -> const SDL_Vertex& {
-        const int index = indices[i];
-        return _vertices[index >= 0 && static_cast<std::size_t>(index) < _vertices.size()
-                             ? static_cast<std::size_t>(index)
-                             : 0];
-    };
-    bool large = false;
-    for (std::size_t i = 0; i < count && !large; i += 3) {
-        large = Area(vertex(i), vertex(i + 1), vertex(i + 2)) > largestArea;
-    }
-    if (!large) {
-        return false;
-    }
-    _split.clear();
-    for (std::size_t i = 0; i < count; i += 3) {
-        Subdivide(vertex(i), vertex(i + 1), vertex(i + 2), largestArea, _split);
-    }
-    return true;
 }
 
 void SdlRenderBackend::Capture() {

@@ -57,9 +57,6 @@ private:
 
     SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture);
     SDL_Rect ToSdl(const Rect& pixels) const;
-    /// Fills _split with the triangles cut small enough for the software rasteriser; false when
-    /// none needs it.
-    bool SplitLargeTriangles(int longestSide, std::span<const int> indices);
     /// Textures go once their picture is gone.
     void FreeUnusedTextures();
     void Capture();

@@ -1,11 +1,25 @@
 #include "DrawingTestSupport.h"
 
+#include "platform/drawing/WorldRenderer.h"
+
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 using namespace platform;
 
 namespace testing_support {
+
+void ExpectSameAsDrawnWhole(const sdl::OffscreenSurface& shown, sdl::OffscreenSurface& reference,
+                            const std::string& step) {
+    WorldRenderer whole(reference.backend());
+    whole.Draw();
+    const auto drawn = shown.ReadPixels();
+    const auto expected = reference.ReadPixels();
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_TRUE(drawn->pixels() == expected->pixels()) << step;
+}
 
 Texture* DrawingKit::SolidTexture(int width, int height, const Color& color) {
     return SplitTexture(width, height, color, color);

@@ -5,9 +5,11 @@
 #include "platform/drawing/Sprite.h"
 #include "platform/drawing/SpriteRenderer.h"
 #include "platform/drawing/Texture.h"
+#include "platform/drawing/sdl/OffscreenSurface.h"
 #include "platform/object/SceneObject.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace testing_support {
@@ -36,6 +38,11 @@ private:
 /// address sanitizer the "dummy" one with SDL's software renderer, as the GL driver leaks when
 /// unloaded.
 void UseWindowWithoutDisplay();
+
+/// The frame `shown` holds, beside the same world drawn whole into `reference` by a renderer that
+/// never saw it before; a difference fails, naming the step.
+void ExpectSameAsDrawnWhole(const platform::sdl::OffscreenSurface& shown,
+                            platform::sdl::OffscreenSurface& reference, const std::string& step);
 
 /// Channels compared to within a step of 2/255.
 bool SameColor(const platform::Color& a, const platform::Color& b, float tolerance = 2.0f / 255.0f);

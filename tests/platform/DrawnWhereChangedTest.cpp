@@ -75,13 +75,7 @@ protected:
     // The frame shown, beside the same world drawn whole by a renderer that never saw it before.
     void ExpectFrameAsDrawnWhole(const std::string& step) {
         StepFrames(1);
-        WorldRenderer whole(reference.backend());
-        whole.Draw();
-        const auto shown = surface.ReadPixels();
-        const auto expected = reference.ReadPixels();
-        ASSERT_NE(shown, nullptr);
-        ASSERT_NE(expected, nullptr);
-        EXPECT_TRUE(shown->pixels() == expected->pixels()) << step;
+        testing_support::ExpectSameAsDrawnWhole(surface, reference, step);
     }
 
     sdl::OffscreenSurface surface;

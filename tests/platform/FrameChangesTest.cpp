@@ -149,13 +149,7 @@ protected:
     // The frame drawn, beside the same world drawn whole by a renderer that never saw it before.
     void ExpectFrameAsDrawnWhole(const char* step) {
         StepFrames(1);
-        WorldRenderer whole(reference.backend());
-        whole.Draw();
-        const auto drawn = surface.ReadPixels();
-        const auto expected = reference.ReadPixels();
-        ASSERT_NE(drawn, nullptr);
-        ASSERT_NE(expected, nullptr);
-        EXPECT_EQ(drawn->pixels(), expected->pixels()) << step;
+        testing_support::ExpectSameAsDrawnWhole(surface, reference, step);
     }
 
     sdl::OffscreenSurface surface;

@@ -1,6 +1,7 @@
 // 2,000 sprites drawn through the engine (sorting, CPU projection, batching) into SDL's software
 // renderer, beside the limit: the same triangles, already in SDL's form, sent straight to
 // SDL_RenderGeometry on the same kind of surface.
+#include "GradientPicture.h"
 #include "StraightSdl.h"
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/Sprite.h"
@@ -19,21 +20,12 @@
 namespace {
 
 using namespace platform;
+using bench_support::GradientPicture;
+using bench_support::PicturePixels;
 
 constexpr int SpriteCount = 2000;
 constexpr int Width = 1280;
 constexpr int Height = 720;
-constexpr int PicturePixels = 16;
-
-std::shared_ptr<Picture> MakePicture() {
-    auto picture = std::make_shared<Picture>(PicturePixels, PicturePixels);
-    for (int y = 0; y < PicturePixels; ++y) {
-        for (int x = 0; x < PicturePixels; ++x) {
-            picture->SetPixel(x, y, {x / 16.0f, y / 16.0f, 0.5f, 1.0f});
-        }
-    }
-    return picture;
-}
 
 // Sprites of a quarter unit spread over the view, on a 50 x 40 grid.
 glm::vec3 PlaceOf(int i) {
@@ -47,7 +39,7 @@ void EngineDraw(benchmark::State& state) {
     sdl::OffscreenSurface surface(Width, Height);
     WorldRenderer renderer(surface.backend());
     engine.SetDrawer(&renderer);
-    Texture texture(MakePicture());
+    Texture texture(GradientPicture());
     auto sprite = Sprite::Create(&texture, {0.5f, 0.5f}, PicturePixels * 4.0f);
     auto* cameraObject = engine.world().CreateObject("Camera");
     cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
@@ -73,7 +65,7 @@ void EngineDraw(benchmark::State& state) {
 }
 
 void RawGeometry(benchmark::State& state) {
-    const auto picture = MakePicture();
+    const auto picture = GradientPicture();
     bench_support::StraightSdl sdl(Width, Height, *picture, SDL_ScaleModeLinear);
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;

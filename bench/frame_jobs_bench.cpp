@@ -88,6 +88,13 @@ template <class Worker> Worker& Of(Worker* worker) {
     return *worker;
 }
 
+// What a frame allocated since `before`, and the jobs it ran.
+void CountFrames(benchmark::State& state, std::int64_t before) {
+    state.counters["allocations/frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * JobCount);
+}
+
 template <class Worker> void HoldRunRelease(benchmark::State& state) {
     using Tamboro::Tools::CoroutineHolder;
     using Tamboro::Tools::Poolable;
@@ -121,27 +128,14 @@ template <class Worker> void HoldRunRelease(benchmark::State& state) {
     for (auto _ : state) {
         frame();
     }
-    state.counters["allocations/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    CountFrames(state, before);
     state.counters["allocations/pass"] =
         static_cast<double>(passAllocations) / static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations() * JobCount);
     benchmark::DoNotOptimize(Of(workers.front()).ticks);
 }
-void FrameJobs(benchmark::State& state) {
-    HoldRunRelease<Worker>(state);
-}
-BENCHMARK(FrameJobs)->Unit(benchmark::kMicrosecond);
-
-void FrameJobsIndexed(benchmark::State& state) {
-    HoldRunRelease<PlainWorker>(state);
-}
-BENCHMARK(FrameJobsIndexed)->Unit(benchmark::kMicrosecond);
-
-void FrameJobsOfComponents(benchmark::State& state) {
-    HoldRunRelease<WorkerComponent>(state);
-}
-BENCHMARK(FrameJobsOfComponents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HoldRunRelease<Worker>)->Name("FrameJobs")->Unit(benchmark::kMicrosecond);
+BENCHMARK(HoldRunRelease<PlainWorker>)->Name("FrameJobsIndexed")->Unit(benchmark::kMicrosecond);
+BENCHMARK(HoldRunRelease<WorkerComponent>)->Name("FrameJobsOfComponents")->Unit(benchmark::kMicrosecond);
 
 template <class Worker> void StdFunctionVector(benchmark::State& state) {
     platform::Log::SetConsoleEnabled(false);
@@ -159,21 +153,14 @@ template <class Worker> void StdFunctionVector(benchmark::State& state) {
         }
         jobs.clear();
     }
-    state.counters["allocations/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations() * JobCount);
+    CountFrames(state, before);
     benchmark::DoNotOptimize(Of(made.all.front()).ticks);
 }
-void StdFunctionVectorLimit(benchmark::State& state) {
-    StdFunctionVector<Worker>(state);
-}
-BENCHMARK(StdFunctionVectorLimit)->Unit(benchmark::kMicrosecond);
-
+BENCHMARK(StdFunctionVector<Worker>)->Name("StdFunctionVectorLimit")->Unit(benchmark::kMicrosecond);
 // The limit for the components: the same calls on the same components.
-void StdFunctionVectorOfComponentsLimit(benchmark::State& state) {
-    StdFunctionVector<WorkerComponent>(state);
-}
-BENCHMARK(StdFunctionVectorOfComponentsLimit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StdFunctionVector<WorkerComponent>)
+    ->Name("StdFunctionVectorOfComponentsLimit")
+    ->Unit(benchmark::kMicrosecond);
 
 // The pass alone: the same jobs stay held and are called once per frame.
 void FrameJobsHeldAcrossFrames(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // A canvas of 300 buttons in a grid, laid out, hit-tested and drawn every frame through the
 // engine into SDL's software renderer, beside the limit: the same 300 quads, already in SDL's
 // form, sent straight to SDL_RenderGeometry on the same kind of surface.
+#include "GradientPicture.h"
 #include "StraightSdl.h"
 #include "platform/drawing/Redraw.h"
 #include "platform/drawing/Sprite.h"
@@ -23,27 +24,18 @@
 namespace {
 
 using namespace platform;
+using bench_support::GradientPicture;
+using bench_support::PicturePixels;
 
 constexpr int Columns = 20;
 constexpr int Rows = 15;
 constexpr int ControlCount = Columns * Rows;
 constexpr int Width = 1280;
 constexpr int Height = 720;
-constexpr int PicturePixels = 16;
 // Cells of 56 x 40 with 8 between, from the top left corner.
 constexpr float CellWidth = 56.0f;
 constexpr float CellHeight = 40.0f;
 constexpr float Gap = 8.0f;
-
-std::shared_ptr<Picture> MakePicture() {
-    auto picture = std::make_shared<Picture>(PicturePixels, PicturePixels);
-    for (int y = 0; y < PicturePixels; ++y) {
-        for (int x = 0; x < PicturePixels; ++x) {
-            picture->SetPixel(x, y, {x / 16.0f, y / 16.0f, 0.5f, 1.0f});
-        }
-    }
-    return picture;
-}
 
 void CanvasOfControls(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
@@ -51,7 +43,7 @@ void CanvasOfControls(benchmark::State& state) {
     sdl::OffscreenSurface surface(Width, Height);
     WorldRenderer renderer(surface.backend());
     engine.SetDrawer(&renderer);
-    Texture texture(MakePicture());
+    Texture texture(GradientPicture());
     auto sprite = Sprite::Create(&texture);
     engine.world().CreateObject("EventSystem")->AddComponent<EventSystem>();
     SceneObject* canvas = engine.world().CreateObject("Canvas");
@@ -82,7 +74,7 @@ void CanvasOfControls(benchmark::State& state) {
 }
 
 void RawGeometry(benchmark::State& state) {
-    const auto picture = MakePicture();
+    const auto picture = GradientPicture();
     bench_support::StraightSdl sdl(Width, Height, *picture, SDL_ScaleModeLinear);
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;

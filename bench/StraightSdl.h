@@ -10,6 +10,20 @@
 
 namespace bench_support {
 
+/// A white quad over the whole picture, in SDL's pixels (y down), as two triangles.
+inline void AddQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, float left, float top,
+                    float right, float bottom) {
+    const int first = static_cast<int>(vertices.size());
+    const SDL_Color white{255, 255, 255, 255};
+    vertices.push_back({{left, bottom}, white, {0, 1}});
+    vertices.push_back({{right, bottom}, white, {1, 1}});
+    vertices.push_back({{right, top}, white, {1, 0}});
+    vertices.push_back({{left, top}, white, {0, 0}});
+    for (int corner : {0, 1, 2, 2, 3, 0}) {
+        indices.push_back(first + corner);
+    }
+}
+
 class StraightSdl {
 public:
     StraightSdl(int width, int height, const platform::Picture& picture, SDL_ScaleMode scale)

@@ -80,15 +80,7 @@ void RawGeometry(benchmark::State& state) {
         const glm::vec3 at = PlaceOf(i);
         const float x = Width * 0.5f + at.x * 80.0f;
         const float y = Height * 0.5f - at.y * 80.0f;
-        const int first = static_cast<int>(vertices.size());
-        const SDL_Color white{255, 255, 255, 255};
-        vertices.push_back({{x - 10, y + 10}, white, {0, 1}});
-        vertices.push_back({{x + 10, y + 10}, white, {1, 1}});
-        vertices.push_back({{x + 10, y - 10}, white, {1, 0}});
-        vertices.push_back({{x - 10, y - 10}, white, {0, 0}});
-        for (int corner : {0, 1, 2, 2, 3, 0}) {
-            indices.push_back(first + corner);
-        }
+        bench_support::AddQuad(vertices, indices, x - 10, y - 10, x + 10, y + 10);
     }
     sdl.Run(state, vertices, indices, {48, 77, 120, 255});
     state.SetItemsProcessed(state.iterations() * SpriteCount);

@@ -78,18 +78,10 @@ void RawGeometry(benchmark::State& state) {
     bench_support::StraightSdl sdl(Width, Height, *picture, SDL_ScaleModeLinear);
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    const SDL_Color white{255, 255, 255, 255};
     for (int i = 0; i < ControlCount; ++i) {
         const float x = static_cast<float>(i % Columns) * (CellWidth + Gap);
         const float y = static_cast<float>(i / Columns) * (CellHeight + Gap);
-        const int first = static_cast<int>(vertices.size());
-        vertices.push_back({{x, y + CellHeight}, white, {0, 1}});
-        vertices.push_back({{x + CellWidth, y + CellHeight}, white, {1, 1}});
-        vertices.push_back({{x + CellWidth, y}, white, {1, 0}});
-        vertices.push_back({{x, y}, white, {0, 0}});
-        for (int corner : {0, 1, 2, 0, 2, 3}) {
-            indices.push_back(first + corner);
-        }
+        bench_support::AddQuad(vertices, indices, x, y, x + CellWidth, y + CellHeight);
     }
     sdl.Run(state, vertices, indices);
     state.SetItemsProcessed(state.iterations() * ControlCount);

@@ -136,20 +136,9 @@ void Text::SetText(const std::string& value) {
 }
 
 const Text::Layout& Text::LaidOut(Layout& cache, float pixelsPerUnit, const Rect& rect) const {
-    const bool same = cache.valid && cache.text == text && cache.fontSize == fontSize &&
-                      cache.richText == richText && cache.alignment == alignment &&
-                      cache.overflow == horizontalOverflow && cache.lineSpacing == lineSpacing &&
-                      cache.pixelsPerUnit == pixelsPerUnit && cache.rect == rect;
-    if (!same) {
-        cache.text = text;
-        cache.fontSize = fontSize;
-        cache.richText = richText;
-        cache.alignment = alignment;
-        cache.overflow = horizontalOverflow;
-        cache.lineSpacing = lineSpacing;
-        cache.pixelsPerUnit = pixelsPerUnit;
-        cache.rect = rect;
-        cache.valid = true;
+    LayoutKey key{text, fontSize, richText, alignment, horizontalOverflow, lineSpacing, pixelsPerUnit, rect};
+    if (cache.key != key) {
+        cache.key = std::move(key);
         Build(cache);
     }
     return cache;
@@ -166,9 +155,9 @@ void Text::Build(Layout& layout) const {
         parsed.runs.push_back({text, false, false, std::nullopt, static_cast<float>(fontSize), -1});
     }
     layout.links = parsed.links;
-    const float ppu = std::max(layout.pixelsPerUnit, 1e-4f);
-    const float limit = horizontalOverflow == HorizontalWrapMode::Wrap && layout.rect.width > 0.0f
-                            ? layout.rect.width
+    const float ppu = std::max(layout.key->pixelsPerUnit, 1e-4f);
+    const float limit = horizontalOverflow == HorizontalWrapMode::Wrap && layout.key->rect.width > 0.0f
+                            ? layout.key->rect.width
                             : std::numeric_limits<float>::infinity();
     const int row = static_cast<int>(alignment) / 3;
     // Left to the default, a right-to-left paragraph starts on the right, as its reader expects.
@@ -178,7 +167,7 @@ void Text::Build(Layout& layout) const {
     }
     const bool startsRight = alignment == TextAnchor::UpperLeft && text::ReadsRightToLeft(plain);
     const int column = startsRight ? 2 : static_cast<int>(alignment) % 3;
-    const Rect& r = layout.rect;
+    const Rect& r = layout.key->rect;
     if (parsed.runs.size() == 1 && !parsed.runs[0].bold && !parsed.runs[0].italic && !parsed.runs[0].color &&
         parsed.runs[0].link < 0 && lineSpacing == 1.0f) {
         // Text in one style is laid out whole by the font, which shapes and wraps every script.
@@ -359,13 +348,17 @@ float Text::preferredHeight() const {
     return LaidOut(*_measured, 1.0f, rectTransform().rect()).extent.y;
 }
 
+const Text::Layout& Text::LinksLaidOut() const {
+    return _drawn->key ? *_drawn : LaidOut(*_measured, 1.0f, rectTransform().rect());
+}
+
 int Text::FindIntersectingLink(const glm::vec2& screenPoint) const {
     const Canvas* owner = canvas();
     glm::vec2 local;
     if (owner == nullptr || !owner->ScreenToLocal(rectTransform(), screenPoint, local)) {
         return -1;
     }
-    const Layout& used = _drawn->valid ? *_drawn : LaidOut(*_measured, 1.0f, rectTransform().rect());
+    const Layout& used = LinksLaidOut();
     for (const Piece& piece : used.pieces) {
         if (piece.link >= 0 && piece.area.Contains(local)) {
             return piece.link;
@@ -375,14 +368,14 @@ int Text::FindIntersectingLink(const glm::vec2& screenPoint) const {
 }
 
 std::string Text::linkId(int index) const {
-    const Layout& used = _drawn->valid ? *_drawn : LaidOut(*_measured, 1.0f, rectTransform().rect());
+    const Layout& used = LinksLaidOut();
     return index >= 0 && index < static_cast<int>(used.links.size())
                ? used.links[static_cast<std::size_t>(index)]
                : std::string();
 }
 
 int Text::linkCount() const {
-    const Layout& used = _drawn->valid ? *_drawn : LaidOut(*_measured, 1.0f, rectTransform().rect());
+    const Layout& used = LinksLaidOut();
     return static_cast<int>(used.links.size());
 }
 

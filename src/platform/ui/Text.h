@@ -5,6 +5,7 @@
 #include "platform/ui/Graphic.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,8 @@ private:
         bool italic = false;
         int link = -1;
     };
-    struct Layout {
+    /// What a layout was made from: one differing field makes it again.
+    struct LayoutKey {
         std::string text;
         int fontSize = 0;
         bool richText = false;
@@ -70,13 +72,19 @@ private:
         float lineSpacing = 1.0f;
         float pixelsPerUnit = 0.0f;
         Rect rect;
-        bool valid = false;
+
+        bool operator==(const LayoutKey&) const = default;
+    };
+    struct Layout {
+        std::optional<LayoutKey> key;
         std::vector<Piece> pieces;
         std::vector<std::string> links;
         glm::vec2 extent{0.0f};
     };
     const Layout& LaidOut(Layout& cache, float pixelsPerUnit, const Rect& rect) const;
     void Build(Layout& layout) const;
+    /// The layout as last drawn, or one made for the links when it was never drawn.
+    const Layout& LinksLaidOut() const;
 
     // As last drawn, and as last measured (unwrapped, and wrapped at its width) for the layout
     // of its parents, each kept apart so that asking both sizes every frame draws nothing again.

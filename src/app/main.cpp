@@ -3,6 +3,7 @@
 #include "app/ContentCheck.h"
 #include "app/FrameLoop.h"
 #include "app/StartLevel.h"
+#include "game/RegisterTypes.h"
 #include "game/audio/VolumeManager.h"
 #include "game/level/AutoplayBot.h"
 #include "input/Exit.h"
@@ -40,6 +41,7 @@ void TraceFirstFrame(platform::Engine& engine) {
 
 int main(int argc, char** argv) {
     using namespace platform;
+    gloomfen::game::RegisterTypes();
     const gloomfen::CommandLine line =
         gloomfen::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!line.error.empty()) {

@@ -1,5 +1,6 @@
 #include "audio/GlobalSoundEmmiter.h"
 
+#include "audio/TypeRegistrations.h"
 #include "core/CoroutineHolder.h"
 #include "platform/log/Log.h"
 #include "platform/object/Instantiate.h"
@@ -8,10 +9,12 @@
 #include "platform/time/Clock.h"
 
 namespace Tamboro::Tools {
-namespace {
 
-const auto registration =
+void RegisterGlobalSoundEmmiterTypes() {
     platform::RegisterClass<GlobalSoundEmmiter, MonoSingletonBase>("Tamboro.Tools.GlobalSoundEmmiter");
+}
+
+namespace {
 
 // The resource store names folders without the surrounding slashes.
 std::string FolderPath(std::string folder) {

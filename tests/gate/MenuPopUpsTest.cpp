@@ -1,5 +1,6 @@
 // The menu's ways out of the game, as a player meets them: the information button and the rate
 // button open pop-ups drawn over the menu, and nothing leaves the game without a right answer.
+#include "gate/InfoMenu.h"
 #include "gate/ParentalCheckManager.h"
 #include "gate/RateMeStore.h"
 #include "platform/device/LocalClock.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/CanvasRenderer.h"
 #include "support/EngineFixture.h"
 #include "ui/dialogs/PooledDialogBox.h"
-#include "ui/menus/InfoMenu.h"
 
 namespace {
 

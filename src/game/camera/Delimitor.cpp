@@ -1,5 +1,6 @@
 #include "game/camera/Delimitor.h"
 
+#include "game/TypeRegistrations.h"
 #include "game/camera/CameraAngles.h"
 #include "platform/object/Transform.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -61,8 +62,7 @@ glm::vec2 Delimitor::Limit(const glm::vec2& position) const {
     return soft + (hard - soft) * PullBack();
 }
 
-namespace {
-const auto registration =
+void RegisterDelimitorTypes() {
     platform::RegisterClass<Delimitor, platform::Behaviour>("Tamboro.ZibboGloomfen.Delimitor")
         .Field("circular", &Delimitor::circular)
         .Field("around", &Delimitor::around)
@@ -75,6 +75,6 @@ const auto registration =
         .Field("limits", &Delimitor::limits)
         .Field("useElasticity", &Delimitor::useElasticity)
         .Field("elasticity", &Delimitor::elasticity);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,12 +1,12 @@
 #include "platform/scene/SceneManager.h"
 
 #include "platform/data/JsonFile.h"
-#include "platform/engine/Services.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/scene/World.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 #include <chrono>

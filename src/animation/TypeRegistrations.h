@@ -1,0 +1,21 @@
+#pragma once
+
+// One function a file, naming the file's classes, records and enumerations to data; only the
+// folder's RegisterTypes calls them.
+
+namespace Tamboro::Tools {
+
+void RegisterAnimationSelectorTypes();
+void RegisterAnimationTriggerTypes();
+void RegisterConsequenceTypes();
+void RegisterControllerTypes();
+void RegisterDataEnum_AnimationTypes();
+void RegisterDataEnum_Animation_DelayedTypes();
+void RegisterDataEnum_Animation_RandomDelayedTypes();
+void RegisterAnimationInteractablePrefabTypes();
+void RegisterInteractionContainerTypes();
+void RegisterInteractionControllerTypes();
+void RegisterRandomStartAnimationTypes();
+void RegisterSelectorTypes();
+
+} // namespace Tamboro::Tools

@@ -1,0 +1,21 @@
+#include "audio/RegisterTypes.h"
+
+#include "animation/RegisterTypes.h"
+#include "audio/TypeRegistrations.h"
+
+namespace gloomfen::audio {
+
+void RegisterTypes() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    animation::RegisterTypes();
+    Tamboro::Tools::RegisterBanksTypes();
+    Tamboro::Tools::RegisterGlobalSoundEmmiterTypes();
+    Tamboro::Tools::RegisterPlayAudioTypes();
+    Tamboro::Tools::RegisterRemoteSoundEmmiterTypes();
+}
+
+} // namespace gloomfen::audio

@@ -1,0 +1,13 @@
+#pragma once
+
+// One function a file, naming the file's classes, records and enumerations to data; only the
+// folder's RegisterTypes calls them.
+
+namespace Tamboro::Tools {
+
+void RegisterBanksTypes();
+void RegisterGlobalSoundEmmiterTypes();
+void RegisterPlayAudioTypes();
+void RegisterRemoteSoundEmmiterTypes();
+
+} // namespace Tamboro::Tools

@@ -87,7 +87,8 @@ void GameStates::Unregister(StateAble* component, const std::vector<std::string>
 
 void GameStates::RefreshState(StateAble* component) {
     GameStatesDatabase* data = gameStateData();
-    const platform::ClassInfo* info = component != nullptr ? platform::ClassRegistry::Get().Of(*component) : nullptr;
+    const platform::ClassInfo* info =
+        component != nullptr ? platform::ClassRegistry::Get().Of(*component) : nullptr;
     if (data == nullptr || info == nullptr) {
         return;
     }

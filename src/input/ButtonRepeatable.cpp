@@ -133,14 +133,15 @@ void ButtonRepeatable::EndDrag(platform::PointerEventData* eventData) {
 }
 
 namespace {
-const auto registration = platform::RegisterClass<ButtonRepeatable, platform::Button>("Tamboro.Tools.ButtonRepeatable")
-                              .Field("onPointerDown", &ButtonRepeatable::onPointerDown)
-                              .Field("onPointerUp", &ButtonRepeatable::onPointerUp)
-                              .Field("onPointerExit", &ButtonRepeatable::onPointerExit)
-                              .Field("hoverIsPress", &ButtonRepeatable::hoverIsPress)
-                              .Field("unhoverIsRelease", &ButtonRepeatable::unhoverIsRelease)
-                              .Field("onBeginDrag", &ButtonRepeatable::onBeginDrag)
-                              .Field("delay", &ButtonRepeatable::delay);
+const auto registration =
+    platform::RegisterClass<ButtonRepeatable, platform::Button>("Tamboro.Tools.ButtonRepeatable")
+        .Field("onPointerDown", &ButtonRepeatable::onPointerDown)
+        .Field("onPointerUp", &ButtonRepeatable::onPointerUp)
+        .Field("onPointerExit", &ButtonRepeatable::onPointerExit)
+        .Field("hoverIsPress", &ButtonRepeatable::hoverIsPress)
+        .Field("unhoverIsRelease", &ButtonRepeatable::unhoverIsRelease)
+        .Field("onBeginDrag", &ButtonRepeatable::onBeginDrag)
+        .Field("delay", &ButtonRepeatable::delay);
 } // namespace
 
 } // namespace Tamboro::Tools

@@ -17,7 +17,8 @@ bool CustomImage::Raycast(const glm::vec2& screen, const platform::Camera* event
     }
     glm::vec2 p = screen;
     const platform::Canvas* owner = canvas();
-    if (eventCamera != nullptr && owner != nullptr && owner->renderMode != platform::RenderMode::ScreenSpaceOverlay) {
+    if (eventCamera != nullptr && owner != nullptr &&
+        owner->renderMode != platform::RenderMode::ScreenSpaceOverlay) {
         p = glm::vec2(eventCamera->ScreenToWorldPoint(glm::vec3(screen, 0.0f)));
     }
     const platform::RectTransform& rect = rectTransform();

@@ -52,13 +52,14 @@ void CustomScroller::OnPointerUp(platform::PointerEventData&) {
 }
 
 namespace {
-const auto registration = platform::RegisterClass<CustomScroller, platform::ScrollRect>("Tamboro.Tools.CustomScroller")
-                              .Field("onDrag", &CustomScroller::onDrag)
-                              .Field("onDragBegin", &CustomScroller::onDragBegin)
-                              .Field("onDragEnd", &CustomScroller::onDragEnd)
-                              .Field("onPointerDown", &CustomScroller::onPointerDown)
-                              .Field("onPointerUp", &CustomScroller::onPointerUp)
-                              .Field("dragging", &CustomScroller::dragging);
+const auto registration =
+    platform::RegisterClass<CustomScroller, platform::ScrollRect>("Tamboro.Tools.CustomScroller")
+        .Field("onDrag", &CustomScroller::onDrag)
+        .Field("onDragBegin", &CustomScroller::onDragBegin)
+        .Field("onDragEnd", &CustomScroller::onDragEnd)
+        .Field("onPointerDown", &CustomScroller::onPointerDown)
+        .Field("onPointerUp", &CustomScroller::onPointerUp)
+        .Field("dragging", &CustomScroller::dragging);
 } // namespace
 
 } // namespace Tamboro::Tools

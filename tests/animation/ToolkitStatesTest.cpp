@@ -39,7 +39,8 @@ public:
 class Lantern : public Lamp {};
 class Candle : public Lamp {};
 
-const auto modesRegistration = platform::RegisterClass<Modes, GameStatesDatabase>("Tamboro.Tools.Tests.Modes");
+const auto modesRegistration =
+    platform::RegisterClass<Modes, GameStatesDatabase>("Tamboro.Tools.Tests.Modes");
 const auto lampRegistration = platform::RegisterClass<Lamp, StateAble>("Tamboro.Tools.Tests.Lamp");
 const auto lanternRegistration = platform::RegisterClass<Lantern, Lamp>("Tamboro.Tools.Tests.Lantern");
 const auto candleRegistration = platform::RegisterClass<Candle, Lamp>("Tamboro.Tools.Tests.Candle");
@@ -121,10 +122,8 @@ TEST_F(ToolkitStatesTest, ChangesSwitchTheRegisteredComponentsByTheirClass) {
     };
     const Case cases[] = {
         // Listed for both: off and on again in the same call.
-        {"play", {"Lamp off play", "Lamp on menu"}},
-        {"play", {}},
-        {"film", {"Lamp off film", "Lantern on play"}},
-        {"nowhere", {}},
+        {"play", {"Lamp off play", "Lamp on menu"}},    {"play", {}},
+        {"film", {"Lamp off film", "Lantern on play"}}, {"nowhere", {}},
         {"menu", {"Lantern off menu", "Lamp on film"}},
     };
     for (const Case& c : cases) {

@@ -37,10 +37,12 @@ protected:
         const std::string popUp = "Settings/";
         const std::string logo = "Logo/";
         if (path.starts_with(popUp) || path.starts_with(logo)) {
-            Behaviour* owner = path.starts_with(logo) ? static_cast<Behaviour*>(Tamboro::Tools::LogoItem::Instance())
-                                                      : SettingsMenu::Instance();
+            Behaviour* owner = path.starts_with(logo)
+                                   ? static_cast<Behaviour*>(Tamboro::Tools::LogoItem::Instance())
+                                   : SettingsMenu::Instance();
             const std::size_t skip = path.starts_with(logo) ? logo.size() : popUp.size();
-            Transform* found = owner != nullptr ? owner->sceneObject().transform().Find(path.substr(skip)) : nullptr;
+            Transform* found =
+                owner != nullptr ? owner->sceneObject().transform().Find(path.substr(skip)) : nullptr;
             return found != nullptr ? &found->sceneObject() : nullptr;
         }
         for (SceneObject* root : world().activeScene().GetRootGameObjects()) {

@@ -62,10 +62,11 @@ platform::Routine LayoutExpander::Watch() {
 }
 
 namespace {
-const auto registration = platform::RegisterClass<LayoutExpander, platform::Behaviour>("Tamboro.Tools.LayoutExpander")
-                              .Field("itemSize", &LayoutExpander::itemSize)
-                              .Field("autoUpdate", &LayoutExpander::autoUpdate)
-                              .Operation("SetRectSize", &LayoutExpander::SetRectSize);
+const auto registration =
+    platform::RegisterClass<LayoutExpander, platform::Behaviour>("Tamboro.Tools.LayoutExpander")
+        .Field("itemSize", &LayoutExpander::itemSize)
+        .Field("autoUpdate", &LayoutExpander::autoUpdate)
+        .Operation("SetRectSize", &LayoutExpander::SetRectSize);
 } // namespace
 
 } // namespace Tamboro::Tools

@@ -47,7 +47,8 @@ void LogoManager::OnDestroy() {
 
 namespace {
 const auto itemRegistration = platform::RegisterClass<LogoItem, MonoSingletonBase>("Tamboro.Tools.LogoItem");
-const auto managerRegistration = platform::RegisterClass<LogoManager, platform::Behaviour>("Tamboro.Tools.LogoManager");
+const auto managerRegistration =
+    platform::RegisterClass<LogoManager, platform::Behaviour>("Tamboro.Tools.LogoManager");
 } // namespace
 
 } // namespace Tamboro::Tools

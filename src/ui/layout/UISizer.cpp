@@ -20,7 +20,8 @@ void UISizer::Update() {
         return;
     }
     const float width = parent->rect().width;
-    const glm::vec2 size = width > originalSize.x ? glm::vec2(width, originalSize.y * width / originalSize.x) : originalSize;
+    const glm::vec2 size =
+        width > originalSize.x ? glm::vec2(width, originalSize.y * width / originalSize.x) : originalSize;
     own->SetSizeWithCurrentAnchors(0, size.x);
     own->SetSizeWithCurrentAnchors(1, size.y);
 }

@@ -48,11 +48,10 @@ void CinematicEvent::OnDestroy() {
 }
 
 namespace {
-const auto launchRegistration =
-    platform::RegisterEnum<CinematicEvent::LaunchType>("Tamboro.Tools.CinematicEvent.LaunchType",
-                                                       {{"Awake", CinematicEvent::LaunchType::Awake},
-                                                        {"Transition", CinematicEvent::LaunchType::Transition},
-                                                        {"Enable", CinematicEvent::LaunchType::Enable}});
+const auto launchRegistration = platform::RegisterEnum<CinematicEvent::LaunchType>(
+    "Tamboro.Tools.CinematicEvent.LaunchType", {{"Awake", CinematicEvent::LaunchType::Awake},
+                                                {"Transition", CinematicEvent::LaunchType::Transition},
+                                                {"Enable", CinematicEvent::LaunchType::Enable}});
 const auto registration =
     platform::RegisterClass<CinematicEvent, platform::Behaviour>("Tamboro.Tools.CinematicEvent")
         .Field("typeLaunch", &CinematicEvent::typeLaunch)

@@ -32,8 +32,8 @@ TEST_F(EndSceneTest, TheCheerWaitsForTheCoverAndTheDancersHopOnlyOnceItHasPopped
             dancers = platform::FindObjectsOfType<Tools::OnTouch>(true);
         } else if (!dancers.empty() && transition->loading()) {
             EXPECT_FALSE(hooray->activeSelf()) << "no cheer behind the cover";
-            watchedWhileCovered = Tools::GameStates::Instance()->currentState == "watching" &&
-                                  !dancers.front()->enabled();
+            watchedWhileCovered =
+                Tools::GameStates::Instance()->currentState == "watching" && !dancers.front()->enabled();
         }
     }
     ASSERT_NE(hooray, nullptr);

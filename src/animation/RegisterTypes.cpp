@@ -12,14 +12,18 @@ void RegisterTypes() {
     }
     registered = true;
     input::RegisterTypes();
+    Tamboro::Tools::RegisterAnimationAnimationEventTypes();
+    Tamboro::Tools::RegisterAnimationInteractablePrefabTypes();
+    Tamboro::Tools::RegisterAnimationOnTouchTypes();
     Tamboro::Tools::RegisterAnimationSelectorTypes();
+    Tamboro::Tools::RegisterAnimationStateAbleTypes();
     Tamboro::Tools::RegisterAnimationTriggerTypes();
     Tamboro::Tools::RegisterConsequenceTypes();
     Tamboro::Tools::RegisterControllerTypes();
     Tamboro::Tools::RegisterDataEnum_AnimationTypes();
     Tamboro::Tools::RegisterDataEnum_Animation_DelayedTypes();
     Tamboro::Tools::RegisterDataEnum_Animation_RandomDelayedTypes();
-    Tamboro::Tools::RegisterAnimationInteractablePrefabTypes();
+    Tamboro::Tools::RegisterGameStatesDatabaseTypes();
     Tamboro::Tools::RegisterInteractionContainerTypes();
     Tamboro::Tools::RegisterInteractionControllerTypes();
     Tamboro::Tools::RegisterRandomStartAnimationTypes();

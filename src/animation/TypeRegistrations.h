@@ -5,14 +5,18 @@
 
 namespace Tamboro::Tools {
 
+void RegisterAnimationAnimationEventTypes();
+void RegisterAnimationInteractablePrefabTypes();
+void RegisterAnimationOnTouchTypes();
 void RegisterAnimationSelectorTypes();
+void RegisterAnimationStateAbleTypes();
 void RegisterAnimationTriggerTypes();
 void RegisterConsequenceTypes();
 void RegisterControllerTypes();
 void RegisterDataEnum_AnimationTypes();
 void RegisterDataEnum_Animation_DelayedTypes();
 void RegisterDataEnum_Animation_RandomDelayedTypes();
-void RegisterAnimationInteractablePrefabTypes();
+void RegisterGameStatesDatabaseTypes();
 void RegisterInteractionContainerTypes();
 void RegisterInteractionControllerTypes();
 void RegisterRandomStartAnimationTypes();

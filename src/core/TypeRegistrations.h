@@ -6,17 +6,17 @@
 namespace Tamboro::Tools {
 
 void RegisterAutoLoadTypes();
+void RegisterCoreGUIDTypes();
+void RegisterCoreScriptableOverrideBaseTypes();
 void RegisterCoroutineHolderTypes();
 void RegisterDevelopmentOnlyTypes();
 void RegisterDisable_Object_AmazonTypes();
 void RegisterDisable_Object_PartnerTypes();
-void RegisterCoreGUIDTypes();
 void RegisterGUIDDataTypes();
 void RegisterGUIDSelectTypes();
 void RegisterGUIDsTypes();
 void RegisterMonoSingletonBaseTypes();
 void RegisterPlatformTypes();
-void RegisterCoreScriptableOverrideBaseTypes();
 
 } // namespace Tamboro::Tools
 

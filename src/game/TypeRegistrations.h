@@ -5,64 +5,65 @@
 
 namespace Tamboro::Tools {
 
-void RegisterDeleteSaveTypes();
-void RegisterDeleteSaveCallerTypes();
-void RegisterEnable_Object_SavesTypes();
 void RegisterActionAfterDelayTypes();
+void RegisterDeleteSaveCallerTypes();
+void RegisterDeleteSaveTypes();
+void RegisterEnable_Object_SavesTypes();
 void RegisterVibrateTypes();
 
 } // namespace Tamboro::Tools
 
 namespace Tamboro::Utils {
 
-void RegisterLineTypes();
 void RegisterLineFollowerTypes();
 void RegisterLineNodeTypes();
+void RegisterLineTypes();
 
 } // namespace Tamboro::Utils
 
 namespace Tamboro::ZibboGloomfen {
 
+void RegisterAlphaCheckTypes();
 void RegisterAnimationEventTypes();
-void RegisterCinematicTriggerTypes();
-void RegisterGameGUIDTypes();
-void RegisterGameStatesDataTypes();
-void RegisterGhostsDataTypes();
-void RegisterGameInteractablePrefabTypes();
-void RegisterMainStatesTypes();
-void RegisterOnTouchTypes();
-void RegisterPlayOnStartTypes();
-void RegisterGameScriptableOverrideBaseTypes();
-void RegisterStateAbleTypes();
-void RegisterTriggerDataTypes();
-void RegisterTriggerInteractionTypes();
-void RegisterTriggerSelectionTypes();
-void RegisterRandomStartMusicTypes();
-void RegisterVolumeManagerTypes();
-void RegisterVolumeSliderTypes();
-void RegisterCameraMannedTypes();
-void RegisterDelimitorTypes();
-void RegisterFollowTargetTypes();
-void RegisterLockTransformTypes();
-void RegisterSceneryBoundsTypes();
 void RegisterButtonStoryStatusTypes();
+void RegisterCameraMannedTypes();
+void RegisterCinematicTriggerTypes();
+void RegisterDelimitorTypes();
+void RegisterEActStatusTypes();
 void RegisterEndGameNotifierTypes();
 void RegisterFailAbleTypes();
+void RegisterFollowTargetTypes();
+void RegisterGameGUIDTypes();
+void RegisterGameInteractablePrefabTypes();
+void RegisterGameScriptableOverrideBaseTypes();
+void RegisterGameStatesDataTypes();
 void RegisterGhostTypes();
+void RegisterGhostsDataTypes();
 void RegisterHomeButtonTypes();
 void RegisterIdleHintTypes();
 void RegisterLevelDataTypes();
 void RegisterLevelManagerTypes();
 void RegisterLoadLevelTypes();
+void RegisterLockTransformTypes();
+void RegisterMainStatesTypes();
 void RegisterMenuLaunchGameTypes();
 void RegisterObjectGhostTypes();
+void RegisterOnTouchTypes();
 void RegisterPairProgressTypes();
-void RegisterWinAbleTypes();
-void RegisterZibboSelectionTypes();
-void RegisterEActStatusTypes();
+void RegisterPlayOnStartTypes();
+void RegisterRandomStartMusicTypes();
 void RegisterSaveManagerTypes();
 void RegisterSaveNoticeTypes();
-void RegisterAlphaCheckTypes();
+void RegisterSceneryBoundsTypes();
+void RegisterScreenModesTypes();
+void RegisterStateAbleTypes();
+void RegisterTriggerDataTypes();
+void RegisterTriggerInteractionTypes();
+void RegisterTriggerSelectionTypes();
+void RegisterVolumeManagerTypes();
+void RegisterVolumeSliderTypes();
 void RegisterWavySpriteTypes();
+void RegisterWinAbleTypes();
+void RegisterZibboSelectionTypes();
 
 } // namespace Tamboro::ZibboGloomfen

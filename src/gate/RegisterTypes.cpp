@@ -16,10 +16,10 @@ void RegisterTypes() {
     Tamboro::Tools::RegisterLaunchLinkTypes();
     Tamboro::Tools::RegisterParentalCheckManagerTypes();
     Tamboro::Tools::RegisterPrintTypes();
-    Tamboro::Tools::RegisterRateMeTypes();
     Tamboro::Tools::RegisterRateMeCallerTypes();
     Tamboro::Tools::RegisterRateMeRequestTypes();
     Tamboro::Tools::RegisterRateMeStoreTypes();
+    Tamboro::Tools::RegisterRateMeTypes();
     Tamboro::Tools::RegisterRateMe_LinkerTypes();
     Tamboro::Tools::RegisterRequestRateMeBySessionCountTypes();
     Tamboro::Tools::RegisterSendMailTypes();

@@ -16,6 +16,10 @@ void RegisterTypes() {
     Tamboro::Tools::RegisterBackButtonRegisterTypes();
     Tamboro::Tools::RegisterBackButtonReverseRegisterTypes();
     Tamboro::Tools::RegisterBackButtonThroughUITypes();
+    Tamboro::Tools::RegisterBackButtonThroughUI_ButtonRepeatableTypes();
+    Tamboro::Tools::RegisterButtonRepeatableTypes();
+    Tamboro::Tools::RegisterCustomImageTypes();
+    Tamboro::Tools::RegisterCustomScrollerTypes();
     Tamboro::Tools::RegisterExitTypes();
     Tamboro::Tools::RegisterIBackButtonRegisterTypes();
     Tamboro::Tools::RegisterPointerDataTypes();

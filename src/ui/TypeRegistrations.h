@@ -5,30 +5,35 @@
 
 namespace Tamboro::Tools {
 
-void RegisterDialogBoxTypes();
+void RegisterCinematicEventTypes();
 void RegisterDialogBoxCallerTypes();
 void RegisterDialogBoxEventDataTypes();
 void RegisterDialogBoxTemplateTypes();
+void RegisterDialogBoxTypes();
 void RegisterDialogElementTypes();
 void RegisterEventDataCallerTypes();
+void RegisterImageSwapTypes();
+void RegisterLayoutExpanderTypes();
+void RegisterLoadSceneTypes();
+void RegisterLogoItemTypes();
+void RegisterOnTransitionTypes();
 void RegisterPooledDialogBoxTypes();
 void RegisterPopUpBaseTypes();
 void RegisterPopUpMotionTypes();
 void RegisterSettingsMenuTypes();
-void RegisterLoadSceneTypes();
-void RegisterOnTransitionTypes();
-void RegisterTransitionTypes();
-void RegisterImageSwapTypes();
-void RegisterTextReplacerTypes();
 void RegisterTextReplacerBaseTypes();
+void RegisterTextReplacerTypes();
 void RegisterTextReplacer_InteractionTypes();
 void RegisterTextReplacer_StoreTypes();
 void RegisterTextReplacer_VersionTypes();
-void RegisterTranslationTypes();
+void RegisterTransitionTypes();
 void RegisterTranslationAssetTypes();
 void RegisterTranslationCategoryTypes();
 void RegisterTranslationDataTypes();
 void RegisterTranslationEntryTypes();
+void RegisterTranslationTypes();
+void RegisterUISizerTypes();
+void RegisterVerticalLayoutExpandTypes();
 
 } // namespace Tamboro::Tools
 

@@ -166,6 +166,8 @@ void ParticleSystem::EmitDue(float from, float to) {
         run.owed -= 1.0f;
         EmitOne();
     }
+    // Bursts may be set while it plays.
+    run.burstsFired.resize(bursts.size(), 0);
     for (std::size_t b = 0; b < bursts.size(); ++b) {
         const ParticleBurst& burst = bursts[b];
         int& fired = run.burstsFired[b];

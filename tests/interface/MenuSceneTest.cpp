@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "ui/layout/LogoItem.h"
 #include "ui/menus/SettingsMenu.h"
 
 namespace {
@@ -31,13 +32,17 @@ protected:
         ASSERT_EQ(log().Count(LogLevel::Error), 0);
     }
     /// A path below the menu's canvas, or below the settings pop-up's object for one that starts
-    /// with "Settings/".
+    /// with "Settings/", or below the logo the menu shows for one that starts with "Logo/".
     SceneObject* Find(const std::string& path) {
         const std::string popUp = "Settings/";
-        if (path.starts_with(popUp)) {
-            SettingsMenu* menu = SettingsMenu::Instance();
+        const std::string logo = "Logo/";
+        if (path.starts_with(popUp) || path.starts_with(logo)) {
+            Behaviour* owner = path.starts_with(logo)
+                                   ? static_cast<Behaviour*>(Tamboro::Tools::LogoItem::Instance())
+                                   : SettingsMenu::Instance();
+            const std::size_t skip = path.starts_with(logo) ? logo.size() : popUp.size();
             Transform* found =
-                menu != nullptr ? menu->sceneObject().transform().Find(path.substr(popUp.size())) : nullptr;
+                owner != nullptr ? owner->sceneObject().transform().Find(path.substr(skip)) : nullptr;
             return found != nullptr ? &found->sceneObject() : nullptr;
         }
         for (SceneObject* root : world().activeScene().GetRootGameObjects()) {
@@ -84,7 +89,7 @@ TEST_F(MenuSceneTest, EveryControlStaysOnScreenAndKeepsItsShapeAtBothAspectRatio
         const Rect screen{0.0f, 0.0f, static_cast<float>(c.size.x), static_cast<float>(c.size.y)};
         const float pixelsPerUnit = screen.height / c.unitsHigh;
         for (const char* path :
-             {"Title", "Play", "Settings Button", "Settings/Panel/Window", "Settings/Panel/Window/Close",
+             {"Logo/Title", "Play", "Settings Button", "Settings/Panel/Window", "Settings/Panel/Window/Close",
               "Settings/Panel/Window/Music Slider", "Settings/Panel/Window/Sound Slider",
               "Settings/Panel/Window/Languages/English", "Settings/Panel/Window/Languages/Korean"}) {
             const Rect r = OnScreen(path);
@@ -106,6 +111,8 @@ TEST_F(MenuSceneTest, TheMenuIsDrawnOverTheNightAtBothAspectRatios) {
         sdl::OffscreenSurface surface(size.x, size.y);
         WorldRenderer renderer(surface.backend());
         Boot(renderer);
+        // The logo fades in as the menu shows it.
+        StepSeconds(0.7f);
         const auto frame = surface.ReadPixels();
         ASSERT_NE(frame, nullptr);
         // The play button's lantern yellow around its middle, beside its navy arrow.
@@ -119,7 +126,7 @@ TEST_F(MenuSceneTest, TheMenuIsDrawnOverTheNightAtBothAspectRatios) {
             frame->GetPixel(static_cast<int>(play.center().x), static_cast<int>(play.center().y));
         EXPECT_GT(arrow.b, arrow.r);
         // The title's yellow letters at the top, over the dark sky.
-        const Rect title = OnScreen("Title");
+        const Rect title = OnScreen("Logo/Title");
         int yellow = 0;
         for (int x = static_cast<int>(title.x); x < static_cast<int>(title.x + title.width); x += 2) {
             const Color c = frame->GetPixel(x, static_cast<int>(title.center().y));

@@ -4,6 +4,7 @@
 #include "game/level/ButtonStoryStatus.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MenuLaunchGame.h"
+#include "game/level/RefusedLevels.h"
 #include "game/level/ZibboSelection.h"
 #include "game/save/SaveManager.h"
 #include "gate/RateMe_Linker.h"
@@ -115,6 +116,27 @@ TEST_F(LevelFlowTest, AWonLevelStillStartsTheGameTheNextAloneAndALockedOneNothin
     EXPECT_TRUE(manager->initialised());
     EXPECT_EQ(manager->actualLevel(), 1);
     EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(LevelFlowTest, ALevelAfterAWonOneIsOpenWhateverTheSaveSaysAndARefusedOneStaysLocked) {
+    // As an older game left it, killed between the win and the opening of the next level.
+    save().SetLevelStatus("Level1", EActStatus::WIN);
+    save().SetLevelStatus("Level2", EActStatus::LOCKED);
+    save().SetLevelStatus("Level3", EActStatus::WIN);
+    RefusedLevels::Refuse("Level5", "a test level");
+    save().SetLevelStatus("Level4", EActStatus::WIN);
+    save().SetLevelStatus("Level5", EActStatus::AVAILABLE);
+    Show(Map);
+    const auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 7u);
+    EXPECT_EQ(ToDo(*buttons[1]), LoadLevel::Action::Level);
+    EXPECT_EQ(save().GetLevelStatus("Level2"), EActStatus::AVAILABLE) << "and written so";
+    EXPECT_EQ(save().GetLevelStatus("Level4"), EActStatus::WIN);
+    EXPECT_EQ(ToDo(*buttons[4]), LoadLevel::Action::Nothing) << "refused in this run";
+    EXPECT_TRUE(Shown(*buttons[4], "Lock"));
+    EXPECT_EQ(save().GetLevelStatus("Level5"), EActStatus::AVAILABLE) << "the save is not changed for it";
+    EXPECT_EQ(ToDo(*buttons[5]), LoadLevel::Action::Nothing);
+    EXPECT_EQ(log().Count(platform::LogLevel::Message, "Level Level2 opens"), 1);
 }
 
 TEST_F(LevelFlowTest, AWonLevelCountsOneFinishedGameWhenTheMapHasOpened) {

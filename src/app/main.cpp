@@ -8,6 +8,7 @@
 #include "input/Exit.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/device/UrlOpener.h"
+#include "platform/drawing/Picture.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Paths.h"
 #include "platform/log/FileLogSink.h"
@@ -108,8 +109,10 @@ int main(int argc, char** argv) {
         screenshotFailed = loop.screenshotFailed();
         const std::string activeScene = engine.world().activeScene().name();
         engine.Shutdown();
-        std::printf("ran %lld frames in scene %s\n", static_cast<long long>(engine.clock().frameCount()),
-                    activeScene.c_str());
+        // The rasterisations say whether the picture cache served this start.
+        std::printf("ran %lld frames in scene %s; %llu vector pictures rasterised\n",
+                    static_cast<long long>(engine.clock().frameCount()), activeScene.c_str(),
+                    static_cast<unsigned long long>(Picture::vectorRasterisations()));
     }
     if (screenshotFailed) {
         std::cerr << "gloomfen: the screenshot could not be written\n";

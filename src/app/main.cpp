@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     if (line.autoplay) {
         SceneObject* player = engine.world().CreateObject("Autoplay");
         DontDestroyOnLoad(*player);
-        player->AddComponent<Tamboro::ZibboGloomfen::AutoplayBot>();
+        player->AddComponent<Tamboro::ZibboGloomfen::AutoplayBot>()->keys = line.autoplayKeys;
     }
     if (line.traceFrame) {
         TraceFirstFrame(engine);

@@ -13,7 +13,9 @@ void RegisterTypes() {
     registered = true;
     input::RegisterTypes();
     Tamboro::Tools::RegisterAnimationAnimationEventTypes();
+    Tamboro::Tools::RegisterAnimationClipMinifiedTypes();
     Tamboro::Tools::RegisterAnimationInteractablePrefabTypes();
+    Tamboro::Tools::RegisterAnimationMinifiedControllerTypes();
     Tamboro::Tools::RegisterAnimationOnTouchTypes();
     Tamboro::Tools::RegisterAnimationSelectorTypes();
     Tamboro::Tools::RegisterAnimationStateAbleTypes();

@@ -6,7 +6,9 @@
 namespace Tamboro::Tools {
 
 void RegisterAnimationAnimationEventTypes();
+void RegisterAnimationClipMinifiedTypes();
 void RegisterAnimationInteractablePrefabTypes();
+void RegisterAnimationMinifiedControllerTypes();
 void RegisterAnimationOnTouchTypes();
 void RegisterAnimationSelectorTypes();
 void RegisterAnimationStateAbleTypes();

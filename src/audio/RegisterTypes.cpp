@@ -15,7 +15,10 @@ void RegisterTypes() {
     Tamboro::Tools::RegisterBanksTypes();
     Tamboro::Tools::RegisterGlobalSoundEmmiterTypes();
     Tamboro::Tools::RegisterPlayAudioTypes();
+    Tamboro::Tools::RegisterPooledAudioManagerTypes();
+    Tamboro::Tools::RegisterPooledFxManagerTypes();
     Tamboro::Tools::RegisterRemoteSoundEmmiterTypes();
+    Tamboro::Tools::RegisterSoundEmitterTypes();
 }
 
 } // namespace gloomfen::audio

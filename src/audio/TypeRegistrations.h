@@ -8,6 +8,9 @@ namespace Tamboro::Tools {
 void RegisterBanksTypes();
 void RegisterGlobalSoundEmmiterTypes();
 void RegisterPlayAudioTypes();
+void RegisterPooledAudioManagerTypes();
+void RegisterPooledFxManagerTypes();
 void RegisterRemoteSoundEmmiterTypes();
+void RegisterSoundEmitterTypes();
 
 } // namespace Tamboro::Tools

@@ -38,6 +38,7 @@ void RegisterTypes() {
     Tamboro::ZibboGloomfen::RegisterGhostsDataTypes();
     Tamboro::ZibboGloomfen::RegisterHomeButtonTypes();
     Tamboro::ZibboGloomfen::RegisterIdleHintTypes();
+    Tamboro::ZibboGloomfen::RegisterKeyboardPlayTypes();
     Tamboro::ZibboGloomfen::RegisterLevelDataTypes();
     Tamboro::ZibboGloomfen::RegisterLevelManagerTypes();
     Tamboro::ZibboGloomfen::RegisterLoadLevelTypes();

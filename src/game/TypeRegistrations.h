@@ -41,6 +41,7 @@ void RegisterGhostTypes();
 void RegisterGhostsDataTypes();
 void RegisterHomeButtonTypes();
 void RegisterIdleHintTypes();
+void RegisterKeyboardPlayTypes();
 void RegisterLevelDataTypes();
 void RegisterLevelManagerTypes();
 void RegisterLoadLevelTypes();

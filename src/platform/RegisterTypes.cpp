@@ -41,6 +41,7 @@ void RegisterTypes() {
     RegisterMeshTypes();
     RegisterMixerGroupVolumeTypes();
     RegisterObjectTypes();
+    RegisterParticleTypesTypes();
     RegisterPressLoggerTypes();
     RegisterRawImageTypes();
     RegisterRectTransformTypes();

@@ -36,6 +36,7 @@ void RegisterMeshRendererTypes();
 void RegisterMeshTypes();
 void RegisterMixerGroupVolumeTypes();
 void RegisterObjectTypes();
+void RegisterParticleTypesTypes();
 void RegisterPressLoggerTypes();
 void RegisterRawImageTypes();
 void RegisterRectTransformTypes();

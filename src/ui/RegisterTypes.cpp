@@ -19,6 +19,7 @@ void RegisterTypes() {
     Tamboro::Tools::RegisterDialogBoxTypes();
     Tamboro::Tools::RegisterDialogElementTypes();
     Tamboro::Tools::RegisterEventDataCallerTypes();
+    Tamboro::Tools::RegisterFocusTrapTypes();
     Tamboro::Tools::RegisterImageSwapTypes();
     Tamboro::Tools::RegisterLayoutExpanderTypes();
     Tamboro::Tools::RegisterLoadSceneTypes();

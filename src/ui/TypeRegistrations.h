@@ -12,6 +12,7 @@ void RegisterDialogBoxTemplateTypes();
 void RegisterDialogBoxTypes();
 void RegisterDialogElementTypes();
 void RegisterEventDataCallerTypes();
+void RegisterFocusTrapTypes();
 void RegisterImageSwapTypes();
 void RegisterLayoutExpanderTypes();
 void RegisterLoadSceneTypes();

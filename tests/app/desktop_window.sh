@@ -20,6 +20,10 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY=$display
+# No sound device is needed here. A sanitized build leaves the leak check to the other tests: the
+# X11 driver's session bus and the modules it loads keep allocations of their own at exit.
+export ALSOFT_DRIVERS=null
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 fail() {

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
 #include "app/FrameLoop.h"
+#include "app/ScreenshotPlan.h"
 #include "app/StartLevel.h"
 #include "app/WindowPlacement.h"
 #include "game/audio/VolumeManager.h"
@@ -85,6 +86,11 @@ int main(int argc, char** argv) {
         std::cout << Versions();
         return 0;
     }
+    if (const std::string refusal = gloomfen::ScreenshotPlan::Refusal(line.screenshot);
+        !line.screenshot.empty() && !refusal.empty()) {
+        std::cerr << "gloomfen: " << refusal << "\n";
+        return 2;
+    }
     if (const std::string missing = gloomfen::MissingContent(Paths::ContentPath()); !missing.empty()) {
         std::cerr << "gloomfen: " << missing << " (see --content)\n";
         return 2;
@@ -137,7 +143,7 @@ int main(int argc, char** argv) {
     if (line.autoplay) {
         SceneObject* player = engine.world().CreateObject("Autoplay");
         DontDestroyOnLoad(*player);
-        player->AddComponent<Tamboro::ZibboGloomfen::AutoplayBot>();
+        player->AddComponent<Tamboro::ZibboGloomfen::AutoplayBot>()->keys = line.autoplayKeys;
     }
     if (line.traceFrame) {
         TraceFirstFrame(engine);
@@ -152,8 +158,10 @@ int main(int argc, char** argv) {
             gloomfen::WindowPlacement::Remember(*window);
         }
         engine.Shutdown();
-        std::printf("ran %lld frames in scene %s\n", static_cast<long long>(engine.clock().frameCount()),
-                    activeScene.c_str());
+        // The rasterisations say whether the picture cache served this start.
+        std::printf("ran %lld frames in scene %s; %llu vector pictures rasterised\n",
+                    static_cast<long long>(engine.clock().frameCount()), activeScene.c_str(),
+                    static_cast<unsigned long long>(Picture::vectorRasterisations()));
     }
     if (screenshotFailed) {
         std::cerr << "gloomfen: the screenshot could not be written\n";

@@ -11,7 +11,7 @@
 #include "platform/device/LibraryVersions.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/device/UrlOpener.h"
-#include "platform/drawing/Picture.h"
+#include "platform/drawing/Texture.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Paths.h"
 #include "platform/log/FileLogSink.h"
@@ -25,6 +25,7 @@
 namespace {
 
 constexpr const char* LogFileName = "gloomfen.log";
+constexpr int IconSide = 128;
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -118,13 +119,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::unique_ptr<Window> window = std::move(backends.window);
-    if (const auto icon = Picture::Load(Paths::ContentPath() / "sprites" / "common" / "gloomfen.svg")) {
-        window->SetIcon(*icon);
-    }
     if (placement && placement->fullscreen) {
         window->SetFullscreen(true);
     }
     Engine engine(backends.options, std::move(backends.audio));
+    // Through the picture cache, as the game's own pictures: a warm start rasterises nothing.
+    if (const Texture* icon = Texture::Load("sprites/common/gloomfen.svg")) {
+        if (const auto picture = icon->PictureFor(IconSide, IconSide)) {
+            window->SetIcon(*picture);
+        }
+    }
     // A level asked for by name is entered as the map enters it, through the level loader.
     const bool bootedLevel = !line.scene.empty() && gloomfen::StartLevel(line.scene);
     std::shared_ptr<SceneLoad> boot = line.scene.empty() ? engine.sceneManager().LoadSceneAsync(0)

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <curl/curl.h>
 #include <fontconfig/fontconfig.h>
 #include <fribidi.h>
 #include <ft2build.h>
@@ -67,6 +68,7 @@ std::vector<std::pair<std::string, std::string>> LibraryVersions() {
         {"FriBidi", FribidiVersion()},
         {"raqm", raqm_version_string()},
         {"fontconfig", FontconfigVersion()},
+        {"libcurl", curl_version_info(CURLVERSION_NOW)->version},
     };
 }
 

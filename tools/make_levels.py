@@ -207,6 +207,19 @@ def line_nodes(curves):
     return nodes
 
 
+def keyboard_ring(first_id):
+    """What the arrows and the pad move between the scene's tap targets: a ring, pulsing gently,
+    that the keyboard player lays over the target."""
+    ring, picture = first_id, first_id + 2
+    return {"id": first_id + 4, "name": "Keyboard Play", "components": [
+        {"id": first_id + 5, "type": "Tamboro.ZibboGloomfen.KeyboardPlay", "fields": {"ring": {"ref": ring}}}],
+        "children": [{"id": ring, "name": "Key Ring", "active": False, "components": [], "children": [
+            {"id": picture, "name": "Picture", "components": [
+                dict(sprite("sprites/common/key_ring.svg", "UI", 50), id=picture + 1),
+                {"id": first_id + 6, "type": "ClipPlayer",
+                 "fields": {"clip": {"resource": "animations/map/ButtonGlow"}}}]}]}]}
+
+
 def level_scene(content, level):
     ids = Ids(1000)
     camera = [{"id": 2, "type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": level["sky"]}}]
@@ -322,6 +335,7 @@ def level_scene(content, level):
          "fields": {"category": 2, "catName": "Level", "entry": 0, "entName": "WellDone"}}]})
     level_opening(objects)
     objects.extend(level.get("extra_objects", []))
+    objects.append(keyboard_ring(900))
     if "pan" in level:
         # What tells the child how far along it is stays on the screen while the scenery pans.
         hud = [o for o in objects if o["id"] in (74, done)]
@@ -474,6 +488,7 @@ def map_scene(content):
     # A window narrower than the buttons reach (4:3 and below) pans them with the finger; a wider
     # one shows them all and does not move.
     panning_camera(camera, objects, {"width": map_width(content), "margin": 0.4}, ids=(240, 241, 242, 243))
+    objects.append(keyboard_ring(900))
     return {"type": "Scene", "objects": objects}
 
 

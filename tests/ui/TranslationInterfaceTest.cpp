@@ -6,6 +6,7 @@
 #include "platform/drawing/Texture.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/headless/RecordingRenderBackend.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -18,8 +19,10 @@
 #include "ui/translation/TextReplacer_Version.h"
 #include "ui/translation/Translation.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -172,6 +175,36 @@ TEST_F(TranslationInterfaceTest, APictureSwitchesWithThePlayersChoiceAndKeepsItF
     platform::SceneObject* again = CreateObject("After a restart");
     again->SetActive(false);
     EXPECT_EQ(shown(picture(again)), "hi");
+}
+
+TEST_F(TranslationInterfaceTest, ThePlayersStoredLanguageWinsOverTheDevicesUnlessOneIsForced) {
+    struct Case {
+        const char* stored;
+        std::optional<Lang> forced;
+        Lang active;
+    };
+    const std::vector<Case> cases = {
+        {"fr", std::nullopt, Lang::French},   {"", std::nullopt, Lang::German},
+        {"ja", std::nullopt, Lang::German},   {"no such language", std::nullopt, Lang::German},
+        {"fr", Lang::Spanish, Lang::Spanish},
+    };
+    const char* before = std::getenv("LANGUAGE");
+    const std::string kept = before != nullptr ? before : "";
+    ::setenv("LANGUAGE", "de_DE", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored \"" << c.stored << "\"");
+        DeviceLanguage::Force(c.forced);
+        platform::Preferences::Current().SetString(LanguageChoice::PreferenceKey, c.stored);
+        TranslationAsset table;
+        table.langs = {Lang::English, Lang::French, Lang::German, Lang::Spanish};
+        EXPECT_EQ(table.GetActiveLang(), c.active);
+    }
+    DeviceLanguage::Force(std::nullopt);
+    if (before != nullptr) {
+        ::setenv("LANGUAGE", kept.c_str(), 1);
+    } else {
+        ::unsetenv("LANGUAGE");
+    }
 }
 
 } // namespace

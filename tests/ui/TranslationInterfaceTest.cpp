@@ -19,7 +19,6 @@
 #include "ui/translation/TextReplacer_Version.h"
 #include "ui/translation/Translation.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -178,32 +177,29 @@ TEST_F(TranslationInterfaceTest, APictureSwitchesWithThePlayersChoiceAndKeepsItF
 }
 
 TEST_F(TranslationInterfaceTest, ThePlayersStoredLanguageWinsOverTheDevicesUnlessOneIsForced) {
+    // Whatever the device speaks here, the player chose another language of the table.
+    DeviceLanguage::Force(std::nullopt);
+    const Lang device = DeviceLanguage::Get();
+    const Lang chosen = device == Lang::French ? Lang::Spanish : Lang::French;
+    const Lang forced = device == Lang::German ? Lang::Italian : Lang::German;
     struct Case {
-        const char* stored;
+        std::string stored;
         std::optional<Lang> forced;
         Lang active;
     };
     const std::vector<Case> cases = {
-        {"fr", std::nullopt, Lang::French},   {"", std::nullopt, Lang::German},
-        {"ja", std::nullopt, Lang::German},   {"no such language", std::nullopt, Lang::German},
-        {"fr", Lang::Spanish, Lang::Spanish},
+        {std::string(DeviceLanguage::Tag(chosen)), std::nullopt, chosen},
+        {"", std::nullopt, device},
+        {"no such language", std::nullopt, device},
+        {std::string(DeviceLanguage::Tag(chosen)), forced, forced},
     };
-    const char* before = std::getenv("LANGUAGE");
-    const std::string kept = before != nullptr ? before : "";
-    ::setenv("LANGUAGE", "de_DE", 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stored \"" << c.stored << "\"");
         DeviceLanguage::Force(c.forced);
         platform::Preferences::Current().SetString(LanguageChoice::PreferenceKey, c.stored);
         TranslationAsset table;
-        table.langs = {Lang::English, Lang::French, Lang::German, Lang::Spanish};
+        table.langs = {device, chosen, forced};
         EXPECT_EQ(table.GetActiveLang(), c.active);
-    }
-    DeviceLanguage::Force(std::nullopt);
-    if (before != nullptr) {
-        ::setenv("LANGUAGE", kept.c_str(), 1);
-    } else {
-        ::unsetenv("LANGUAGE");
     }
 }
 

@@ -13,6 +13,7 @@ void RegisterTypes() {
     registered = true;
     audio::RegisterTypes();
     Tamboro::Tools::RegisterCurveTypes();
+    Tamboro::Tools::RegisterLayerSortingTypes();
     Tamboro::Tools::RegisterPathSavedTypes();
     Tamboro::Tools::RegisterPathViewerTypes();
 }

@@ -6,6 +6,7 @@
 namespace Tamboro::Tools {
 
 void RegisterCurveTypes();
+void RegisterLayerSortingTypes();
 void RegisterPathSavedTypes();
 void RegisterPathViewerTypes();
 

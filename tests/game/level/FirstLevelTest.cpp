@@ -47,10 +47,10 @@ protected:
     LevelManager* manager = nullptr;
 };
 
-TEST_F(FirstLevelTest, TheNightSceneIsDrawnWithItsEightSpots) {
+TEST_F(FirstLevelTest, TheNightSceneIsDrawnWithItsSixSpots) {
     Boot();
     StepFrames(1);
-    EXPECT_EQ(manager->TotalGhosts(), 8);
+    EXPECT_EQ(manager->TotalGhosts(), 6) << "three pairs to start with";
     EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
     const auto frame = surface.ReadPixels();
     ASSERT_NE(frame, nullptr);

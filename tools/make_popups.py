@@ -308,8 +308,7 @@ def rating():
         row, validate]}
     write, write_id = wide_button(ids, "Write", "Contact us", "ContactUs", (0, -170), extra=[
         comp("Tamboro.Tools.SendMail", email=SUPPORT_MAIL, subject="Gloomfen", platform="Linux",
-             writingInstructions={"category": T["WriteAbove"][0], "catName": "Mail",
-                                  "entry": T["WriteAbove"][2], "entName": "WriteAbove"})])
+             writingInstructions=mail_instructions())])
     mail_panel_id = ids()
     mail_panel = {"id": mail_panel_id, "name": "Contact Panel", "active": False, "components": [
         dict(comp("RectTransform", **stretch()), id=ids())], "children": [
@@ -323,6 +322,12 @@ def rating():
         "contactStars": 3})
 
 
+def mail_instructions():
+    """The line above the details of a contact mail, in the player's language: it names its table."""
+    return {"reference": {"resource": "Translations/TranslationsAsset"}, "category": T["WriteAbove"][0],
+            "catName": "Mail", "entry": T["WriteAbove"][2], "entName": "WriteAbove"}
+
+
 def information():
     ids = Ids()
     ids.next = 100
@@ -333,8 +338,7 @@ def information():
         sprite="button_wide_violet.svg", text_color="#fff3c4")
     contact, _ = wide_button(ids, "Contact", "Contact us", "ContactUs", (0, -190), extra=[
         comp("Tamboro.Tools.SendMail", email=SUPPORT_MAIL, subject="Gloomfen", platform="Linux",
-             writingInstructions={"category": T["WriteAbove"][0], "catName": "Mail",
-                                  "entry": T["WriteAbove"][2], "entName": "WriteAbove"})])
+             writingInstructions=mail_instructions())])
     privacy_button = privacy["components"][2]
     privacy_button["fields"]["onClick"] = [{"target": {"ref": privacy["components"][3]["id"]},
                                             "operation": "CallDialogBox"}]

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
 #include "app/FrameLoop.h"
+#include "app/ScreenshotPlan.h"
 #include "app/StartLevel.h"
 #include "game/audio/VolumeManager.h"
 #include "game/level/AutoplayBot.h"
@@ -50,6 +51,11 @@ int main(int argc, char** argv) {
     if (line.help) {
         std::cout << gloomfen::CommandLine::Usage();
         return 0;
+    }
+    if (const std::string refusal = gloomfen::ScreenshotPlan::Refusal(line.screenshot);
+        !line.screenshot.empty() && !refusal.empty()) {
+        std::cerr << "gloomfen: " << refusal << "\n";
+        return 2;
     }
     if (line.version) {
         std::cout << "gloomfen " << GLOOMFEN_VERSION << "\n";

@@ -2,6 +2,7 @@
 // button open pop-ups drawn over the menu, and nothing leaves the game without a right answer.
 #include "gate/ParentalCheckManager.h"
 #include "gate/RateMeStore.h"
+#include "gate/SendMail.h"
 #include "platform/device/LocalClock.h"
 #include "platform/drawing/Screen.h"
 #include "platform/drawing/WorldRenderer.h"
@@ -128,6 +129,24 @@ TEST_F(MenuPopUpsTest, TheInformationPanelOpensBehindTheGateAndItsLinksAskAgain)
     EXPECT_EQ(Opened(), 1);
     EXPECT_TRUE(log().Contains("not opened: https://"));
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+TEST_F(MenuPopUpsTest, EveryContactMailBeginsWithItsWritingLineFromTheTable) {
+    std::vector<SendMail*> mails;
+    for (PopUpBase* popUp : std::vector<PopUpBase*>{InfoMenu::Instance(), RateMeStore::Instance()}) {
+        ASSERT_NE(popUp, nullptr);
+        for (SendMail* mail : popUp->sceneObject().GetComponentsInChildren<SendMail>(true)) {
+            mails.push_back(mail);
+        }
+    }
+    ASSERT_EQ(mails.size(), 2u) << "the information panel's and the rating prompt's";
+    for (const SendMail* mail : mails) {
+        // A mail is composed when its panel first shows.
+        for (Transform* shown = &mail->transform(); shown != nullptr; shown = shown->parent()) {
+            shown->sceneObject().SetActive(true);
+        }
+        EXPECT_EQ(mail->infos.rfind("[Write your message above this line]\n", 0), 0u) << mail->infos;
+    }
 }
 
 TEST_F(MenuPopUpsTest, TheRateButtonShowsTheStarsAndFourOfThemLeadToTheStoreThroughTheGate) {

@@ -1,4 +1,4 @@
-#include "game/camera/CameraAngles.h"
+#include "geometry/CameraAngles.h"
 #include "game/camera/CameraManned.h"
 #include "game/camera/Delimitor.h"
 #include "game/camera/FollowTarget.h"
@@ -11,8 +11,8 @@
 namespace {
 
 namespace zg = Tamboro::ZibboGloomfen;
-using zg::CameraAngles::FromPitchYaw;
-using zg::CameraAngles::PitchYaw;
+using Tamboro::Tools::CameraAngles::FromPitchYaw;
+using Tamboro::Tools::CameraAngles::PitchYaw;
 
 class CameraBoundsTest : public testing_support::EngineFixture {
 protected:

@@ -1,8 +1,8 @@
-#include "geometry/CameraAngles.h"
 #include "game/camera/CameraManned.h"
 #include "game/camera/Delimitor.h"
 #include "game/camera/FollowTarget.h"
 #include "game/camera/LockTransform.h"
+#include "geometry/CameraAngles.h"
 #include "platform/object/SceneObject.h"
 #include "support/EngineFixture.h"
 

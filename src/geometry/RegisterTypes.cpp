@@ -13,6 +13,8 @@ void RegisterTypes() {
     registered = true;
     audio::RegisterTypes();
     Tamboro::Tools::RegisterCurveTypes();
+    Tamboro::Tools::RegisterGeometryCameraMannedTypes();
+    Tamboro::Tools::RegisterGeometryDelimitorTypes();
     Tamboro::Tools::RegisterLayerSortingTypes();
     Tamboro::Tools::RegisterPathSavedTypes();
     Tamboro::Tools::RegisterPathViewerTypes();

@@ -6,6 +6,8 @@
 namespace Tamboro::Tools {
 
 void RegisterCurveTypes();
+void RegisterGeometryCameraMannedTypes();
+void RegisterGeometryDelimitorTypes();
 void RegisterLayerSortingTypes();
 void RegisterPathSavedTypes();
 void RegisterPathViewerTypes();

@@ -204,26 +204,11 @@ void CheckLevel(platform::Engine& engine, LevelData& list, int index, Faults& fa
         return;
     }
     const int spots = manager->TotalGhosts();
-    const auto kinds = list.GetGhostsLevel(index);
-    if (spots < 2 || spots % 2 != 0) {
-        faults.Report("has " + std::to_string(spots) + " hiding spots; a level needs an even number");
+    if (spots < 2) {
+        faults.Report("has " + std::to_string(spots) + " hiding spots; a level needs at least two");
     }
-    if (static_cast<int>(kinds.size()) < spots / 2) {
-        faults.Report("deals " + std::to_string(kinds.size()) + " ghost kinds to " +
-                      std::to_string(spots / 2) + " pairs");
-    }
-    std::set<std::string> kindNames;
-    for (const platform::SceneObject* kind : kinds) {
-        kindNames.insert(kind->name());
-    }
-    for (ObjectGhost* spot : Spots(*manager)) {
-        if (!spot->specifyGhost) {
-            continue;
-        }
-        // A fixed kind is sure to be dealt only when the level deals every kind it has.
-        if (kindNames.count(spot->ChosenGhostName()) == 0 || static_cast<int>(kinds.size()) > spots / 2) {
-            faults.Report(spot->name() + " holds \"" + spot->idGhost + "\", which may not be dealt");
-        }
+    for (const std::string& fault : manager->DealingFaults(list, index)) {
+        faults.Report(fault);
     }
     CheckInteractions(*loaded, faults);
     CheckSafeRectangle(*loaded, *manager, faults);

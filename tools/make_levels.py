@@ -120,6 +120,18 @@ def panning_camera(camera_components, objects, pan, ids=(5, 7, 8, 9)):
             "delimitor": {"ref": bounds}, "view": {"ref": 2}, "width": pan["width"], "height": 10.8}}]})
 
 
+def level_opening(objects):
+    """As the cover opens on a level, its row of moons bounces: here is how far along you are."""
+    pairs = next(o for o in objects if o["id"] == 74)
+    pairs["components"].append({"id": 76, "type": "ClipPlayer", "fields": {
+        "clip": {"resource": "animations/level/RowPop"}, "playAutomatically": False}})
+    objects.append({"id": 84, "name": "Opening", "components": [
+        {"id": 85, "type": "Tamboro.ZibboGloomfen.TriggerInteraction", "fields": {"interactions": [
+            {"idTriggerType": "open", "events": [{"target": {"ref": 76}, "operation": "Play"}]}]}},
+        {"id": 86, "type": "Tamboro.ZibboGloomfen.CinematicTrigger", "fields": {
+            "typeLaunch": "Transition", "stateTransition": "Open", "onAwake": [select(85, "open")]}}]})
+
+
 def wavy_object(ids, wavy):
     """A picture on a waving grid (a cobweb, a curtain) held still on one side."""
     oid = ids()
@@ -179,6 +191,19 @@ def line_nodes(curves):
         nodes.append({"mode": "Free", "position": world(*end), "tangentLeft": world(*c2),
                       "tangentRight": world(*end)})
     return nodes
+
+
+def keyboard_ring(first_id):
+    """What the arrows and the pad move between the scene's tap targets: a ring, pulsing gently,
+    that the keyboard player lays over the target."""
+    ring, picture = first_id, first_id + 2
+    return {"id": first_id + 4, "name": "Keyboard Play", "components": [
+        {"id": first_id + 5, "type": "Tamboro.ZibboGloomfen.KeyboardPlay", "fields": {"ring": {"ref": ring}}}],
+        "children": [{"id": ring, "name": "Key Ring", "active": False, "components": [], "children": [
+            {"id": picture, "name": "Picture", "components": [
+                dict(sprite("sprites/common/key_ring.svg", "UI", 50), id=picture + 1),
+                {"id": first_id + 6, "type": "ClipPlayer",
+                 "fields": {"clip": {"resource": "animations/map/ButtonGlow"}}}]}]}]}
 
 
 def level_scene(content, level):
@@ -292,7 +317,9 @@ def level_scene(content, level):
                                                      "sortingLayerName": "UI"}},
         {"id": 82, "type": "Tamboro.Tools.Translation",
          "fields": {"category": 2, "catName": "Level", "entry": 0, "entName": "WellDone"}}]})
+    level_opening(objects)
     objects.extend(level.get("extra_objects", []))
+    objects.append(keyboard_ring(900))
     if "pan" in level:
         # What tells the child how far along it is stays on the screen while the scenery pans.
         hud = [o for o in objects if o["id"] in (74, done)]
@@ -445,6 +472,7 @@ def map_scene(content):
     # A window narrower than the buttons reach (4:3 and below) pans them with the finger; a wider
     # one shows them all and does not move.
     panning_camera(camera, objects, {"width": map_width(content), "margin": 0.4}, ids=(240, 241, 242, 243))
+    objects.append(keyboard_ring(900))
     return {"type": "Scene", "objects": objects}
 
 
@@ -490,7 +518,55 @@ def end_scene():
         {"id": 316, "type": "Tamboro.ZibboGloomfen.HomeButton",
          "fields": {"onPressBack": [{"target": {"ref": 314}, "operation": "OnClickEvent"}]}},
     ]})
+    end_cheer(objects, len(kinds))
     return {"type": "Scene", "objects": objects}
+
+
+def end_cheer(objects, dancers):
+    """The end's little show: the child watches while the cover opens on the cheer (the words pop
+    up with the fanfare); when they have popped, the dancing ghosts hop when tapped."""
+    modes = {"resource": "data/GameStatesDatabase"}
+    cheer = 320
+
+    def selector(*ids):
+        return {"controller": {"ref": cheer}, "selectedValues": [{"selectedValue": i} for i in ids]}
+
+    def mode(name):
+        return {"target": modes, "operation": "SetMode", "argument": name}
+
+    hooray = next(o for o in objects if o["id"] == 300)
+    hooray["active"] = False
+    hooray["components"] += [
+        {"id": 303, "type": "ClipPlayer", "fields": {"clip": {"resource": "animations/end/HoorayPop"}}},
+        {"id": 304, "type": "Tamboro.Tools.AnimationEvent", "fields": {"onAnimationEvent": [selector("dance")]}}]
+    the_end = next(o for o in objects if o["id"] == 310)
+    on_start = next(c for c in the_end["components"] if c["id"] == 315)["fields"]["onStart"]
+    on_start[:] = [call for call in on_start if call["target"]["ref"] != 312]
+    containers = [
+        {"name": {"value": "hush"}, "events": [mode("Watching")]},
+        {"name": {"value": "cheer"}, "triggers": [{"item": {"ref": 300}, "trigger": "enable"}],
+         "events": [{"target": {"ref": 312}, "operation": "PlayAudioBank"}]},
+        {"name": {"value": "dance"}, "events": [mode("Playing")]},
+    ]
+    for i in range(dancers):
+        oid = 100 + i * 10
+        dancer = next(o for o in objects if o["id"] == oid)
+        body = dancer["children"][0]
+        body["components"].append({"id": oid + 4, "type": "ClipPlayer", "fields": {
+            "clip": {"resource": "animations/end/GhostHop"}, "playAutomatically": False}})
+        dancer["components"] += [
+            {"id": oid + 5, "type": "CircleCollider2D", "fields": {"radius": 0.7}},
+            {"id": oid + 6, "type": "Tamboro.Tools.OnTouch", "fields": {"onPress": [selector("hop-" + str(i))]}},
+            {"id": oid + 7, "type": "Tamboro.Tools.RandomStartAnimation"}]
+        containers.append({"name": {"value": "hop-" + str(i)},
+                           "events": [{"target": {"ref": oid + 4}, "operation": "Play"}]})
+    objects.append({"id": 319, "name": "Cheer", "components": [
+        {"id": cheer, "type": "Tamboro.Tools.InteractionController", "fields": {"resources": containers}},
+        {"id": 321, "type": "Tamboro.Tools.CinematicEvent", "fields": {"typeLaunch": "Awake",
+                                                                       "onAwake": [selector("hush")]}},
+        {"id": 322, "type": "Tamboro.Tools.CinematicEvent", "fields": {"typeLaunch": "Transition",
+                                                                       "stateTransition": "Open",
+                                                                       "onAwake": [selector("cheer")]}}]})
 
 
 def translation(content, category, entry):

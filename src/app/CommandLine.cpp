@@ -29,6 +29,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.headless = true;
         } else if (argument == "--autoplay") {
             line.autoplay = true;
+        } else if (argument == "--autoplay-keys") {
+            line.autoplay = true;
+            line.autoplayKeys = true;
         } else if (argument == "--trace-frame") {
             line.traceFrame = true;
         } else if (argument == "--frames" && hasValue) {
@@ -94,6 +97,7 @@ std::string CommandLine::Usage() {
            "  --headless        no window and no sound; a fixed time step\n"
            "  --frames N        stop after N frames\n"
            "  --autoplay        a bot plays the level through taps, then the game stops\n"
+           "  --autoplay-keys   the same through the arrows and Enter alone\n"
            "  --seed N          seed the random numbers, to replay a run\n"
            "  --data-dir DIR    keep saves, preferences and the log in DIR\n"
            "  --content DIR     read the built-in content from DIR\n"

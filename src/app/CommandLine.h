@@ -15,6 +15,8 @@ struct CommandLine {
     bool version = false;
     /// A bot plays the game through injected pointer input and the program stops when it is done.
     bool autoplay = false;
+    /// The bot plays with keys only.
+    bool autoplayKeys = false;
     /// Prints the phases of the first frame as they run.
     bool traceFrame = false;
     std::optional<std::int64_t> frames;

@@ -2,12 +2,14 @@
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
 #include "app/FrameLoop.h"
+#include "app/ScreenshotPlan.h"
 #include "app/StartLevel.h"
 #include "game/audio/VolumeManager.h"
 #include "game/level/AutoplayBot.h"
 #include "input/Exit.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/device/UrlOpener.h"
+#include "platform/drawing/Picture.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Paths.h"
 #include "platform/log/FileLogSink.h"
@@ -49,6 +51,11 @@ int main(int argc, char** argv) {
     if (line.help) {
         std::cout << gloomfen::CommandLine::Usage();
         return 0;
+    }
+    if (const std::string refusal = gloomfen::ScreenshotPlan::Refusal(line.screenshot);
+        !line.screenshot.empty() && !refusal.empty()) {
+        std::cerr << "gloomfen: " << refusal << "\n";
+        return 2;
     }
     if (line.version) {
         std::cout << "gloomfen " << GLOOMFEN_VERSION << "\n";
@@ -96,7 +103,7 @@ int main(int argc, char** argv) {
     if (line.autoplay) {
         SceneObject* player = engine.world().CreateObject("Autoplay");
         DontDestroyOnLoad(*player);
-        player->AddComponent<Tamboro::ZibboGloomfen::AutoplayBot>();
+        player->AddComponent<Tamboro::ZibboGloomfen::AutoplayBot>()->keys = line.autoplayKeys;
     }
     if (line.traceFrame) {
         TraceFirstFrame(engine);
@@ -108,8 +115,10 @@ int main(int argc, char** argv) {
         screenshotFailed = loop.screenshotFailed();
         const std::string activeScene = engine.world().activeScene().name();
         engine.Shutdown();
-        std::printf("ran %lld frames in scene %s\n", static_cast<long long>(engine.clock().frameCount()),
-                    activeScene.c_str());
+        // The rasterisations say whether the picture cache served this start.
+        std::printf("ran %lld frames in scene %s; %llu vector pictures rasterised\n",
+                    static_cast<long long>(engine.clock().frameCount()), activeScene.c_str(),
+                    static_cast<unsigned long long>(Picture::vectorRasterisations()));
     }
     if (screenshotFailed) {
         std::cerr << "gloomfen: the screenshot could not be written\n";

@@ -30,13 +30,13 @@ protected:
 TEST_F(ContentTest, ProjectTablesLoadWithoutErrors) {
     ASSERT_EQ(AutoLoad::GetDatas().size(), 1u);
     // The singletons made from templates: the scene transition, the volume manager, the pop-ups
-    // and the rating counter.
+    // the rating counter and the menu's logo.
     std::vector<std::string> names;
     for (const auto& resource : AutoLoad::GetDatas().front()->resources) {
         names.push_back(resource ? resource->name() : "(none)");
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Transition", "VolumeManager", "ParentalGate", "RateMe",
-                                               "Information", "Settings", "RateMeStarter"}));
+                                               "Information", "Settings", "RateMeStarter", "Logo"}));
     GUIDData* table = GUIDData::GetDefaultData();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetNames(), (std::vector<std::string>{"None", "GameCamera", "Narrator", "ButtonLocked",

@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "ui/layout/LogoItem.h"
 #include "ui/menus/SettingsMenu.h"
 
 namespace {
@@ -31,13 +32,17 @@ protected:
         ASSERT_EQ(log().Count(LogLevel::Error), 0);
     }
     /// A path below the menu's canvas, or below the settings pop-up's object for one that starts
-    /// with "Settings/".
+    /// with "Settings/", or below the logo the menu shows for one that starts with "Logo/".
     SceneObject* Find(const std::string& path) {
         const std::string popUp = "Settings/";
-        if (path.starts_with(popUp)) {
-            SettingsMenu* menu = SettingsMenu::Instance();
+        const std::string logo = "Logo/";
+        if (path.starts_with(popUp) || path.starts_with(logo)) {
+            Behaviour* owner = path.starts_with(logo)
+                                   ? static_cast<Behaviour*>(Tamboro::Tools::LogoItem::Instance())
+                                   : SettingsMenu::Instance();
+            const std::size_t skip = path.starts_with(logo) ? logo.size() : popUp.size();
             Transform* found =
-                menu != nullptr ? menu->sceneObject().transform().Find(path.substr(popUp.size())) : nullptr;
+                owner != nullptr ? owner->sceneObject().transform().Find(path.substr(skip)) : nullptr;
             return found != nullptr ? &found->sceneObject() : nullptr;
         }
         for (SceneObject* root : world().activeScene().GetRootGameObjects()) {
@@ -62,6 +67,29 @@ protected:
         MouseUp(0, at);
         StepFrames(1);
     }
+    /// The path of a language's button in the settings' scrolling list.
+    std::string Language(const std::string& language) {
+        const std::string list = "Settings/Panel/Window/Languages/List/";
+        for (int row = 1; row <= 8; ++row) {
+            const std::string path = list + "Row " + std::to_string(row) + "/" + language;
+            if (Find(path) != nullptr) {
+                return path;
+            }
+        }
+        return list + language;
+    }
+    /// A finger swiped up across the middle of the list, quickly, in steps of 20 pixels.
+    void SwipeLanguagesUp(float distance) {
+        const glm::vec2 from = OnScreen("Settings/Panel/Window/Languages").center();
+        MouseDown(0, from);
+        StepFrames(1);
+        for (float moved = 20.0f; moved <= distance; moved += 20.0f) {
+            input().Push({InputEvent::Kind::MouseMove, 0, from + glm::vec2(0.0f, moved), Key::Unknown});
+            StepFrames(1);
+        }
+        MouseUp(0, from + glm::vec2(0.0f, distance));
+        StepFrames(1);
+    }
 };
 
 TEST_F(MenuSceneTest, EveryControlStaysOnScreenAndKeepsItsShapeAtBothAspectRatios) {
@@ -84,9 +112,9 @@ TEST_F(MenuSceneTest, EveryControlStaysOnScreenAndKeepsItsShapeAtBothAspectRatio
         const Rect screen{0.0f, 0.0f, static_cast<float>(c.size.x), static_cast<float>(c.size.y)};
         const float pixelsPerUnit = screen.height / c.unitsHigh;
         for (const char* path :
-             {"Title", "Play", "Settings Button", "Settings/Panel/Window", "Settings/Panel/Window/Close",
+             {"Logo/Title", "Play", "Settings Button", "Settings/Panel/Window", "Settings/Panel/Window/Close",
               "Settings/Panel/Window/Music Slider", "Settings/Panel/Window/Sound Slider",
-              "Settings/Panel/Window/Languages/English", "Settings/Panel/Window/Languages/Korean"}) {
+              "Settings/Panel/Window/Languages", "Settings/Panel/Window/Languages/List/Row 1/English"}) {
             const Rect r = OnScreen(path);
             EXPECT_TRUE(screen.Contains(r.min()) && screen.Contains(r.max())) << path << " leaves the screen";
         }
@@ -106,6 +134,8 @@ TEST_F(MenuSceneTest, TheMenuIsDrawnOverTheNightAtBothAspectRatios) {
         sdl::OffscreenSurface surface(size.x, size.y);
         WorldRenderer renderer(surface.backend());
         Boot(renderer);
+        // The logo fades in as the menu shows it.
+        StepSeconds(0.7f);
         const auto frame = surface.ReadPixels();
         ASSERT_NE(frame, nullptr);
         // The play button's lantern yellow around its middle, beside its navy arrow.
@@ -119,7 +149,7 @@ TEST_F(MenuSceneTest, TheMenuIsDrawnOverTheNightAtBothAspectRatios) {
             frame->GetPixel(static_cast<int>(play.center().x), static_cast<int>(play.center().y));
         EXPECT_GT(arrow.b, arrow.r);
         // The title's yellow letters at the top, over the dark sky.
-        const Rect title = OnScreen("Title");
+        const Rect title = OnScreen("Logo/Title");
         int yellow = 0;
         for (int x = static_cast<int>(title.x); x < static_cast<int>(title.x + title.width); x += 2) {
             const Color c = frame->GetPixel(x, static_cast<int>(title.center().y));
@@ -190,7 +220,7 @@ TEST_F(MenuSceneTest, ALanguageChosenInTheSettingsSwitchesTheLabelsAndIsKeptForT
         return label != nullptr ? label->text : "(none)";
     };
     const auto chosen = [this](const std::string& language) {
-        SceneObject* plate = Find("Settings/Panel/Window/Languages/" + language + "/Chosen");
+        SceneObject* plate = Find(Language(language) + "/Chosen");
         return plate != nullptr && plate->activeSelf();
     };
     {
@@ -199,11 +229,19 @@ TEST_F(MenuSceneTest, ALanguageChosenInTheSettingsSwitchesTheLabelsAndIsKeptForT
         Boot(renderer);
         Tap(OnScreen("Settings Button").center());
         StepSeconds(0.4f);
-        Tap(OnScreen("Settings/Panel/Window/Languages/French").center());
+        Tap(OnScreen(Language("French")).center());
         EXPECT_EQ(title(), "Réglages");
         EXPECT_TRUE(chosen("French"));
         EXPECT_FALSE(chosen("English"));
-        Tap(OnScreen("Settings/Panel/Window/Languages/Japanese").center());
+        // Japanese is further down the list: a swipe brings it up and chooses nothing on its way.
+        const Rect view = OnScreen("Settings/Panel/Window/Languages");
+        EXPECT_LT(OnScreen(Language("Japanese")).max().y, view.y) << "below the view at first";
+        SwipeLanguagesUp(300.0f);
+        StepSeconds(1.0f);
+        EXPECT_EQ(title(), "Réglages");
+        const Rect japanese = OnScreen(Language("Japanese"));
+        ASSERT_TRUE(view.Contains(japanese.center())) << "scrolled into the view";
+        Tap(japanese.center());
         EXPECT_EQ(title(), "せってい");
         EXPECT_TRUE(chosen("Japanese"));
         EXPECT_FALSE(chosen("French"));

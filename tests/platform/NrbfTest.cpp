@@ -161,6 +161,37 @@ TEST(Nrbf, RichGraphRoundTripsToTheSameBytesAndShape) {
     EXPECT_EQ(Get<Primitive>(&objects.items[0]).AsDouble(), 0.5);
 }
 
+TEST(Nrbf, RunsOfNullsTakeTheRecordTheirLengthNeeds) {
+    struct Case {
+        int run;
+        std::string record;
+    };
+    const std::vector<Case> cases = {
+        {1, "\x0a"s},
+        {2, "\x0d\x02"s},
+        {255, "\x0d\xff"s},
+        {256, "\x0e\x00\x01\x00\x00"s},
+        {257, "\x0e\x01\x01\x00\x00"s},
+        {300, "\x0e\x2c\x01\x00\x00"s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "a run of " << c.run);
+        Graph graph;
+        ArrayObject& names = graph.NewArray(TypeSpec::String(), static_cast<std::size_t>(c.run) + 1);
+        names.items.back() = std::string("end");
+        graph.root = &names;
+        const std::string bytes = WriteOrFail(graph);
+        EXPECT_NE(bytes.find(c.record + "\x06"s), std::string::npos) << "the run, then the string after it";
+        std::string error;
+        const auto read = Read(bytes, error);
+        ASSERT_TRUE(read.has_value()) << error;
+        const ArrayObject& back = ArrayAt(&read->root);
+        ASSERT_EQ(back.items.size(), static_cast<std::size_t>(c.run) + 1);
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(back.items[static_cast<std::size_t>(c.run) - 1]));
+        EXPECT_EQ(Get<std::string>(&back.items.back()), "end");
+    }
+}
+
 TEST(Nrbf, WriterRefusesGraphsThatBreakTheirOwnTypes) {
     std::string error;
     Graph empty;

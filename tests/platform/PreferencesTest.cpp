@@ -3,8 +3,12 @@
 #include "platform/files/WholeFile.h"
 #include "support/EngineFixture.h"
 
+#include <csignal>
 #include <filesystem>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -166,6 +170,152 @@ TEST_F(PreferencesTest, AReadOnlyFileIsReadAndChangesLastTheRun) {
     EXPECT_TRUE(ReadFileWhole(file) == bytes) << "left as it was";
     EXPECT_FALSE(std::filesystem::exists(dataFolder() / "preferences.db.unreadable"));
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+}
+
+/// Another program's connection to the file, holding it as SQL says until it goes.
+class OtherConnection {
+public:
+    OtherConnection(const std::filesystem::path& file, const char* sql) {
+        sqlite3_open(file.c_str(), &_db);
+        EXPECT_EQ(sqlite3_exec(_db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(_db);
+    }
+    ~OtherConnection() { sqlite3_close(_db); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+    /// A value as this connection reads it from the file; -1 when the key is not there.
+    int Read(const char* key) {
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(_db, "SELECT value FROM preferences WHERE key = ?1", -1, &select, nullptr);
+        sqlite3_bind_text(select, 1, key, -1, SQLITE_TRANSIENT);
+        const int value = sqlite3_step(select) == SQLITE_ROW ? sqlite3_column_int(select, 0) : -1;
+        sqlite3_finalize(select);
+        return value;
+    }
+    void Execute(const char* sql) { sqlite3_exec(_db, sql, nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* _db = nullptr;
+};
+
+TEST_F(PreferencesTest, EveryChangeIsCommittedAtOnceOrWithinASecondAndAKillLosesNone) {
+    const std::filesystem::path file = dataFolder() / "changes.db";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Preferences preferences(file);
+        preferences.SetInt("Outdoor_Volume", 30);
+        // A dragged slider: a value every frame, the last one committed within a second.
+        for (int level = 1; level <= 60; ++level) {
+            preferences.SetInt("Music_Volume", level);
+        }
+        preferences.CommitIfDue(Preferences::Clock::now() + Preferences::CommitInterval);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    OtherConnection reader(file, "SELECT 1");
+    EXPECT_EQ(reader.Read("Outdoor_Volume"), 30) << "the first change is committed at once";
+    EXPECT_EQ(reader.Read("Music_Volume"), 60) << "the burst's last value, within the second";
+
+    // Closing commits what waits, without a save asked for.
+    {
+        Preferences preferences(file);
+        preferences.SetInt("first", 1);
+        preferences.SetInt("waiting", 2);
+        EXPECT_TRUE(preferences.pending());
+    }
+    EXPECT_EQ(reader.Read("waiting"), 2);
+
+    // And so does the engine's frame, once the second has passed.
+    Preferences::Current().SetInt("first", 1);
+    Preferences::Current().SetInt("framed", 3);
+    EXPECT_TRUE(Preferences::Current().pending());
+    const auto start = std::chrono::steady_clock::now();
+    while (Preferences::Current().pending() &&
+           std::chrono::steady_clock::now() - start < 3 * Preferences::CommitInterval) {
+        StepFrames(1);
+        ::usleep(20000);
+    }
+    EXPECT_FALSE(Preferences::Current().pending());
+    EXPECT_EQ(OtherConnection(dataFolder() / "preferences.db", "SELECT 1").Read("framed"), 3);
+}
+
+TEST_F(PreferencesTest, ACommitRefusedWhileAnotherConnectionReadsIsTriedAgain) {
+    const std::filesystem::path file = dataFolder() / "preferences.db";
+    Preferences::Current().SetInt("countState", 1);
+    ASSERT_TRUE(Preferences::Current().Save());
+    {
+        OtherConnection reader(file, "BEGIN; SELECT count(*) FROM preferences");
+        ASSERT_TRUE(Preferences::Current().Save());
+        Preferences::Current().SetInt("countState", 2);
+        EXPECT_FALSE(Preferences::Current().Save()) << "the reader holds the file";
+        EXPECT_TRUE(Preferences::Current().pending());
+        EXPECT_EQ(Preferences::Current().GetInt("countState"), 2);
+        reader.Execute("COMMIT");
+    }
+    log().Clear();
+    EXPECT_TRUE(Preferences::Current().Save());
+    EXPECT_EQ(OtherConnection(file, "SELECT 1").Read("countState"), 2);
+}
+
+TEST_F(PreferencesTest, AFileHeldByAnotherProgramIsWaitedForThenUsedInMemoryAndNeverSetAside) {
+    const std::filesystem::path file = dataFolder() / "preferences.db";
+    Preferences::Current().SetInt("countState", 7);
+    RestartEngine();
+    struct Case {
+        const char* what;
+        const char* sql;
+        int read;
+    };
+    const Case cases[] = {
+        {"held for writing", "BEGIN IMMEDIATE; UPDATE preferences SET value = 8", 7},
+        {"held whole", "BEGIN EXCLUSIVE", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = ReadFileWhole(file).value_or("");
+        {
+            OtherConnection other(file, c.sql);
+            log().Clear();
+            Preferences& preferences = Preferences::Current();
+            EXPECT_EQ(preferences.GetInt("countState", -1), c.read);
+            preferences.SetInt("countState", 9);
+            EXPECT_EQ(preferences.GetInt("countState"), 9) << "changes hold for the run";
+            EXPECT_TRUE(preferences.file().empty());
+            EXPECT_TRUE(log().Contains("is held by another program") || log().Contains("locked")) << c.what;
+            EXPECT_FALSE(log().Contains("unreadable"));
+            other.Execute("ROLLBACK");
+        }
+        RestartEngine();
+        EXPECT_FALSE(std::filesystem::exists(dataFolder() / "preferences.db.unreadable"));
+        EXPECT_TRUE(ReadFileWhole(file) == before) << "the other program's file is untouched";
+        EXPECT_EQ(Preferences::Current().GetInt("countState"), 7);
+        RestartEngine();
+    }
+}
+
+TEST_F(PreferencesTest, AFullDiskLeavesThePreferencesInMemoryAndSetsNothingAside) {
+    const std::filesystem::path file = dataFolder() / "full.db";
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit original{};
+    ::getrlimit(RLIMIT_FSIZE, &original);
+    rlimit none = original;
+    none.rlim_cur = 0;
+    for (int start = 0; start < 3; ++start) {
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        {
+            Preferences preferences(file);
+            preferences.SetInt("countState", start);
+            EXPECT_EQ(preferences.GetInt("countState"), start);
+            EXPECT_TRUE(preferences.file().empty());
+        }
+        ::setrlimit(RLIMIT_FSIZE, &original);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder())) {
+        EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos) << entry.path();
+    }
+    EXPECT_EQ(log().Count(LogLevel::Error, "kept in memory for this run"), 3);
 }
 
 } // namespace

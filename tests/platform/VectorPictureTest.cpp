@@ -11,7 +11,9 @@
 #include "platform/log/Log.h"
 #include "support/EngineFixture.h"
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
 
 using namespace platform;
 using testing_support::DrawingKit;
@@ -24,6 +26,13 @@ using VectorPictureTest = testing_support::EngineFixture;
 std::string Svg(const std::string& rootAttributes, const std::string& colour = "#ff0000") {
     return R"(<svg xmlns="http://www.w3.org/2000/svg" )" + rootAttributes +
            R"(><rect x="-9" y="-9" width="99999" height="99999" fill=")" + colour + R"("/></svg>)";
+}
+
+std::string EntryName(std::uint64_t key, int width, int height) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.rgba", static_cast<unsigned long long>(key), width,
+                  height);
+    return name;
 }
 
 TEST(SvgSizeTest, DeclaredSizesInTheirUnitsOrTheViewBox) {
@@ -77,8 +86,10 @@ TEST_F(VectorPictureTest, ARasterisationIsKeptOnDiskAndReadBackInsteadOfRasteris
     const std::string bytes = Svg(R"(width="64" height="32")");
     ASSERT_TRUE(WriteFileWhole(dataFolder() / "first.svg", bytes));
     ASSERT_TRUE(WriteFileWhole(dataFolder() / "second.svg", bytes));
+    const std::uint64_t rasterisedBefore = Picture::vectorRasterisations();
     const auto made = Texture::LoadFile(dataFolder() / "first.svg")->PictureFor(64, 32);
     ASSERT_NE(made, nullptr);
+    EXPECT_EQ(Picture::vectorRasterisations(), rasterisedBefore + 1);
     EXPECT_TRUE(SameColor(made->GetPixel(5, 5), {1, 0, 0, 1}));
     const std::uint64_t key = PictureCache::Key(bytes);
     const auto kept = PictureCache::Find(key, 64, 32);
@@ -90,22 +101,112 @@ TEST_F(VectorPictureTest, ARasterisationIsKeptOnDiskAndReadBackInsteadOfRasteris
     // What the next start finds is what it draws: a marked entry shows that no rasterising ran.
     Picture marked(64, 32);
     marked.SetPixel(5, 5, {0, 1, 0, 1});
-    PictureCache::Keep(key, marked);
+    PictureCache::Keep(key, 64, 32, marked);
     const auto second = Texture::LoadFile(dataFolder() / "second.svg")->PictureFor(64, 32);
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(SameColor(second->GetPixel(5, 5), {0, 1, 0, 1}));
+    EXPECT_EQ(Picture::vectorRasterisations(), rasterisedBefore + 1);
 
-    // An entry cut short, or of another size than its name says, is a miss and is made again.
-    const auto entries = Paths::CachePath() / "pictures";
-    for (const auto& entry : std::filesystem::directory_iterator(entries)) {
-        std::filesystem::resize_file(entry.path(), 100);
-    }
-    EXPECT_EQ(PictureCache::Find(key, 64, 32), nullptr);
-    ASSERT_TRUE(WriteFileWhole(dataFolder() / "third.svg", bytes));
-    const auto third = Texture::LoadFile(dataFolder() / "third.svg")->PictureFor(64, 32);
-    ASSERT_NE(third, nullptr);
-    EXPECT_TRUE(SameColor(third->GetPixel(5, 5), {1, 0, 0, 1}));
+    // Kept under the size asked for, though the rasteriser made a pixel more each way.
+    PictureCache::Keep(key, 96, 48, Picture(97, 49));
+    const auto rounded = PictureCache::Find(key, 96, 48);
+    ASSERT_NE(rounded, nullptr);
+    EXPECT_EQ(rounded->width(), 97);
+    EXPECT_EQ(rounded->height(), 49);
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+// Each damaged entry is noticed on read, deleted, and made again: the sprite draws as it did.
+TEST_F(VectorPictureTest, ADamagedEntryIsRemovedAndThePictureDrawnAsBefore) {
+    sdl::OffscreenSurface surface(200, 100);
+    ASSERT_TRUE(surface.ok());
+    WorldRenderer renderer(surface.backend());
+    engine().SetDrawer(&renderer);
+    DrawingKit::AddCamera(*CreateObject("Camera"));
+    const std::string bytes = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">)"
+                              R"(<rect width="32" height="32" fill="#ff0000"/>)"
+                              R"(<rect x="32" width="32" height="32" fill="#0000ff"/></svg>)";
+    const std::uint64_t key = PictureCache::Key(bytes);
+    const auto entry = Paths::CachePath() / "pictures" / EntryName(key, 64, 32);
+    const auto drawn = [&](const std::string& name) {
+        const auto path = dataFolder() / (name + ".svg");
+        EXPECT_TRUE(WriteFileWhole(path, bytes));
+        auto sprite = Sprite::Create(Texture::LoadFile(path), {0.5f, 0.5f}, 10.0f);
+        SceneObject* object = CreateObject(name);
+        DrawingKit::AddSprite(*object, sprite.get(), {0, 0, 0});
+        StepFrames(1);
+        auto frame = surface.ReadPixels();
+        Destroy(object);
+        StepFrames(1);
+        return frame;
+    };
+    const auto reference = drawn("reference");
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    ASSERT_TRUE(SameColor(reference->GetPixel(90, 50), {1, 0, 0, 1}));
+    ASSERT_TRUE(SameColor(reference->GetPixel(110, 50), {0, 0, 1, 1}));
+
+    struct Damage {
+        std::string name;
+        std::function<void(std::string&)> apply;
+        std::string logged;
+    };
+    constexpr std::size_t Header = 24;
+    const std::vector<Damage> damages = {
+        {"flipped",
+         [](std::string& file) { file[Header + 4000] = static_cast<char>(file[Header + 4000] ^ 0x5a); },
+         "do not match their checksum"},
+        {"zeroed", [](std::string& file) { std::fill(file.begin() + Header, file.end(), '\0'); },
+         "do not match their checksum"},
+        {"truncated", [](std::string& file) { file.resize(file.size() / 2); },
+         "not the size its header says"},
+        {"swapped sizes",
+         [](std::string& file) { std::swap_ranges(file.begin() + 8, file.begin() + 12, file.begin() + 12); },
+         "holds a picture of 32x64"},
+        {"no header", [](std::string& file) { file.resize(10); }, "has no whole header"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        auto content = ReadFileWhole(entry, FileKind::Picture);
+        ASSERT_TRUE(content);
+        damage.apply(*content);
+        ASSERT_TRUE(WriteFileWhole(entry, *content));
+        log().Clear();
+        const std::uint64_t rasterisedBefore = Picture::vectorRasterisations();
+        const auto frame = drawn("damaged " + damage.name);
+        EXPECT_EQ(frame->pixels(), reference->pixels());
+        EXPECT_EQ(Picture::vectorRasterisations(), rasterisedBefore + 1) << "made again";
+        EXPECT_EQ(log().Count(LogLevel::Message, damage.logged), 1);
+        const auto again = PictureCache::Find(key, 64, 32);
+        ASSERT_NE(again, nullptr) << "and kept whole again";
+    }
+    engine().SetDrawer(nullptr);
+}
+
+TEST_F(VectorPictureTest, TheCacheKeepsUnderItsCapacityByRemovingTheEntriesUsedLongestAgo) {
+    const auto folder = Paths::CachePath() / "pictures";
+    const std::vector<std::uint64_t> keys = {1, 2, 3};
+    for (const std::uint64_t key : keys) {
+        PictureCache::Keep(key, 64, 64, Picture(64, 64));
+    }
+    std::vector<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        entries.push_back(entry.path());
+    }
+    ASSERT_EQ(entries.size(), 3u);
+    const std::uintmax_t entrySize = std::filesystem::file_size(entries[0]);
+    // Made an hour apart, oldest first; then the oldest is used again.
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto path = folder / EntryName(keys[i], 64, 64);
+        std::filesystem::last_write_time(path, now - std::chrono::hours(3 - static_cast<int>(i)));
+    }
+    ASSERT_NE(PictureCache::Find(1, 64, 64), nullptr);
+    PictureCache::Trim(entrySize * 2);
+    EXPECT_NE(PictureCache::Find(1, 64, 64), nullptr) << "used last";
+    EXPECT_EQ(PictureCache::Find(2, 64, 64), nullptr) << "used longest ago";
+    EXPECT_NE(PictureCache::Find(3, 64, 64), nullptr);
+    PictureCache::Trim(0);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST_F(VectorPictureTest, PicturesNoFrameDrawsAreFreed) {

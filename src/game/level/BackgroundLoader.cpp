@@ -56,12 +56,28 @@ platform::Routine BackgroundLoader::InitLevel() {
         co_return;
     }
     running = true;
+    bool refused = false;
     if (LevelManager* manager = LevelManager::Instance()) {
         manager->InitLevel(toLoad.get(), level);
+        refused = manager->refused();
     }
     co_await platform::WaitForNextFrame{};
     running = false;
     done = true;
+    if (const LevelData* list = toLoad.get(); refused && list != nullptr && !list->mapScene.empty()) {
+        Tools::CoroutineHolder::HoldCoroutine(BackToMap(list->mapScene));
+    }
+}
+
+platform::Routine BackgroundLoader::BackToMap(std::string mapScene) {
+    Tools::Transition* transition = Tools::Transition::Instance();
+    while (transition != nullptr && transition->loading()) {
+        co_await platform::WaitForNextFrame{};
+        transition = Tools::Transition::Instance();
+    }
+    if (transition != nullptr) {
+        transition->LoadSceneByName_Transition(mapScene);
+    }
 }
 
 void BackgroundLoader::EndGame() {

@@ -10,7 +10,8 @@ namespace Tamboro::ZibboGloomfen {
 
 /// Loads level scenes behind the scene transition and keeps the run through the levels. The
 /// transition stays closed until the level's manager has been initialised and one more frame has
-/// passed. All its state is static and lives until the engine ends.
+/// passed. A level that breaks the dealing rules is not played: the loader goes back to the map.
+/// All its state is static and lives until the engine ends.
 class BackgroundLoader {
 public:
     static inline platform::Ref<LevelData> toLoad;
@@ -37,6 +38,8 @@ public:
 
 private:
     static void RequestLoad(float delay);
+    /// A level refused at load is left for its map as soon as the cover has opened on it.
+    static platform::Routine BackToMap(std::string mapScene);
 
     static inline bool _fullGame = false;
 };

@@ -1,5 +1,6 @@
 #include "game/level/ButtonStoryStatus.h"
 
+#include "game/level/RefusedLevels.h"
 #include "game/save/SaveManager.h"
 #include "gate/RateMe_Linker.h"
 #include "platform/engine/EngineScoped.h"
@@ -53,6 +54,9 @@ void ButtonStoryStatus::Awake() {
         platform::Log::Error(name() + ": no level of the level list at the place this button names");
     } else {
         _run->levelName = list->levels[static_cast<std::size_t>(index)].scene;
+        if (index > 0) {
+            _run->previousLevel = list->levels[static_cast<std::size_t>(index - 1)].scene;
+        }
     }
     UpdateStatus();
 }
@@ -70,7 +74,16 @@ EActStatus ButtonStoryStatus::GetStatus() {
     if (save == nullptr || _run->levelName.empty()) {
         return EActStatus::LOCKED;
     }
+    if (RefusedLevels::IsRefused(_run->levelName)) {
+        return EActStatus::LOCKED;
+    }
     const EActStatus status = save->GetLevelStatus(_run->levelName);
+    if ((status == EActStatus::LOCKED || status == EActStatus::UNKNOW) && !_run->previousLevel.empty() &&
+        save->GetLevelStatus(_run->previousLevel) == EActStatus::WIN) {
+        platform::Log::Message("Level " + _run->levelName + " opens: the level before it is won");
+        save->SetLevelStatus(_run->levelName, EActStatus::AVAILABLE);
+        return EActStatus::AVAILABLE;
+    }
     if (status != EActStatus::UNKNOW) {
         return status;
     }

@@ -15,7 +15,9 @@ namespace Tamboro::ZibboGloomfen {
 
 /// A level's button on the level map: it reads the level's status from the save, shows it with
 /// an interaction, and decides what pressing it does (the free level starts the whole game, an
-/// open one loads that level alone, a locked one nothing).
+/// open one loads that level alone, a locked one nothing). A level after a won one is open even
+/// when the save says otherwise (a save cut short between two writes by an older game), and a
+/// level refused at load in this run shows locked.
 class ButtonStoryStatus : public platform::Behaviour, public Tools::ITouchable {
 public:
     ButtonStoryStatus() = default;
@@ -51,6 +53,8 @@ public:
 private:
     struct Running {
         std::string levelName;
+        /// The level before it in the list; empty for the first.
+        std::string previousLevel;
         int subscription = 0;
     };
 

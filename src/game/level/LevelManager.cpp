@@ -3,6 +3,7 @@
 #include "core/CoroutineHolder.h"
 #include "game/TriggerInteraction.h"
 #include "game/level/ButtonStoryStatus.h"
+#include "game/level/RefusedLevels.h"
 #include "game/level/ZibboSelection.h"
 #include "game/save/SaveManager.h"
 #include "platform/log/Log.h"
@@ -11,6 +12,8 @@
 #include "platform/time/Random.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace Tamboro::ZibboGloomfen {
 namespace {
@@ -90,8 +93,19 @@ void LevelManager::InitLevel(LevelData* levelData, int level) {
             _run->availableGhosts.emplace_back(prefab);
         }
     }
-    QueueReachedSteps();
     _run->initialised = true;
+    if (levelData != nullptr) {
+        if (const auto faults = DealingFaults(*levelData, level); !faults.empty()) {
+            std::string why;
+            for (const std::string& fault : faults) {
+                why += (why.empty() ? "" : "; ") + fault;
+            }
+            RefusedLevels::Refuse(levelData->GetLevel(level), why);
+            _run->refused = true;
+            return;
+        }
+    }
+    QueueReachedSteps();
     // Bound to this manager: the job goes with it when the level scene is left.
     Tools::CoroutineHolder::HoldPoolable(Tools::Poolable::Of<&LevelManager::RunSteps>(this));
 }
@@ -112,7 +126,44 @@ bool LevelManager::RunSteps() {
     return true;
 }
 
+std::vector<std::string> LevelManager::DealingFaults(const LevelData& list, int level) const {
+    std::vector<std::string> faults;
+    const int spots = TotalGhosts();
+    const auto kinds = list.GetGhostsLevel(level);
+    const int pairs = spots / 2;
+    if (spots % 2 != 0) {
+        faults.push_back("has " + std::to_string(spots) + " hiding spots; a level needs an even number");
+    }
+    if (static_cast<int>(kinds.size()) < pairs) {
+        faults.push_back("deals " + std::to_string(kinds.size()) + " ghost kinds to " +
+                         std::to_string(pairs) + " pairs");
+    }
+    std::set<std::string> kindNames;
+    for (const platform::SceneObject* kind : kinds) {
+        kindNames.insert(kind->name());
+    }
+    std::map<std::string, int> fixed;
+    for (const auto& entry : _run->objectGhosts) {
+        const ObjectGhost* spot = entry.get();
+        if (spot == nullptr || !spot->SpecifyGhost()) {
+            continue;
+        }
+        const std::string kind = spot->ChosenGhostName();
+        // A fixed kind is sure to be dealt only when the level deals every kind it has.
+        if (kindNames.count(kind) == 0 || static_cast<int>(kinds.size()) > pairs) {
+            faults.push_back(spot->name() + " holds \"" + spot->idGhost + "\", which may not be dealt");
+        } else if (++fixed[kind] == 3) {
+            faults.push_back(spot->name() + " holds \"" + spot->idGhost +
+                             "\", whose two ghosts other spots hold");
+        }
+    }
+    return faults;
+}
+
 void LevelManager::GetGhost() {
+    if (_run->refused) {
+        return;
+    }
     if (!_run->toDispatch) {
         Deal();
     }
@@ -239,10 +290,13 @@ void LevelManager::SaveProgress() {
     const auto& levels = list->levels;
     const int count = static_cast<int>(levels.size());
     const int index = std::clamp(_run->actualLevel, 0, count - 1);
-    save->SetLevelStatus(levels[static_cast<std::size_t>(index)].scene, EActStatus::WIN);
+    // One write: a kill or a full disk cannot leave the level won and the next one locked.
+    std::vector<std::pair<std::string, EActStatus>> statuses = {
+        {levels[static_cast<std::size_t>(index)].scene, EActStatus::WIN}};
     if (index < count - 1) {
-        save->SetLevelStatus(levels[static_cast<std::size_t>(index + 1)].scene, EActStatus::AVAILABLE);
+        statuses.emplace_back(levels[static_cast<std::size_t>(index + 1)].scene, EActStatus::AVAILABLE);
     }
+    save->SetLevelStatuses(statuses);
     ZibboSelection::Remember(_run->actualLevel);
 }
 

@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -74,6 +75,12 @@ public:
     const std::deque<std::size_t>& toPlay() const { return _run->toPlay; }
     /// InitLevel has run: the level knows its list and its ghost kinds.
     bool initialised() const { return _run->initialised; }
+    /// InitLevel found the level breaking the dealing rules: it deals nothing and is not played.
+    bool refused() const { return _run->refused; }
+    /// How the registered spots and the kinds the list gives this level break the dealing rules
+    /// (an even number of spots, a kind for every pair, fixed spots only for kinds sure to be
+    /// dealt, at most two of a kind); empty when they keep them, and every spot then gets a ghost.
+    std::vector<std::string> DealingFaults(const LevelData& list, int level) const;
 
 protected:
     void Init() override;
@@ -97,6 +104,7 @@ private:
         bool lineEnded = true;
         int winGhost = 0;
         bool initialised = false;
+        bool refused = false;
         std::deque<std::size_t> toPlay;
     };
     platform::RunState<Playing> _run;

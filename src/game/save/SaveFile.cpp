@@ -1,6 +1,23 @@
 #include "game/save/SaveFile.h"
 
 namespace Tamboro::ZibboGloomfen {
+namespace {
+
+/// How far a level has come; a value no writer of ours makes counts for nothing.
+int Progress(EActStatus status) {
+    switch (status) {
+    case EActStatus::LOCKED:
+        return 1;
+    case EActStatus::AVAILABLE:
+        return 2;
+    case EActStatus::WIN:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
 
 EActStatus SaveFile::Get(std::string_view name) const {
     const auto found = _index.find(std::string(name));
@@ -30,6 +47,18 @@ void SaveFile::RebuildMap() {
     for (const LevelData& entry : datas) {
         Set(entry.name, entry.status);
     }
+}
+
+bool SaveFile::Merge(const SaveFile& other) {
+    bool changed = false;
+    for (const auto& [name, status] : other._data) {
+        const EActStatus mine = Get(name);
+        if (mine == EActStatus::UNKNOW ? Progress(status) > 0 : Progress(status) > Progress(mine)) {
+            Set(name, status);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 } // namespace Tamboro::ZibboGloomfen

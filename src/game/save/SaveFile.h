@@ -38,6 +38,9 @@ public:
     /// The map := the entries of `datas`, in order (a name met twice keeps its first place and its
     /// last status).
     void RebuildMap();
+    /// Takes in what another writer recorded: a status only moves forward (locked, available, won),
+    /// and names this save lacks are added at the end. True when anything changed.
+    bool Merge(const SaveFile& other);
 
 private:
     std::vector<std::pair<std::string, EActStatus>> _data;

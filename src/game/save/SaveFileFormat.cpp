@@ -1,6 +1,7 @@
 #include "game/save/SaveFileFormat.h"
 
 #include "platform/data/Utf8.h"
+#include "platform/files/ReadableFile.h"
 #include "platform/storage/NrbfReader.h"
 #include "platform/storage/NrbfWriter.h"
 
@@ -31,9 +32,14 @@ std::shared_ptr<ClassType> Type(std::string name, std::string library, std::vect
 /// The bucket count of that dictionary after adding `count` keys one by one: it starts at 3 and,
 /// when full, grows to the first prime of its table at least twice its size.
 std::int32_t HashSize(std::size_t count) {
-    static constexpr std::array<std::int32_t, 30> Primes = {
-        3,   7,   11,  17,  23,  29,  37,  47,  59,   71,   89,   107,  131,  163,  197,
-        239, 293, 353, 431, 521, 631, 761, 919, 1103, 1327, 1597, 1931, 2333, 2801, 3371};
+    static constexpr std::array<std::int32_t, 72> Primes = {
+        3,       7,       11,      17,      23,      29,     37,      47,      59,      71,      89,
+        107,     131,     163,     197,     239,     293,    353,     431,     521,     631,     761,
+        919,     1103,    1327,    1597,    1931,    2333,   2801,    3371,    4049,    4861,    5839,
+        7013,    8419,    10103,   12143,   14591,   17519,  21023,   25229,   30293,   36353,   43627,
+        52361,   62851,   75431,   90523,   108631,  130363, 156437,  187751,  225307,  270371,  324449,
+        389357,  467237,  560689,  672827,  807403,  968897, 1162687, 1395263, 1674319, 2009191, 2411033,
+        2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
     if (count == 0) {
         return 0;
     }
@@ -87,9 +93,8 @@ std::optional<EActStatus> StatusIn(const Value* value) {
     return static_cast<EActStatus>(number->AsInt32());
 }
 
-} // namespace
-
-std::string Encode(const SaveFile& original) {
+/// The standard layout; without pairs, the dictionary is written as an empty one of that size.
+std::string EncodeGraph(const SaveFile& original, bool withPairs) {
     // Names come from scene files; a stray byte must not make the whole save unreadable.
     SaveFile save;
     for (const auto& [name, value] : original.data()) {
@@ -129,8 +134,8 @@ std::string Encode(const SaveFile& original) {
 
     const auto& entries = save.data();
     ClassObject& dictionary = graph.NewClass(dictionaryType);
-    ArrayObject& pairs = graph.NewArray(TypeSpec::SystemClass(PairClass), entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    ArrayObject& pairs = graph.NewArray(TypeSpec::SystemClass(PairClass), withPairs ? entries.size() : 0);
+    for (std::size_t i = 0; i < pairs.items.size(); ++i) {
         ClassObject& pair = graph.NewClass(pairType, true);
         pair.values = {entries[i].first, status(entries[i].second)};
         pairs.items[i] = &pair;
@@ -142,6 +147,37 @@ std::string Encode(const SaveFile& original) {
     std::string error;
     // The graph above always fits its own types, so the writer cannot refuse it.
     return Write(graph, error).value_or(std::string());
+}
+
+} // namespace
+
+std::string Encode(const SaveFile& save) {
+    return EncodeGraph(save, true);
+}
+
+std::size_t MaximumSize() {
+    return platform::MaximumFileSize(platform::FileKind::Save);
+}
+
+std::optional<std::string> EncodeToWrite(const SaveFile& save, std::string& note) {
+    note.clear();
+    std::string bytes = EncodeGraph(save, true);
+    if (bytes.size() <= MaximumSize()) {
+        return bytes;
+    }
+    const std::string whole = std::to_string(bytes.size());
+    bytes = EncodeGraph(save, false);
+    const std::string levels = std::to_string(save.data().size()) + " levels";
+    if (bytes.size() <= MaximumSize()) {
+        note = "the save of " + levels + " would take " + whole + " bytes, more than the " +
+               std::to_string(MaximumSize()) +
+               " a save may hold; it is written without its dictionary's pairs (" +
+               std::to_string(bytes.size()) + " bytes), which reading never uses";
+        return bytes;
+    }
+    note = "the save of " + levels + " takes " + std::to_string(bytes.size()) + " bytes even without its " +
+           "dictionary's pairs, more than the " + std::to_string(MaximumSize()) + " a save may hold";
+    return std::nullopt;
 }
 
 std::optional<SaveFile> Decode(std::string_view bytes, std::string& error) {

@@ -2,6 +2,7 @@
 
 #include "game/save/SaveFile.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,14 @@ inline constexpr std::string_view LibraryName =
 /// dictionary would have grown to) and "KeyValuePairs", always present, empty for an empty map).
 /// `datas` is written as the file holds it; call `RebuildDatas` first to write the map.
 std::string Encode(const SaveFile& save);
+
+/// The largest save that is read, and so the largest that may be written: one number for both.
+std::size_t MaximumSize();
+
+/// The bytes to write, never more than `MaximumSize`: the whole graph when it fits; else the same
+/// graph with the dictionary's pairs left out (the reader never uses them), with the reason in
+/// `note`; else nothing, with the reason in `note`.
+std::optional<std::string> EncodeToWrite(const SaveFile& save, std::string& note);
 
 /// Reads `datas` back and rebuilds the map from it; `_data` is not used and nothing after the
 /// message end is read. Nothing, with the reason in `error`, when the bytes are not such a graph.

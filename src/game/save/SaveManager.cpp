@@ -63,6 +63,8 @@ bool KeepAside(const std::filesystem::path& path, const std::string& what) {
 SaveFile SaveManager::saveData;
 bool SaveManager::_writesHeld = false;
 bool SaveManager::_lastWriteFailed = false;
+bool SaveManager::_anotherCopy = false;
+std::optional<platform::FolderLock> SaveManager::_lock;
 
 namespace {
 // The next engine reads the file again, as a new start of the game does.
@@ -73,6 +75,27 @@ void SaveManager::ForgetRun() {
     saveData = SaveFile();
     _writesHeld = false;
     _lastWriteFailed = false;
+    _anotherCopy = false;
+    _lock.reset();
+}
+
+void SaveManager::LockFolder() {
+    const auto folder = platform::Paths::PersistentDataPath();
+    if (_lock && _lock->folder() == folder) {
+        return;
+    }
+    _lock.reset();
+    std::string why;
+    bool held = false;
+    _lock = platform::FolderLock::Take(folder, why, held);
+    _anotherCopy = held;
+    if (held) {
+        platform::Log::Error("SaveManager : the game is already running on " + folder.string() +
+                             "; this copy plays on without saving progress");
+    } else if (!_lock) {
+        // A folder that refuses the lock file refuses the save too; the write says why.
+        platform::Log::Error("SaveManager : cannot lock the data folder: " + why);
+    }
 }
 
 std::filesystem::path SaveManager::SavePath() {
@@ -90,6 +113,11 @@ void SaveManager::Init() {
 void SaveManager::LoadOrCreateBaseFile() {
     const auto path = SavePath();
     _writesHeld = false;
+    LockFolder();
+    if (_anotherCopy) {
+        saveData = LoadSaveData(path);
+        return;
+    }
     platform::RemoveStaleTemporaries(path);
     std::error_code error;
     if (!Exists(path) && !std::filesystem::is_symlink(path, error)) {
@@ -116,20 +144,53 @@ SaveFile SaveManager::LoadSaveData(const std::filesystem::path& path) {
         what = "cannot be read (" + file.error() + ")";
     }
     platform::Log::Error(UnreadableLog);
-    _writesHeld = !KeepAside(path, what);
+    // The copy that runs the folder decides what becomes of it.
+    _writesHeld = _anotherCopy || !KeepAside(path, what);
     return SaveFile();
 }
 
+bool SaveManager::MergeFromFile(SaveFile& fileData) {
+    const auto path = SavePath();
+    std::error_code link;
+    if (!Exists(path) && !std::filesystem::is_symlink(path, link)) {
+        return true;
+    }
+    platform::ReadableFile file = platform::ReadableFile::Open(path, platform::FileKind::Save);
+    const auto bytes = file.ReadAll();
+    std::string error = file.error();
+    if (bytes) {
+        if (auto onDisk = SaveFileFormat::Decode(*bytes, error)) {
+            fileData.Merge(*onDisk);
+            return true;
+        }
+    }
+    platform::Log::Error(UnreadableLog);
+    _writesHeld = !KeepAside(path, "no longer reads (" + error + ")");
+    return !_writesHeld;
+}
+
 bool SaveManager::SaveMemory(SaveFile& fileData) {
-    fileData.RebuildDatas();
-    if (_writesHeld) {
+    if (_anotherCopy) {
+        platform::Log::Error("SaveManager : the save file was not written: another copy of the game runs "
+                             "on this data folder");
+        _lastWriteFailed = true;
+        return false;
+    }
+    if (_writesHeld || !MergeFromFile(fileData)) {
+        fileData.RebuildDatas();
         platform::Log::Error(
             "SaveManager : the save file was not written: the unreadable one in its place is "
             "kept whole");
         _lastWriteFailed = true;
         return false;
     }
-    if (platform::WriteFileWhole(SavePath(), SaveFileFormat::Encode(fileData))) {
+    fileData.RebuildDatas();
+    std::string note;
+    const std::optional<std::string> bytes = SaveFileFormat::EncodeToWrite(fileData, note);
+    if (!note.empty()) {
+        platform::Log::Error("SaveManager : " + note);
+    }
+    if (bytes && platform::WriteFileWhole(SavePath(), *bytes)) {
         _lastWriteFailed = false;
         return true;
     }
@@ -147,11 +208,23 @@ void SaveManager::SetLevelStatus(const std::string& story, EActStatus status) {
     SaveOnFile();
 }
 
+void SaveManager::SetLevelStatuses(const std::vector<std::pair<std::string, EActStatus>>& statuses) {
+    for (const auto& [story, status] : statuses) {
+        saveData.Set(story, status);
+    }
+    SaveOnFile();
+}
+
 SaveManager::EActStatus SaveManager::GetLevelStatus(const std::string& story) const {
     return saveData.Get(story);
 }
 
 void SaveManager::CreateNewOrErase() {
+    if (_anotherCopy) {
+        platform::Log::Error("SaveManager : the save is not deleted: another copy of the game runs on this "
+                             "data folder");
+        return;
+    }
     if (_writesHeld) {
         platform::Log::Error("SaveManager : the unreadable save in place is not deleted");
         return;
@@ -163,6 +236,12 @@ void SaveManager::CreateNewOrErase() {
 
 void SaveManager::DeleteSaveFile() {
     const auto path = SavePath();
+    if (_anotherCopy) {
+        platform::Log::Error("SaveManager : " + path.string() +
+                             " is not deleted: another copy of the game "
+                             "runs on this data folder");
+        return;
+    }
     if (Exists(path)) {
         Remove(path);
     }
@@ -194,7 +273,7 @@ void SaveManager::UnlockAll() {
 }
 
 void SaveManager::Delete() {
-    if (Exists(SavePath()) && !_writesHeld) {
+    if (Exists(SavePath()) && !_writesHeld && !_anotherCopy) {
         Remove(SavePath());
         LoadOrCreateBaseFile();
     }

@@ -3,9 +3,13 @@
 #include "game/save/DeleteSave.h"
 #include "game/save/EActStatus.h"
 #include "game/save/SaveFile.h"
+#include "platform/files/FolderLock.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Tamboro::ZibboGloomfen {
 
@@ -19,6 +23,12 @@ namespace Tamboro::ZibboGloomfen {
 /// progress; when even the rename fails, nothing is written over it. A write that fails (folder not
 /// writable, disk full) is logged and leaves the previous file whole; the state in memory stays,
 /// and the next change writes it again. Temporary files of writes cut short are removed on start.
+///
+/// One copy of the game writes a data folder: the first holds a lock on it for its run, and a
+/// second copy started on the same folder says so and plays on without writing. Every write first
+/// takes in what the file holds (a status never goes back, a level another writer added stays),
+/// so even a writer without the lock cannot erase a win. A save is never written larger than a
+/// save may be read.
 ///
 /// A component singleton kept across scene loads; it is registered under its own class, and
 /// answers `DeleteSave.Instance` too when it is found there unregistered or listed as an AutoLoad
@@ -50,6 +60,8 @@ public:
     static bool SaveOnFile();
     /// Sets the entry (added at the end when new) and writes the file.
     void SetLevelStatus(const std::string& story, EActStatus status);
+    /// Sets every entry in order, then writes the file once: the changes land together or not at all.
+    void SetLevelStatuses(const std::vector<std::pair<std::string, EActStatus>>& statuses);
     EActStatus GetLevelStatus(const std::string& story) const;
     /// Deletes the file, then writes a new empty save.
     static void CreateNewOrErase();
@@ -66,6 +78,8 @@ public:
 
     /// Whether the last write of the save failed (or was held back): progress is not being kept.
     static bool lastWriteFailed() { return _lastWriteFailed; }
+    /// Another copy of the game holds the data folder: this one does not write.
+    static bool anotherCopyRuns() { return _anotherCopy; }
 
     bool CanDeleteSave() const override { return true; }
     /// With a file present: deletes it and starts again from an empty save. Otherwise nothing.
@@ -76,9 +90,16 @@ protected:
     void Init() override;
 
 private:
+    /// Takes the data folder's lock for this run, unless it is already held here.
+    static void LockFolder();
+    /// Takes in the file's statuses before a write; false when the file must not be written over.
+    static bool MergeFromFile(SaveFile& fileData);
+
     /// An unreadable save that could not be moved aside stays in place: no write may replace it.
     static bool _writesHeld;
     static bool _lastWriteFailed;
+    static bool _anotherCopy;
+    static std::optional<platform::FolderLock> _lock;
 };
 
 } // namespace Tamboro::ZibboGloomfen

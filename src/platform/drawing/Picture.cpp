@@ -15,6 +15,9 @@
 namespace platform {
 namespace {
 
+// Pictures are decoded on loader threads too.
+std::atomic<std::uint64_t> rasterisedVectors{0};
+
 std::uint64_t NextPictureId() {
     static std::atomic<std::uint64_t> next{1};
     return next++;
@@ -104,6 +107,7 @@ std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_vie
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = nullptr;
     if (svg) {
+        rasterisedVectors.fetch_add(1, std::memory_order_relaxed);
         surface = IMG_LoadSizedSVG_RW(source, width, height);
         SDL_RWclose(source);
     } else {
@@ -119,6 +123,10 @@ std::shared_ptr<Picture> Picture::Decode(std::string_view bytes, std::string_vie
         Log::Error("Cannot convert the picture " + std::string(nameForLog) + ": " + SDL_GetError());
     }
     return picture;
+}
+
+std::uint64_t Picture::vectorRasterisations() {
+    return rasterisedVectors.load(std::memory_order_relaxed);
 }
 
 std::shared_ptr<Picture> Picture::Load(const std::filesystem::path& path) {

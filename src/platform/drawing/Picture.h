@@ -29,6 +29,8 @@ public:
     static std::shared_ptr<Picture> Decode(std::string_view bytes, std::string_view nameForLog, int width = 0,
                                            int height = 0);
     static std::shared_ptr<Picture> Load(const std::filesystem::path& path);
+    /// How many SVG documents this process has rasterised, so a start can show it made none.
+    static std::uint64_t vectorRasterisations();
 
     int width() const { return _width; }
     int height() const { return _height; }

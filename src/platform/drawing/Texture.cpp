@@ -178,7 +178,7 @@ std::shared_ptr<Picture> Texture::MakeSize(const VectorSource& source, std::pair
     if (made == nullptr) {
         made = Picture::Decode(source.bytes, source.name, size.first, size.second);
         if (made != nullptr) {
-            PictureCache::Keep(source.cacheKey, *made);
+            PictureCache::Keep(source.cacheKey, size.first, size.second, *made);
         }
     }
     return made;

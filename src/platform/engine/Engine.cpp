@@ -121,6 +121,10 @@ void Engine::Tick(float unscaledStep) {
 
     Enter(FramePhase::Destroy);
     _world.RunDestroys();
+    // A value set in a burst (a dragged slider) is committed within a second of its last change.
+    if (_preferences) {
+        _preferences->CommitIfDue();
+    }
 }
 
 void Engine::Shutdown() {

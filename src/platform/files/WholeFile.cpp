@@ -18,6 +18,17 @@ bool Fail(const std::filesystem::path& path, const char* what, int error) {
     return false;
 }
 
+std::function<void(WriteStep)>& Observer() {
+    static std::function<void(WriteStep)> observer;
+    return observer;
+}
+
+void Reached(WriteStep step) {
+    if (Observer()) {
+        Observer()(step);
+    }
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -34,6 +45,10 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 } // namespace
 
+void SetWriteStepObserver(std::function<void(WriteStep)> observer) {
+    Observer() = std::move(observer);
+}
+
 bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes) {
     std::error_code error;
     if (path.has_parent_path()) {
@@ -44,25 +59,33 @@ bool WriteFileWhole(const std::filesystem::path& path, std::string_view bytes) {
     if (fd < 0) {
         return Fail(path, "temporary file", errno);
     }
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    Reached(WriteStep::Created);
+    bool written = WriteAll(fd, bytes);
+    if (written) {
+        Reached(WriteStep::Written);
+        written = ::fsync(fd) == 0;
+    }
     const int writeError = errno;
     ::close(fd);
     if (!written) {
         ::unlink(temporary.c_str());
         return Fail(path, "write", writeError);
     }
+    Reached(WriteStep::Flushed);
     ::chmod(temporary.c_str(), 0644);
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int renameError = errno;
         ::unlink(temporary.c_str());
         return Fail(path, "rename", renameError);
     }
+    Reached(WriteStep::Renamed);
     // The rename itself is made durable by syncing the folder that holds the entry.
     const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+    Reached(WriteStep::RenameFlushed);
     return true;
 }
 

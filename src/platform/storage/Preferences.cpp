@@ -86,11 +86,6 @@ bool CopyValues(sqlite3* from, sqlite3* to) {
     return step == SQLITE_DONE;
 }
 
-bool Intact(sqlite3* db) {
-    Statement check(db, "PRAGMA quick_check");
-    return check.Step() == SQLITE_ROW && check.Text(0) == "ok";
-}
-
 /// Where a file we cannot use is set aside: never over one set aside before.
 std::optional<std::filesystem::path> AsideName(const std::filesystem::path& file) {
     std::error_code error;
@@ -108,12 +103,14 @@ std::optional<std::filesystem::path> AsideName(const std::filesystem::path& file
 
 Preferences::Preferences(const std::filesystem::path& file) {
     std::string why;
-    if (Open(file, why)) {
+    const Refusal refusal = Open(file, why);
+    if (refusal == Refusal::None) {
         return;
     }
-    // Not a database we can use: keep it for whoever wants to look, and start afresh.
     std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+    if (refusal == Refusal::NotOurs &&
+        std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+        // Not a database we can use: keep it for whoever wants to look, and start afresh.
         const std::optional<std::filesystem::path> kept = AsideName(file);
         if (kept) {
             std::filesystem::rename(file, *kept, error);
@@ -122,16 +119,27 @@ Preferences::Preferences(const std::filesystem::path& file) {
             Log::Error("Preferences : " + file.string() + " was unreadable (" + why + ") and is kept as " +
                        kept->string() + "; the game starts with its defaults");
             std::string again;
-            if (Open(file, again)) {
+            if (Open(file, again) == Refusal::None) {
                 return;
             }
             why = again;
         }
+    } else if (refusal == Refusal::Locked) {
+        // Waited for already; another program holds it: read what it lets us, write nothing to it.
+        std::string unread;
+        if (CopyIntoMemory(file, unread)) {
+            Log::Error("Preferences : " + file.string() + " is held by another program (" + why +
+                       "); its values are read, and changes are kept in memory for this run");
+            return;
+        }
+        why += "; " + unread;
     }
     Log::Error("Preferences : cannot use " + file.string() + " (" + why +
                "); preferences are kept in memory for this run");
-    std::string ignored;
-    Open(":memory:", ignored);
+    sqlite3_close(_db);
+    _db = nullptr;
+    sqlite3_open(":memory:", &_db);
+    sqlite3_exec(_db, Schema, nullptr, nullptr, nullptr);
     _file.clear();
 }
 
@@ -144,58 +152,100 @@ Preferences& Preferences::Current() {
     return Services::Current().preferences();
 }
 
-bool Preferences::Open(const std::filesystem::path& file, std::string& why) {
+Preferences::Refusal Preferences::Open(const std::filesystem::path& file, std::string& why) {
     sqlite3_close(_db);
     _db = nullptr;
+    _file.clear();
     std::error_code error;
-    if (file != ":memory:" && file.has_parent_path()) {
+    if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), error);
     }
-    const auto refuse = [this, &why](std::string reason) {
-        why = _db != nullptr && reason.empty() ? sqlite3_errmsg(_db) : std::move(reason);
+    // What the last failure says of the file: held by another, not ours, or a place that takes
+    // nothing (a full disk, a folder without rights).
+    const auto refuse = [this, &why](Refusal kind, std::string reason = {}) {
+        const int code = _db != nullptr ? sqlite3_extended_errcode(_db) & 0xff : SQLITE_CANTOPEN;
+        if (kind == Refusal::None) {
+            kind = code == SQLITE_BUSY || code == SQLITE_LOCKED ? Refusal::Locked
+                   : code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT
+                       ? Refusal::NotOurs
+                       : Refusal::Unwritable;
+        }
+        why = reason.empty() ? (_db != nullptr ? sqlite3_errmsg(_db) : "cannot open") : std::move(reason);
         sqlite3_close(_db);
         _db = nullptr;
-        return false;
+        return kind;
     };
     if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        return refuse("");
+        return refuse(Refusal::None);
     }
     sqlite3_busy_timeout(_db, 1000);
     // Reading the header tells a file that is no database at all.
     if (sqlite3_exec(_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return refuse("");
+        return refuse(Refusal::None);
     }
-    if (!Intact(_db)) {
-        return refuse("damaged");
+    {
+        Statement check(_db, "PRAGMA quick_check");
+        const int step = check.Step();
+        if (step == SQLITE_ROW && check.Text(0) != "ok") {
+            return refuse(Refusal::NotOurs, "damaged");
+        }
+        if (step != SQLITE_ROW) {
+            return refuse(Refusal::None);
+        }
     }
     if (sqlite3_db_readonly(_db, "main") == 1) {
         // Readable but not writable: its values are read once, and changes live for this run only.
-        if (!HasTable(_db) || !OurShape(_db)) {
-            return refuse(HasTable(_db) ? "its table has another shape" : "read-only, without preferences");
+        if (HasTable(_db) && !OurShape(_db)) {
+            return refuse(Refusal::NotOurs, "its table has another shape");
         }
-        sqlite3* memory = nullptr;
-        const bool copied = sqlite3_open(":memory:", &memory) == SQLITE_OK &&
-                            sqlite3_exec(memory, Schema, nullptr, nullptr, nullptr) == SQLITE_OK &&
-                            CopyValues(_db, memory);
         sqlite3_close(_db);
-        _db = memory;
-        if (!copied) {
-            return refuse("");
+        _db = nullptr;
+        if (!CopyIntoMemory(file, why)) {
+            return Refusal::Unwritable;
         }
         Log::Error("Preferences : " + file.string() + " is read-only; its values are read, and changes are " +
                    "kept in memory for this run");
-    } else {
-        _file = file;
+        return Refusal::None;
     }
     if (sqlite3_exec(_db, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        _file.clear();
-        return refuse("");
+        return refuse(Refusal::None);
     }
     if (!OurShape(_db)) {
-        _file.clear();
-        return refuse("its table has another shape");
+        return refuse(Refusal::NotOurs, "its table has another shape");
     }
+    // Another program in the middle of a write lets us read but would refuse every change.
+    if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return refuse(Refusal::None);
+    }
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    _file = file;
+    return Refusal::None;
+}
+
+bool Preferences::CopyIntoMemory(const std::filesystem::path& file, std::string& why) {
+    sqlite3* from = nullptr;
+    sqlite3* memory = nullptr;
+    bool copied = sqlite3_open_v2(file.c_str(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    if (copied) {
+        sqlite3_busy_timeout(from, 1000);
+        copied = sqlite3_open(":memory:", &memory) == SQLITE_OK &&
+                 sqlite3_exec(memory, Schema, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    // A file without the table has nothing to read: the run starts from the defaults.
+    if (copied && HasTable(from)) {
+        copied = OurShape(from) && CopyValues(from, memory);
+    }
+    if (!copied) {
+        why = from != nullptr ? sqlite3_errmsg(from) : "cannot open";
+        sqlite3_close(memory);
+        sqlite3_close(from);
+        return false;
+    }
+    sqlite3_close(from);
+    sqlite3_close(_db);
+    _db = memory;
+    _file.clear();
     return true;
 }
 
@@ -240,6 +290,7 @@ void Preferences::SetInt(std::string_view key, int value) {
     if (upsert.Step() != SQLITE_DONE) {
         Fail("cannot set " + std::string(key));
     }
+    Changed();
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
@@ -251,6 +302,7 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
     if (upsert.Step() != SQLITE_DONE) {
         Fail("cannot set " + std::string(key));
     }
+    Changed();
 }
 
 bool Preferences::HasKey(std::string_view key) {
@@ -266,23 +318,36 @@ void Preferences::DeleteKey(std::string_view key) {
     if (remove.Step() != SQLITE_DONE) {
         Fail("cannot delete " + std::string(key));
     }
+    Changed();
 }
 
 void Preferences::DeleteAll() {
     Begin();
     Execute("DELETE FROM preferences");
+    Changed();
+}
+
+void Preferences::Changed() {
+    CommitIfDue(Clock::now());
+}
+
+void Preferences::CommitIfDue(Clock::time_point now) {
+    if (_pending && now - _lastCommit >= CommitInterval) {
+        Save();
+    }
 }
 
 bool Preferences::Save() {
     if (!_pending) {
         return true;
     }
+    _lastCommit = Clock::now();
     if (Execute("COMMIT")) {
         _pending = false;
         return true;
     }
     // A busy database refuses the commit; the transaction stays open, so the next save retries
-    // it instead of throwing the changes away.
+    // it (a second later, not every frame) instead of throwing the changes away.
     _pending = sqlite3_get_autocommit(_db) == 0;
     return false;
 }

@@ -1,13 +1,19 @@
 #include "game/GhostsData.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelTestScene.h"
+#include "game/level/RefusedLevels.h"
 #include "game/level/WinAble.h"
 #include "game/level/ZibboSelection.h"
+#include "game/save/SaveFileFormat.h"
 #include "game/save/SaveManager.h"
+#include "platform/files/WholeFile.h"
 #include "platform/object/Instantiate.h"
 
+#include <csignal>
 #include <map>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Tamboro::ZibboGloomfen {
 namespace {
@@ -174,6 +180,119 @@ TEST_F(LevelManagerTest, TheLastPairRecordsTheLevelWonAndOpensTheNext) {
     EXPECT_EQ(SaveManager::Instance()->GetLevelStatus("Level1"), EActStatus::WIN);
     EXPECT_EQ(SaveManager::Instance()->GetLevelStatus("Level2"), EActStatus::AVAILABLE);
     EXPECT_EQ(ZibboSelection::lastplayed, 0);
+}
+
+TEST_F(LevelManagerTest, AKillAtEveryStepOfAWinsWriteLeavesEveryLevelAfterAWonOneOpen) {
+    const std::vector<std::string> order = {"Level1", "Level2", "Level3", "Level4"};
+    const auto savePath = dataFolder() / "Gloomfen-save.dat";
+    int steps = 0;
+    for (int won = 0; won < 3; ++won) {
+        for (int killAt = 1;; ++killAt) {
+            SCOPED_TRACE(testing::Message() << "winning " << order[won] << ", killed at step " << killAt);
+            RestartEngine();
+            spots.clear();
+            kinds.clear();
+            std::filesystem::remove(savePath);
+            for (int before = 0; before < won; ++before) {
+                SaveManager::Instance()->SetLevelStatus(order[before], EActStatus::WIN);
+            }
+            SaveManager::Instance()->SetLevelStatus(order[won], EActStatus::AVAILABLE);
+            for (std::size_t after = won + 1; after < order.size(); ++after) {
+                SaveManager::Instance()->SetLevelStatus(order[after], EActStatus::LOCKED);
+            }
+            Build(2, 1);
+            LevelData list;
+            for (const std::string& scene : order) {
+                list.levels.push_back({scene, {}});
+            }
+            manager->InitLevel(&list, won);
+            manager->availableGhosts() = {platform::Ref<platform::SceneObject>(kinds[0].get())};
+            const pid_t child = ::fork();
+            if (child == 0) {
+                int seen = 0;
+                platform::SetWriteStepObserver([&](platform::WriteStep) {
+                    if (++seen == killAt) {
+                        ::raise(SIGKILL);
+                    }
+                });
+                PlayPair(0, 1);
+                ::_exit(manager->Percentage() == 100 ? 0 : 1);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+
+            std::string error;
+            const auto saved = SaveFileFormat::Decode(platform::ReadFileWhole(savePath).value_or(""), error);
+            ASSERT_TRUE(saved.has_value()) << error;
+            for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+                if (saved->Get(order[i]) == EActStatus::WIN) {
+                    const EActStatus next = saved->Get(order[i + 1]);
+                    EXPECT_TRUE(next == EActStatus::AVAILABLE || next == EActStatus::WIN) << order[i + 1];
+                }
+            }
+            EXPECT_EQ(saved->Get(order[won]), killed && killAt <= 3 ? EActStatus::AVAILABLE : EActStatus::WIN)
+                << "the old save until the rename, the new one after";
+            if (!killed) {
+                steps = killAt - 1;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(steps, 5) << "a win is one whole write";
+}
+
+TEST_F(LevelManagerTest, ALevelThatBreaksTheDealingRulesIsRefusedAndDealsNothing) {
+    GhostsData* table = GhostsData::GetDefaultData();
+    ASSERT_NE(table, nullptr);
+    const std::vector<std::string> ids = table->GetIds();
+    ASSERT_GE(ids.size(), 3u);
+    struct Case {
+        const char* what;
+        int spots;
+        std::vector<std::string> kinds;
+        const char* fixed;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"fewer kinds than pairs", 6, {ids[0], ids[1]}, nullptr, "deals 2 ghost kinds to 3 pairs"},
+        {"an odd number of spots", 5, {ids[0], ids[1]}, nullptr, "has 5 hiding spots"},
+        {"a fixed spot of a kind not dealt", 4, {ids[0], ids[1]}, "none", "which may not be dealt"},
+        {"a fixed spot of a kind that may not be drawn",
+         4,
+         {ids[0], ids[1], ids[2]},
+         ids[2].c_str(),
+         "which may not be dealt"},
+        {"the rules kept", 4, {ids[0], ids[1]}, ids[1].c_str(), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestartEngine();
+        spots.clear();
+        kinds.clear();
+        Build(c.spots, 0);
+        if (c.fixed != nullptr) {
+            spots[1]->specifyGhost = true;
+            spots[1]->idGhost = c.fixed;
+        }
+        LevelData list;
+        list.levels = {{"Level1", {}}, {"Outside", c.kinds}};
+        log().Clear();
+        manager->InitLevel(&list, 1);
+        EXPECT_EQ(manager->refused(), c.logged != nullptr);
+        EXPECT_EQ(RefusedLevels::IsRefused("Outside"), c.logged != nullptr);
+        EXPECT_FALSE(RefusedLevels::IsRefused("Level1"));
+        if (c.logged == nullptr) {
+            EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+            continue;
+        }
+        EXPECT_EQ(log().Count(platform::LogLevel::Error, "The level Outside breaks the dealing rules"), 1);
+        EXPECT_TRUE(log().Contains(c.logged));
+        spots[0]->TriggerGhost();
+        EXPECT_FALSE(manager->toDispatch().has_value()) << "nothing is dealt";
+        EXPECT_TRUE(manager->toPlay().empty()) << "no step starts";
+    }
 }
 
 TEST_F(LevelManagerTest, ACopyKeepsTheLevelsDataAndNotItsRunTimeState) {

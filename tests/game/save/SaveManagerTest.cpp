@@ -7,8 +7,10 @@
 #include "game/save/SaveNotice.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/drawing/TextLabel.h"
+#include "platform/files/FolderLock.h"
 #include "platform/files/Paths.h"
 #include "platform/files/WholeFile.h"
+#include "platform/storage/NrbfReader.h"
 #include "support/EngineFixture.h"
 
 #include <chrono>
@@ -79,6 +81,125 @@ TEST_F(SaveManagerTest, StatusesSurviveARestartInTheirOrder) {
     ASSERT_TRUE(back.has_value()) << error;
     EXPECT_EQ(back->datas, big.datas);
     EXPECT_EQ(back->data(), big.data());
+}
+
+TEST_F(SaveManagerTest, TheDictionaryIsSizedAsTheStandardOneGrows) {
+    const std::vector<std::pair<int, int>> cases = {{0, 0}, {1, 3},  {3, 3},        {4, 7},
+                                                    {7, 7}, {8, 17}, {20000, 36353}};
+    for (const auto& [keys, hashSize] : cases) {
+        SCOPED_TRACE(testing::Message() << keys << " keys");
+        SaveFile save;
+        for (int i = 0; i < keys; ++i) {
+            save.Set("L" + std::to_string(i), Status::WIN);
+        }
+        save.RebuildDatas();
+        std::string error;
+        const auto graph = platform::nrbf::Read(SaveFileFormat::Encode(save), error);
+        ASSERT_TRUE(graph.has_value()) << error;
+        using platform::nrbf::As;
+        const auto* root = As<platform::nrbf::ClassObject*>(&graph->root);
+        ASSERT_TRUE(root != nullptr && *root != nullptr);
+        const auto* dictionary = As<platform::nrbf::ClassObject*>((*root)->Member("_data"));
+        ASSERT_TRUE(dictionary != nullptr && *dictionary != nullptr);
+        const auto* size = As<platform::nrbf::Primitive>((*dictionary)->Member("HashSize"));
+        ASSERT_NE(size, nullptr);
+        EXPECT_EQ(size->AsInt32(), hashSize);
+    }
+}
+
+TEST_F(SaveManagerTest, ASecondCopyOnTheFolderSaysSoAndWritesNothing) {
+    SetTwoLevels();
+    const std::string before = saved();
+    RestartEngine();
+    std::string why;
+    bool held = false;
+    auto other = platform::FolderLock::Take(dataFolder(), why, held);
+    ASSERT_TRUE(other.has_value()) << why;
+    log().Clear();
+    EXPECT_EQ(manager().GetLevelStatus("1_Forest"), Status::WIN) << "it reads";
+    EXPECT_TRUE(SaveManager::anotherCopyRuns());
+    EXPECT_EQ(log().Count(platform::LogLevel::Error, "the game is already running on"), 1);
+    manager().SetLevelStatus("2_Pond", Status::WIN);
+    manager().Delete();
+    SaveManager::CreateNewOrErase();
+    EXPECT_EQ(saved(), before) << "the other copy's file is not touched";
+    EXPECT_TRUE(SaveManager::lastWriteFailed()) << "so the player is told";
+
+    other.reset();
+    RestartEngine();
+    manager().SetLevelStatus("2_Pond", Status::WIN);
+    EXPECT_FALSE(SaveManager::anotherCopyRuns());
+    EXPECT_NE(saved(), before) << "the lock goes with the copy that held it";
+    EXPECT_FALSE(platform::FolderLock::Take(dataFolder(), why, held).has_value());
+    EXPECT_TRUE(held);
+}
+
+TEST_F(SaveManagerTest, AWriteTakesInWhatAnotherWriterRecordedAndNeverUndoesAWin) {
+    const std::vector<std::string> levels = {"Level1", "Level2", "Level3", "Level4",
+                                             "Level5", "Level6", "Level7"};
+    // Started first: it has seen only the first level open.
+    manager().SetLevelStatus("Level1", Status::AVAILABLE);
+    manager().SetLevelStatus("Level2", Status::LOCKED);
+    // Meanwhile another writer (an older game, without the lock) wins all seven.
+    SaveFile other;
+    for (const std::string& level : levels) {
+        other.Set(level, Status::WIN);
+    }
+    other.Set("Bonus", Status::AVAILABLE);
+    other.RebuildDatas();
+    ASSERT_TRUE(platform::WriteFileWhole(savePath(), SaveFileFormat::Encode(other)));
+
+    manager().SetLevelStatuses({{"Level1", Status::WIN}, {"Level2", Status::AVAILABLE}});
+    std::string error;
+    const auto written = SaveFileFormat::Decode(saved(), error);
+    ASSERT_TRUE(written.has_value()) << error;
+    for (const std::string& level : levels) {
+        EXPECT_EQ(written->Get(level), Status::WIN) << level;
+        EXPECT_EQ(manager().GetLevelStatus(level), Status::WIN) << level << " in memory too";
+    }
+    EXPECT_EQ(written->Get("Bonus"), Status::AVAILABLE);
+    EXPECT_EQ(written->datas.front().name, "Level1") << "this copy's order first";
+
+    // A deletion is no other writer: it empties the save.
+    manager().Delete();
+    EXPECT_EQ(saved(), testing_support::ReadAnnotatedBytes(Expected / "save-empty.txt"));
+}
+
+TEST_F(SaveManagerTest, AHugeSaveRoundTripsAndTheWriterNeverWritesWhatTheReaderRefuses) {
+    SaveFile huge;
+    for (int i = 0; i < 20000; ++i) {
+        huge.Set("Level" + std::to_string(i), i < 19999 ? Status::WIN : Status::AVAILABLE);
+    }
+    huge.RebuildDatas();
+    ASSERT_GT(SaveFileFormat::Encode(huge).size(), SaveFileFormat::MaximumSize()) << "too big written whole";
+    std::string note;
+    const auto compact = SaveFileFormat::EncodeToWrite(huge, note);
+    ASSERT_TRUE(compact.has_value()) << note;
+    EXPECT_LE(compact->size(), SaveFileFormat::MaximumSize());
+    ASSERT_TRUE(platform::WriteFileWhole(savePath(), *compact));
+
+    EXPECT_EQ(manager().GetLevelStatus("Level19999"), Status::AVAILABLE);
+    manager().SetLevelStatuses({{"Level19999", Status::WIN}, {"Level20000", Status::AVAILABLE}});
+    EXPECT_EQ(log().Count(platform::LogLevel::Error, "written without its dictionary's pairs"), 1);
+    EXPECT_LE(std::filesystem::file_size(savePath()), SaveFileFormat::MaximumSize());
+    RestartEngine();
+    EXPECT_EQ(log().Count(platform::LogLevel::Error, SaveManager::UnreadableLog), 0);
+    ASSERT_EQ(manager().saveData.data().size(), 20001u);
+    EXPECT_EQ(manager().GetLevelStatus("Level0"), Status::WIN);
+    EXPECT_EQ(manager().GetLevelStatus("Level19999"), Status::WIN);
+    EXPECT_EQ(manager().GetLevelStatus("Level20000"), Status::AVAILABLE);
+
+    // Past what even the trimmed save can hold: refused, and the file in place stays whole.
+    const std::string before = saved();
+    std::vector<std::pair<std::string, Status>> more;
+    for (int i = 0; i < 12000; ++i) {
+        more.emplace_back(std::string(40, 'n') + std::to_string(i), Status::LOCKED);
+    }
+    log().Clear();
+    manager().SetLevelStatuses(more);
+    EXPECT_EQ(log().Count(platform::LogLevel::Error, "more than the 1048576 a save may hold"), 1);
+    EXPECT_TRUE(SaveManager::lastWriteFailed());
+    EXPECT_EQ(saved(), before);
 }
 
 TEST_F(SaveManagerTest, AnUnreadableSaveIsKeptAsideAndPlayGoesOnEmpty) {

@@ -82,12 +82,12 @@ def spot_object(content, ids, spot, origin):
     box = spot.get("box", (width * 0.9, height * 0.9))
     hotspot = spot.get("hotspot", height / 200.0 + 0.45)
     oid, rid, cid, tid, iid, gid, pid, fid = (ids() for _ in range(8))
-    return {
+    spot_object = {
         "id": oid,
         "name": spot["name"],
         "position": position,
         "components": [
-            dict(sprite(spot["sprite"], "Foreground", spot.get("order", 40 + int(py / 12))), id=rid),
+            dict(sprite(spot["sprite"], "Foreground", 0), id=rid),
             {"id": cid, "type": "BoxCollider2D", "fields": {"size": [round(box[0] / 100, 2), round(box[1] / 100, 2)]}},
             {"id": tid, "type": "Tamboro.ZibboGloomfen.OnTouch",
              "fields": {"onPress": [select(iid, "press")]}},
@@ -104,6 +104,20 @@ def spot_object(content, ids, spot, origin):
                 {"movement": "scale", "valueMax": [1.12, 0.9], "time": 0.4, "movementQt": 1}]}},
         ],
     }
+    sort_by_height(ids, spot_object, height / 2, live=False)
+    return spot_object
+
+
+def sort_by_height(ids, obj, feet, live):
+    """What stands on the ground is drawn by where its feet are: lower on the screen is nearer, so
+    a walker passing above a haystack's foot goes behind it, and below it in front. `feet` is how
+    far below the object's centre its feet are, in scene pixels (a hundred sorting steps a unit).
+    Scenery that never moves is sorted once; what walks is sorted as it goes."""
+    for component in obj["components"]:
+        if component["type"] == "SpriteRenderer":
+            component["fields"]["sortingOrder"] = int(round(feet))
+    obj["components"].append({"id": ids(), "type": "Tamboro.Tools.LayerSorting", "fields": {
+        "sortingLayer": {"index": 2, "id": 2}, "direction": "DownToUp", "selfDestructAfterInit": not live}})
 
 
 def panning_camera(camera_components, objects, pan, ids=(5, 7, 8, 9)):
@@ -250,13 +264,15 @@ def level_scene(content, level):
         walker_ids.append(oid)
         follower_ids.append(fid)
         scale = walker.get("scale", [0.7, 0.7])[n] if isinstance(walker.get("scale"), list) else walker.get("scale", 0.7)
-        objects.append({"id": oid, "name": walker["name"] if n == 0 else walker["name"] + " " + name.lower(),
-                        "active": False, "position": world(*curves[0][0]), "scale": [scale, scale, 1],
-                        "components": [
-                            dict(sprite(walker["sprite"], "Foreground", 200), id=rid),
-                            {"id": fid, "type": "Tamboro.Utils.LineFollower", "fields": {
-                                "speed": walker.get("speed", 2.2), "useGlobalLine": False,
-                                "line": {"ref": line_ids[n]}, "rendererToReverse": {"ref": rid}}}]})
+        walking = {"id": oid, "name": walker["name"] if n == 0 else walker["name"] + " " + name.lower(),
+                   "active": False, "position": world(*curves[0][0]), "scale": [scale, scale, 1],
+                   "components": [
+                       dict(sprite(walker["sprite"], "Foreground", 200), id=rid),
+                       {"id": fid, "type": "Tamboro.Utils.LineFollower", "fields": {
+                           "speed": walker.get("speed", 2.2), "useGlobalLine": False,
+                           "line": {"ref": line_ids[n]}, "rendererToReverse": {"ref": rid}}}]}
+        sort_by_height(ids, walking, svg_size(content, walker["sprite"])[1] / 2 * scale, live=True)
+        objects.append(walking)
 
     for wavy in level.get("wavy", []):
         objects.append(wavy_object(ids, wavy))

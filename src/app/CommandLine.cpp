@@ -59,6 +59,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             }
             line.screenshotFrame = frame;
         } else if (argument == "--size" && hasValue) {
+            line.sizeGiven = true;
             const std::string& size = value();
             const auto cross = size.find('x');
             if (cross == std::string::npos || !ParseNumber(size.substr(0, cross), line.width) ||
@@ -107,7 +108,7 @@ std::string CommandLine::Usage() {
            "  --scene NAME      boot this scene of the build list (default: its first)\n"
            "  --trace-frame     print the phases of the first frame as they run\n"
            "  --lang CODE       play in this language instead of the locale's (fr, zh_TW, ...)\n"
-           "  --version         print the version\n"
+           "  --version         print the version, and those of the libraries it runs on\n"
            "  --help            print this help\n";
 }
 

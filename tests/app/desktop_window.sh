@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The game's window on a real X server with no window manager, as a desktop sees it: its class
-# names the desktop entry and it carries the icon; F11 fills the display and gives the window back
-# as it was; and the size the person left it at is the size the next start opens with.
+# The game's window on a real X server, as a desktop sees it: its class names the desktop entry and
+# it carries the icon; with no window manager F11 fills the display and gives the window back as it
+# was; the size the person left it at is the size the next start opens with; and under a window
+# manager its own full-screen request and F11 agree.
 # Usage: desktop_window.sh GLOOMFEN DATA_DIR. Skips (exit 77) where there is no Xvfb or xdotool.
 set -euo pipefail
 program=$1
@@ -77,4 +78,22 @@ stop
 start
 expect_size 1000x600 "at the next start"
 stop
+
+# With a window manager: its own full-screen request, then F11 gives the window back at once.
+if command -v openbox >/dev/null && command -v wmctrl >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    manager=$!
+    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+    start --size 960x540
+    wmctrl -i -r "$window" -b add,fullscreen
+    expect_size 1600x900 "after the window manager's full-screen request"
+    xdotool key --window "$window" F11
+    expect_size 960x540 "after F11 following the window manager's request"
+    xdotool key --window "$window" F11
+    expect_size 1600x900 "after F11 under a window manager"
+    stop
+    kill "$manager" 2>/dev/null || true
+else
+    echo "desktop_window: no openbox or wmctrl here, so the window manager's requests go untried"
+fi
 echo "desktop_window: class, icon, full screen and the kept size all hold"

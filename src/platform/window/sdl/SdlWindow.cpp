@@ -174,7 +174,8 @@ void SdlWindow::UpdateSizes() {
 
 bool SdlWindow::fullscreen() const {
     return _window != nullptr &&
-           (_coveredFrom.has_value() || (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0);
+           (_coveredFrom.has_value() || (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0 ||
+            ManagerShowsFullscreen(_window));
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
@@ -183,8 +184,14 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
     }
     if (_coveredFrom.has_value() || !HasWindowManager(_window)) {
         CoverDisplay(fullscreen);
-    } else if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::Error(std::string("Cannot change to or from fullscreen: ") + SDL_GetError());
+    } else {
+        // Full screen at the window manager's hand is not SDL's: SDL learns of it first, so that
+        // leaving it is asked of the manager too.
+        const bool managerOnly = !fullscreen && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) == 0;
+        if ((managerOnly && SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) ||
+            SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            Log::Error(std::string("Cannot change to or from fullscreen: ") + SDL_GetError());
+        }
     }
     UpdateSizes();
     // The whole picture is laid out again for the new size, not the last frame stretched.

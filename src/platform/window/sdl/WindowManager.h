@@ -9,4 +9,8 @@ namespace platform::sdl {
 /// covers the display.
 bool HasWindowManager(SDL_Window* window);
 
+/// Whether the window manager shows the window full screen, which it may do at the person's
+/// request without SDL knowing.
+bool ManagerShowsFullscreen(SDL_Window* window);
+
 } // namespace platform::sdl

@@ -271,6 +271,7 @@ LEVELS = [COTTAGE, GRAVEYARD, FARM, FOREST, LAKE, CASTLE, FAIR]
 BONUS = dict(
     scene="Bonus1",
     icon="sprites/bonus/observatory.svg",
+    pairs=3,
     ghosts=["snow", "lemon", "sky", "mint", "lilac", "ocean"],
     sky="#161a48",
     layers=[

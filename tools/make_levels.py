@@ -746,7 +746,7 @@ def bonus_bundle(content, bundle):
     """The bonus level and its scenery template, into the folder the build packs into its bundle."""
     level = levels.BONUS
     for scenery in level["scenery"]:
-        write_json(bundle / (scenery["template"] + ".json"), scenery_template(scenery))
+        write_json(bundle / (scenery["template"] + ".json"), scenery_template(bundle, scenery))
     write_json(bundle / "scenes" / (level["scene"] + ".json"), level_scene(content, level))
 
 

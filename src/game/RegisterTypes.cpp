@@ -1,7 +1,7 @@
 #include "game/RegisterTypes.h"
 
 #include "game/TypeRegistrations.h"
-#include "gate/RegisterTypes.h"
+#include "promo/RegisterTypes.h"
 
 namespace gloomfen::game {
 
@@ -11,7 +11,7 @@ void RegisterTypes() {
         return;
     }
     registered = true;
-    gate::RegisterTypes();
+    promo::RegisterTypes();
     Tamboro::Tools::RegisterActionAfterDelayTypes();
     Tamboro::Tools::RegisterDeleteSaveCallerTypes();
     Tamboro::Tools::RegisterDeleteSaveTypes();

@@ -7,6 +7,7 @@
 #include "app/WindowPlacement.h"
 #include "game/audio/VolumeManager.h"
 #include "game/level/AutoplayBot.h"
+#include "game/save/SaveManager.h"
 #include "input/Exit.h"
 #include "platform/device/LibraryVersions.h"
 #include "platform/device/SystemLanguage.h"
@@ -142,6 +143,9 @@ int main(int argc, char** argv) {
     UrlOpener::SetLaunching(!line.headless);
     // The back key works from the first frame: with nothing to close, it quits.
     Tamboro::Tools::Exit::Instance();
+    // The save is read, and the data folder taken for this copy, from the start: a second copy
+    // started on the same folder learns at once that it must not write.
+    Tamboro::ZibboGloomfen::SaveManager::Instance();
     // Music and night sounds fade out and in with every scene transition.
     Tamboro::ZibboGloomfen::VolumeManager::Instance();
     if (line.autoplay) {

@@ -265,3 +265,34 @@ FAIR = dict(
 )
 
 LEVELS = [COTTAGE, GRAVEYARD, FARM, FOREST, LAKE, CASTLE, FAIR]
+
+# The bonus level does not ship with the game: tools/make_levels.py writes it into bundles/bonus/,
+# which the build packs into an asset bundle that the level map downloads.
+BONUS = dict(
+    scene="Bonus1",
+    icon="sprites/bonus/observatory.svg",
+    pairs=3,
+    ghosts=["snow", "lemon", "sky", "mint", "lilac", "ocean"],
+    sky="#161a48",
+    layers=[
+        SKY,
+        ("Moon", "sprites/level1/moon.svg", (1500, 170), "Background", 1),
+        ("Far Hills", "sprites/level1/hills_far.svg", (960, 540), "Background", 2),
+        ("Ground", "sprites/level1/ground.svg", (960, 540), "Default", 0),
+    ],
+    spots=[
+        spot("Signpost", "signpost", (420, 720)),
+        spot("Mossy Rock", "mossy_rock", (640, 930)),
+        spot("Tent", "tent", (860, 760)),
+        spot("Campfire", "campfire", (1160, 960)),
+        spot("Bench", "bench", (1480, 900)),
+        spot("Mushroom", "mushroom", (420, 960)),
+    ],
+    scenery=[dict(name="Observatory", template="templates/bonus/Observatory", at=(1420, 520),
+                  unlit="sprites/bonus/observatory.svg", lit="sprites/bonus/observatory_lit.svg",
+                  spots=["Campfire", "Bench"])],
+    walker=dict(name="Star Gazer", sprite="sprites/level7/child.svg", scale=0.6, paths=[
+        ("Path Up The Hill", [((-420, 1000), (-100, 990), (600, 1030), (1000, 1000))]),
+        ("Path To The Observatory", [((1000, 1000), (1150, 960), (1300, 860), (1380, 760))]),
+    ]),
+)

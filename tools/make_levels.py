@@ -752,8 +752,17 @@ def write_json(path, value):
     print(path)
 
 
+def bonus_bundle(content, bundle):
+    """The bonus level and its scenery template, into the folder the build packs into its bundle."""
+    level = levels.BONUS
+    for scenery in level["scenery"]:
+        write_json(bundle / (scenery["template"] + ".json"), scenery_template(bundle, scenery))
+    write_json(bundle / "scenes" / (level["scene"] + ".json"), level_scene(content, level))
+
+
 def main():
     content = Path(sys.argv[1]) if len(sys.argv) > 1 else CONTENT
+    bonus_bundle(content, content.parent / "bundles" / "bonus")
     for level in levels.LEVELS:
         for scenery in level["scenery"]:
             if "unlit" in scenery:

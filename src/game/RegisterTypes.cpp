@@ -55,6 +55,7 @@ void RegisterTypes() {
     Tamboro::ZibboGloomfen::RegisterSceneryBoundsTypes();
     Tamboro::ZibboGloomfen::RegisterScreenModesTypes();
     Tamboro::ZibboGloomfen::RegisterStateAbleTypes();
+    Tamboro::ZibboGloomfen::RegisterTapDemoTypes();
     Tamboro::ZibboGloomfen::RegisterTriggerDataTypes();
     Tamboro::ZibboGloomfen::RegisterTriggerInteractionTypes();
     Tamboro::ZibboGloomfen::RegisterTriggerSelectionTypes();

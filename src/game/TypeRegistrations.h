@@ -58,6 +58,7 @@ void RegisterSaveNoticeTypes();
 void RegisterSceneryBoundsTypes();
 void RegisterScreenModesTypes();
 void RegisterStateAbleTypes();
+void RegisterTapDemoTypes();
 void RegisterTriggerDataTypes();
 void RegisterTriggerInteractionTypes();
 void RegisterTriggerSelectionTypes();

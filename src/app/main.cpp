@@ -13,6 +13,7 @@
 #include "platform/files/Paths.h"
 #include "platform/log/FileLogSink.h"
 #include "platform/log/Log.h"
+#include "platform/window/sdl/RendererChoice.h"
 
 #include <csignal>
 #include <cstdio>
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
     if (!line.error.empty()) {
         std::cerr << "gloomfen: " << line.error << "\n" << gloomfen::CommandLine::Usage();
         return 2;
+    }
+    if (line.probeRenderer) {
+        platform::sdl::RendererChoice::Probe();
+        return 0;
     }
     if (line.help) {
         std::cout << gloomfen::CommandLine::Usage();

@@ -3,6 +3,7 @@
 #include "platform/device/sdl/SdlRumble.h"
 #include "platform/drawing/sdl/SdlRenderBackend.h"
 #include "platform/window/Window.h"
+#include "platform/window/sdl/RendererChoice.h"
 #include "platform/window/sdl/SdlEventTranslator.h"
 
 #include <SDL.h>
@@ -15,7 +16,9 @@ namespace platform::sdl {
 /// The game's window: resizable, high-density aware, shown with vsync; F11 toggles fullscreen.
 class SdlWindow final : public Window {
 public:
-    SdlWindow(const std::string& title, int width, int height);
+    /// Drawn as `kind` says (see `RendererChoice`); an accelerated renderer found to draw on the CPU
+    /// still gives way to the software one.
+    SdlWindow(const std::string& title, int width, int height, RendererKind kind = RendererKind::Accelerated);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -13,6 +13,8 @@ endif()
 # Platform backends.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+# Told whether a window manager runs, so full screen works without one.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 # Text: layout (bidirectional order, script runs, shaping), line breaking, glyphs.
 pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET raqm fribidi libunibreak harfbuzz freetype2)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)

@@ -1,8 +1,8 @@
 """The levels as tools/make_levels.py lays them out: scene pixels of the 1920x1080 frame.
 
 A level: its scene name, the sky colour behind everything, its layers back to front (name, picture,
-centre, sorting layer, order), its hiding spots (name, picture, centre; optional box, hotspot and
-order), its scenery groups (a template that lights up, where it stands, and the spots under it)
+centre, sorting layer, order), its hiding spots (name, picture, centre; optional box and hotspot),
+its scenery groups (a template that lights up, where it stands, and the spots under it)
 and its walker with two paths of cubic Béziers.
 """
 
@@ -35,7 +35,7 @@ COTTAGE = dict(
         spot("Tombstone", "tombstone", (580, 850)),
         spot("Pumpkin", "pumpkin", (820, 985)),
         spot("Well", "well", (1060, 720), hotspot=1.85),
-        spot("Window", "window", (1500, 522), order=52),
+        spot("Window", "window", (1500, 522)),
         spot("Barrel", "barrel", (1590, 700)),
         spot("Stump", "stump", (1200, 975)),
         spot("Haystack", "haystack", (1530, 930)),
@@ -44,9 +44,10 @@ COTTAGE = dict(
                   spots=["Bush", "Tombstone", "Pumpkin"])],
     # The cottage is wider than a 16:9 window: the finger pans it to its ends.
     pan=dict(width=25.2),
-    # Drawn over the rest, so a frame redraws only the web over the still scenery beneath it.
+    # Drawn over the rest (over what is sorted by its height too), so a frame redraws only the web
+    # over the still scenery beneath it.
     wavy=[dict(name="Cobweb", picture="sprites/level1/cobweb.svg", at=(172, 520), scale=1.5,
-              layer="Foreground", order=300)],
+              layer="Foreground", order=2000)],
     faint_ghost=dict(sprite="sprites/ghosts/ghost_snow.svg", at=(1235, 640)),
     walker=dict(name="Walker", sprite="sprites/level1/walker.svg", paths=[
         ("Path To The Well", [((-420, 1020), (-100, 1000), (420, 1040), (660, 1025)),

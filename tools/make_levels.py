@@ -82,12 +82,12 @@ def spot_object(content, ids, spot, origin):
     box = spot.get("box", (width * 0.9, height * 0.9))
     hotspot = spot.get("hotspot", height / 200.0 + 0.45)
     oid, rid, cid, tid, iid, gid, pid, fid = (ids() for _ in range(8))
-    return {
+    made = {
         "id": oid,
         "name": spot["name"],
         "position": position,
         "components": [
-            dict(sprite(spot["sprite"], "Foreground", spot.get("order", 40 + int(py / 12))), id=rid),
+            dict(sprite(spot["sprite"], "Foreground", 0), id=rid),
             {"id": cid, "type": "BoxCollider2D", "fields": {"size": [round(box[0] / 100, 2), round(box[1] / 100, 2)]}},
             {"id": tid, "type": "Tamboro.ZibboGloomfen.OnTouch",
              "fields": {"onPress": [select(iid, "press")]}},
@@ -104,6 +104,75 @@ def spot_object(content, ids, spot, origin):
                 {"movement": "scale", "valueMax": [1.12, 0.9], "time": 0.4, "movementQt": 1}]}},
         ],
     }
+    sort_by_height(ids, made, height / 2, live=False)
+    won_pair_fx(ids, made, hotspot)
+    return made
+
+
+EFFECT_SOUNDS = "data/audio/EffectSounds"
+
+
+def effect_sound(index, pitch=(1.0, 1.0)):
+    """A sound of the pooled audio manager's bank, on its default source."""
+    sound = {"name": {"value": "sound"}, "play": {"item": {"resource": EFFECT_SOUNDS}, "index": index}}
+    if pitch != (1.0, 1.0):
+        sound.update(useRandomPitch=True, slider={"limitMin": -3, "limitMax": 3, "min": pitch[0], "max": pitch[1]})
+    return sound
+
+
+def won_pair_fx(ids, spot, hotspot):
+    """A won pair: a burst of stars from where the spot's ghost shows, and a soft sparkle, through
+    the pooled effects and the pooled audio manager. The stars spread about a unit and fade within
+    a second, so they never linger over a spot still to find."""
+    xid, aid = ids(), ids()
+    components = spot["components"]
+    interaction = next(c for c in components if c["type"] == "Tamboro.ZibboGloomfen.TriggerInteraction")
+    ghost = next(c for c in components if c["type"] == "Tamboro.ZibboGloomfen.ObjectGhost")
+    ghost["fields"]["onWin"] = [select(interaction["id"], "win")]
+    interaction["fields"]["interactions"].append(
+        {"idTriggerType": "win", "events": [{"target": {"ref": xid}, "operation": "Play"},
+                                            {"target": {"ref": aid}, "operation": "Play"}]})
+    components += [
+        {"id": xid, "type": "Tamboro.Tools.FxController", "fields": {"playMode": "Position", "resources": [
+            {"name": {"value": "stars"}, "particles": {"resource": "templates/fx/StarBurst"},
+             "offset": [0, round(hotspot, 2), 0]}]}},
+        {"id": aid, "type": "Tamboro.Tools.AudioController",
+         "fields": {"playMode": "Position", "resources": [effect_sound(0, (0.9, 1.15))]}},
+    ]
+
+
+FIREFLY_SWARMS = ((430, 330), (960, 250), (1490, 360))
+
+
+def fireflies(ids, level):
+    """Fireflies in a few small swarms above the scenery and behind the spots, inside the 4:3 safe
+    area: each swarm is one small batch, so an idle level redraws only around them."""
+    swarms = []
+    for n, at in enumerate(level.get("fireflies", FIREFLY_SWARMS)):
+        swarms.append({"id": ids(), "name": "Fireflies " + str(n + 1), "position": world(*at), "components": [
+            {"id": ids(), "type": "ParticleSystem", "fields": {
+                "sortingLayerName": "Default", "sortingOrder": 50, "duration": 4, "loop": True, "prewarm": True,
+                "startLifetime": [3, 5], "startSpeed": [0.05, 0.25], "startSize": [0.2, 0.32],
+                "startColors": ["#fff3a0", "#e8ff9a"], "drag": 0.1,
+                "colorOverLifetime": {"keys": [{"time": 0, "color": [1, 1, 1, 0]}, {"time": 0.25, "color": [1, 1, 1, 1]},
+                                               {"time": 0.55, "color": [1, 1, 1, 0.35]},
+                                               {"time": 0.8, "color": [1, 1, 1, 1]}, {"time": 1, "color": [1, 1, 1, 0]}]},
+                "rateOverTime": 1.2, "maxParticles": 8, "randomSeed": 11 + n,
+                "shape": {"type": "Box", "box": [1.6, 0.9], "arc": 360},
+                "sprite": {"resource": "sprites/fx/glow.svg"}}}]})
+    return swarms
+
+
+def sort_by_height(ids, obj, feet, live):
+    """What stands on the ground is drawn by where its feet are: lower on the screen is nearer, so
+    a walker passing above a haystack's foot goes behind it, and below it in front. `feet` is how
+    far below the object's centre its feet are, in scene pixels (a hundred sorting steps a unit).
+    Scenery that never moves is sorted once; what walks is sorted as it goes."""
+    for component in obj["components"]:
+        if component["type"] == "SpriteRenderer":
+            component["fields"]["sortingOrder"] = int(round(feet))
+    obj["components"].append({"id": ids(), "type": "Tamboro.Tools.LayerSorting", "fields": {
+        "sortingLayer": {"index": 2, "id": 2}, "direction": "DownToUp", "selfDestructAfterInit": not live}})
 
 
 def panning_camera(camera_components, objects, pan, ids=(5, 7, 8, 9)):
@@ -193,6 +262,19 @@ def line_nodes(curves):
     return nodes
 
 
+def keyboard_ring(first_id):
+    """What the arrows and the pad move between the scene's tap targets: a ring, pulsing gently,
+    that the keyboard player lays over the target."""
+    ring, picture = first_id, first_id + 2
+    return {"id": first_id + 4, "name": "Keyboard Play", "components": [
+        {"id": first_id + 5, "type": "Tamboro.ZibboGloomfen.KeyboardPlay", "fields": {"ring": {"ref": ring}}}],
+        "children": [{"id": ring, "name": "Key Ring", "active": False, "components": [], "children": [
+            {"id": picture, "name": "Picture", "components": [
+                dict(sprite("sprites/common/key_ring.svg", "UI", 50), id=picture + 1),
+                {"id": first_id + 6, "type": "ClipPlayer",
+                 "fields": {"clip": {"resource": "animations/map/ButtonGlow"}}}]}]}]}
+
+
 def level_scene(content, level):
     ids = Ids(1000)
     camera = [{"id": 2, "type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": level["sky"]}}]
@@ -237,16 +319,19 @@ def level_scene(content, level):
         walker_ids.append(oid)
         follower_ids.append(fid)
         scale = walker.get("scale", [0.7, 0.7])[n] if isinstance(walker.get("scale"), list) else walker.get("scale", 0.7)
-        objects.append({"id": oid, "name": walker["name"] if n == 0 else walker["name"] + " " + name.lower(),
-                        "active": False, "position": world(*curves[0][0]), "scale": [scale, scale, 1],
-                        "components": [
-                            dict(sprite(walker["sprite"], "Foreground", 200), id=rid),
-                            {"id": fid, "type": "Tamboro.Utils.LineFollower", "fields": {
-                                "speed": walker.get("speed", 2.2), "useGlobalLine": False,
-                                "line": {"ref": line_ids[n]}, "rendererToReverse": {"ref": rid}}}]})
+        walking = {"id": oid, "name": walker["name"] if n == 0 else walker["name"] + " " + name.lower(),
+                   "active": False, "position": world(*curves[0][0]), "scale": [scale, scale, 1],
+                   "components": [
+                       dict(sprite(walker["sprite"], "Foreground", 200), id=rid),
+                       {"id": fid, "type": "Tamboro.Utils.LineFollower", "fields": {
+                           "speed": walker.get("speed", 2.2), "useGlobalLine": False,
+                           "line": {"ref": line_ids[n]}, "rendererToReverse": {"ref": rid}}}]}
+        sort_by_height(ids, walking, svg_size(content, walker["sprite"])[1] / 2 * scale, live=True)
+        objects.append(walking)
 
     for wavy in level.get("wavy", []):
         objects.append(wavy_object(ids, wavy))
+    objects.extend(fireflies(ids, level))
     if "faint_ghost" in level:
         objects.append(faint_ghost(ids, level["faint_ghost"], walker_ids[level["faint_ghost"].get("walker", 1)]))
 
@@ -306,6 +391,7 @@ def level_scene(content, level):
          "fields": {"category": 2, "catName": "Level", "entry": 0, "entName": "WellDone"}}]})
     level_opening(objects)
     objects.extend(level.get("extra_objects", []))
+    objects.append(keyboard_ring(900))
     if "pan" in level:
         # What tells the child how far along it is stays on the screen while the scenery pans.
         hud = [o for o in objects if o["id"] in (74, done)]
@@ -359,8 +445,6 @@ def button_template():
                 container("touch", events=[{"target": {"ref": 6}, "operation": "Play"}]),
                 container("touchLocked", events=[{"target": {"ref": 42}, "operation": "Play"}]),
             ]}},
-            {"id": 6, "type": "ClipPlayer",
-             "fields": {"clip": {"resource": "animations/map/ButtonPress"}, "playAutomatically": False}},
         ],
         "children": [
             part(20, "Last Played", "last_played.svg", 8, active=False),
@@ -379,6 +463,24 @@ def button_template():
                                                                  "sortingLayerName": "Foreground", "sortingOrder": 16}},
                     {"id": 76, "type": "Tamboro.Tools.Translation"}]}]},
         ]}}
+
+
+def bouncing_level_button(template):
+    """A level's button bounces under the finger by a minified clip (the last press wins) and taps
+    through the pooled audio manager."""
+    root = template["root"]
+    root["components"] += [
+        {"id": 6, "type": "Tamboro.Tools.AnimationMinifiedController", "fields": {
+            "onlyLastOneInstance": True, "playMode": "Position", "resources": [
+                {"name": {"value": "press"}, "clip": {"resource": "animations/map/ButtonBounce"},
+                 "target": {"ref": 1}, "timeScale": 1}]}},
+        {"id": 7, "type": "Tamboro.Tools.AudioController", "fields": {"playMode": "Position",
+                                                                      "resources": [effect_sound(1)]}}]
+    controller = next(c for c in root["components"] if c["id"] == 5)
+    for container in controller["fields"]["resources"]:
+        if container["name"]["value"] in (BUTTON_IDS["touch"], BUTTON_IDS["touchLocked"]):
+            container["events"].append({"target": {"ref": 7}, "operation": "Play"})
+    return template
 
 
 def map_width(content):
@@ -458,6 +560,7 @@ def map_scene(content):
     # A window narrower than the buttons reach (4:3 and below) pans them with the finger; a wider
     # one shows them all and does not move.
     panning_camera(camera, objects, {"width": map_width(content), "margin": 0.4}, ids=(240, 241, 242, 243))
+    objects.append(keyboard_ring(900))
     return {"type": "Scene", "objects": objects}
 
 
@@ -504,7 +607,27 @@ def end_scene():
          "fields": {"onPressBack": [{"target": {"ref": 314}, "operation": "OnClickEvent"}]}},
     ]})
     end_cheer(objects, len(kinds))
+    end_confetti(objects)
     return {"type": "Scene", "objects": objects}
+
+
+def end_confetti(objects):
+    """The cheer throws confetti from the top of the 4:3 safe area (behind the dancing ghosts, so
+    none is hidden), and its fanfare is a sound emitter that plays the fanfare with a pop."""
+    the_end = next(o for o in objects if o["id"] == 310)
+    fanfare = next(c for c in the_end["components"] if c["id"] == 312)
+    fanfare.update(type="Tamboro.Tools.SoundEmitter", fields={"playMode": "All", "resource": [
+        dict(bank(5), _name="fanfare"), dict(bank(6), _name="pop")]})
+    cheer = next(o for o in objects if o["id"] == 319)["components"][0]["fields"]["resources"]
+    for container in cheer:
+        for event in container.get("events", []):
+            if event["target"].get("ref") == 312:
+                event["operation"] = "Play"
+        if container["name"]["value"] == "cheer":
+            container["events"].append({"target": {"ref": 331}, "operation": "Play"})
+    objects.append({"id": 330, "name": "Confetti", "position": world(960, 30), "components": [
+        {"id": 331, "type": "Tamboro.Tools.FxController", "fields": {"playMode": "Position", "resources": [
+            {"name": {"value": "confetti"}, "particles": {"resource": "templates/fx/Confetti"}}]}}]})
 
 
 def end_cheer(objects, dancers):
@@ -579,7 +702,7 @@ def main():
             if "unlit" in scenery:
                 write_json(content / (scenery["template"] + ".json"), scenery_template(scenery))
         write_json(content / "scenes" / (level["scene"] + ".json"), level_scene(content, level))
-    write_json(content / "templates" / "map" / "LevelButton.json", button_template())
+    write_json(content / "templates" / "map" / "LevelButton.json", bouncing_level_button(button_template()))
     write_json(content / "scenes" / (levels.MAP_SCENE + ".json"), map_scene(content))
     write_json(content / "scenes" / "End.json", end_scene())
     write_json(content / "data" / "LevelData.json", {

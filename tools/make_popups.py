@@ -308,8 +308,7 @@ def rating():
         row, validate]}
     write, write_id = wide_button(ids, "Write", "Contact us", "ContactUs", (0, -170), extra=[
         comp("Tamboro.Tools.SendMail", email=SUPPORT_MAIL, subject="Gloomfen", platform="Linux",
-             writingInstructions={"category": T["WriteAbove"][0], "catName": "Mail",
-                                  "entry": T["WriteAbove"][2], "entName": "WriteAbove"})])
+             writingInstructions=mail_instructions())])
     mail_panel_id = ids()
     mail_panel = {"id": mail_panel_id, "name": "Contact Panel", "active": False, "components": [
         dict(comp("RectTransform", **stretch()), id=ids())], "children": [
@@ -323,6 +322,12 @@ def rating():
         "contactStars": 3})
 
 
+def mail_instructions():
+    """The line above the details of a contact mail, in the player's language: it names its table."""
+    return {"reference": {"resource": "Translations/TranslationsAsset"}, "category": T["WriteAbove"][0],
+            "catName": "Mail", "entry": T["WriteAbove"][2], "entName": "WriteAbove"}
+
+
 def information():
     ids = Ids()
     ids.next = 100
@@ -333,8 +338,7 @@ def information():
         sprite="button_wide_violet.svg", text_color="#fff3c4")
     contact, _ = wide_button(ids, "Contact", "Contact us", "ContactUs", (0, -190), extra=[
         comp("Tamboro.Tools.SendMail", email=SUPPORT_MAIL, subject="Gloomfen", platform="Linux",
-             writingInstructions={"category": T["WriteAbove"][0], "catName": "Mail",
-                                  "entry": T["WriteAbove"][2], "entName": "WriteAbove"})])
+             writingInstructions=mail_instructions())])
     privacy_button = privacy["components"][2]
     privacy_button["fields"]["onClick"] = [{"target": {"ref": privacy["components"][3]["id"]},
                                             "operation": "CallDialogBox"}]
@@ -384,9 +388,10 @@ def volume_slider(ids, name, pos, level_component):
 def language_button(ids, language, own_name):
     plate_id, label_id = ids(), ids()
     return node(ids, language, [
-        comp("RectTransform", **rect(size=(216, 72))),
+        comp("RectTransform", **rect(size=(280, 88))),
         image("button_language.svg", hitPadding=[4, 4, 4, 4]),
-        comp("Button", colors={"highlightedColor": [1, 1, 0.95, 1], "pressedColor": [0.85, 0.8, 0.9, 1]}),
+        comp("Tamboro.Tools.ButtonRepeatable",
+             colors={"highlightedColor": [1, 1, 0.95, 1], "pressedColor": [0.85, 0.8, 0.9, 1]}),
         comp("Tamboro.Tools.LanguageButton", language=language, chosenPlate={"ref": plate_id},
              label={"ref": label_id}),
     ], [
@@ -395,21 +400,44 @@ def language_button(ids, language, own_name):
             dict(image("button_language_chosen.svg", raycastTarget=False), id=ids())]},
         node(ids, "Label", [
             comp("RectTransform", **rect((0, 0), (1, 1), pos=(0, 3), size=(-24, -12))),
-            {"id": label_id, "type": "Text", "fields": {"text": own_name, "fontSize": 30,
+            {"id": label_id, "type": "Text", "fields": {"text": own_name, "fontSize": 34,
                                                         "alignment": "MiddleCenter", "color": "#fff3c4",
                                                         "raycastTarget": False}},
         ]),
     ])
 
 
+def language_list(ids):
+    """The languages as a list a child swipes through: rows of big buttons in a masked scroll
+    view. A quick swipe scrolls it and chooses nothing; a tap, or a press held a moment, chooses."""
+    per_row = 3
+    rows = []
+    for start in range(0, len(LANGUAGES), per_row):
+        rows.append(node(ids, "Row " + str(start // per_row + 1), [
+            comp("RectTransform", **rect((0.5, 1), pos=(0, 0), size=(0, 88), pivot=(0.5, 1))),
+            comp("HorizontalLayoutGroup", spacing=14, childControlWidth=False, childControlHeight=False),
+            comp("Tamboro.Tools.LayoutExpander"),
+        ], [language_button(ids, language, own) for language, own in LANGUAGES[start:start + per_row]]))
+    content_id = ids()
+    content = {"id": content_id, "name": "List", "components": [
+        dict(comp("RectTransform", **rect((0, 1), (1, 1), size=(0, 0), pivot=(0.5, 1))), id=ids()),
+        dict(comp("VerticalLayoutGroup", spacing=12, childControlWidth=False, childControlHeight=False,
+                  childAlignment="UpperCenter", padding={"top": 6, "bottom": 6}), id=ids()),
+        dict(comp("Tamboro.Tools.VerticalLayoutExpand"), id=ids()),
+    ], "children": rows}
+    return node(ids, "Languages", [
+        comp("RectTransform", **rect(pos=(0, -128), size=(920, 318))),
+        # Seen through, but it takes the drags that start between the buttons.
+        comp("Image", color=[1, 1, 1, 0]),
+        comp("RectMask2D"),
+        comp("Tamboro.Tools.CustomScroller", content={"ref": content_id}, horizontal=False, movementType="Elastic"),
+    ], [content])
+
+
 def settings():
     ids = Ids()
     ids.next = 100
-    languages = node(ids, "Languages", [
-        comp("RectTransform", **rect(pos=(0, -128), size=(920, 318))),
-        comp("GridLayoutGroup", cellSize=[216, 72], spacing=[12, 10], constraint="FixedColumnCount",
-             constraintCount=4, childAlignment="MiddleCenter"),
-    ], [language_button(ids, language, own) for language, own in LANGUAGES])
+    languages = language_list(ids)
     content = [
         label(ids, "Title", "Settings", "Settings", 56, pos=(0, 268), box=(600, 80), color="#ffd35c"),
         node(ids, "Music Icon", [comp("RectTransform", **rect(pos=(-380, 180), size=(90, 90))),

@@ -97,6 +97,32 @@ def level_fanfare():
     return out
 
 
+def sparkle():
+    """A won pair's stars: a quick soft tinkle of high bells, falling a little."""
+    out = silence(0.0)
+    bells = random.Random(11)
+    for n in range(7):
+        hz = 1760.0 - 90.0 * n + 120.0 * bells.random()
+        mix(out, tone(hz, hz, 0.22, attack=0.003, release=0.15, overtone=0.1, decay=11.0), n * 0.055, 0.5)
+    return out
+
+
+def button_tap():
+    """An interface button: a short, round, wooden pop."""
+    return tone(440.0, 330.0, 0.12, attack=0.004, release=0.08, overtone=0.3, decay=18.0)
+
+
+def confetti_pop():
+    """The end's confetti: a soft cork pop and a flutter of paper (quiet noise, fading)."""
+    out = tone(180.0, 90.0, 0.14, attack=0.002, release=0.08, overtone=0.5, decay=20.0)
+    paper = random.Random(3)
+    flutter = [(paper.random() * 2.0 - 1.0) * math.exp(-3.0 * i / RATE) * 0.25
+               * (0.6 + 0.4 * math.sin(2 * math.pi * 9.0 * i / RATE)) for i in range(int(0.9 * RATE))]
+    for i in range(1, len(flutter)):
+        flutter[i] = 0.35 * flutter[i] + 0.65 * flutter[i - 1]
+    return mix(out, flutter, 0.05, 1.0)
+
+
 def ghost_reveal():
     out = tone(300.0, 620.0, 0.9, attack=0.15, release=0.35, overtone=0.25, vibrato=0.02)
     sparkle = random.Random(7)
@@ -206,13 +232,16 @@ SOUNDS = {
     "night_ambience": night_ambience,
     "gate_wrong": gate_wrong,
     "gate_right": gate_right,
+    "sparkle": sparkle,
+    "button_tap": button_tap,
+    "confetti_pop": confetti_pop,
 }
 
 
 # Of PEAK: the fanfare is the loudest; a miss is barely there, and plays twice at once.
 LOUDNESS = {"pair_failed": 0.3, "pair_won": 0.75, "select_first": 0.6, "select_second": 0.6,
             "ghost_reveal": 0.6, "music_loop": 0.55, "night_ambience": 0.45, "gate_wrong": 0.5,
-            "gate_right": 0.45}
+            "gate_right": 0.45, "sparkle": 0.35, "button_tap": 0.4, "confetti_pop": 0.45}
 
 
 def write(path, samples):

@@ -164,8 +164,12 @@ public:
 
     void SetIndex(int newIndex) { positionPlay = std::clamp(newIndex, 0, std::max(NumResources() - 1, 0)); }
 
+protected:
+    /// The running players of every identifier.
+    const std::map<std::string, PlayerList>& Running() const { return _run->containers; }
+
 private:
-    struct Running {
+    struct Runs {
         std::map<std::string, PlayerList> containers;
     };
 
@@ -194,7 +198,7 @@ private:
         }
     }
 
-    platform::RunState<Running> _run;
+    platform::RunState<Runs> _run;
 };
 
 } // namespace Tamboro::Tools

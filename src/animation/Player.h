@@ -24,6 +24,7 @@ public:
             return *this;
         }
         bool empty() const { return _handlers.empty(); }
+        void Clear() { _handlers.clear(); }
         void Invoke(Player& player) const {
             // A copy: a handler may add another.
             const std::vector<PlayerEvent> handlers = _handlers;

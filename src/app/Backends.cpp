@@ -12,6 +12,9 @@
 namespace gloomfen {
 namespace {
 
+// The desktop entry's name, which the desktop matches with the window.
+constexpr const char* AppId = "org.gloomfen.Gloomfen";
+
 struct RunKind {
     std::unique_ptr<platform::Window> (*openWindow)(const CommandLine& line);
     std::unique_ptr<platform::AudioBackend> (*openAudio)();
@@ -43,7 +46,7 @@ platform::sdl::RendererKind ChooseRenderer(const CommandLine& line) {
 }
 
 std::unique_ptr<platform::Window> RealWindow(const CommandLine& line) {
-    return Open(std::make_unique<platform::sdl::SdlWindow>("Gloomfen", line.width, line.height,
+    return Open(std::make_unique<platform::sdl::SdlWindow>("Gloomfen", line.width, line.height, AppId,
                                                            ChooseRenderer(line)));
 }
 

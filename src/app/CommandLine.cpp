@@ -30,6 +30,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.headless = true;
         } else if (argument == "--autoplay") {
             line.autoplay = true;
+        } else if (argument == "--autoplay-keys") {
+            line.autoplay = true;
+            line.autoplayKeys = true;
         } else if (argument == "--trace-frame") {
             line.traceFrame = true;
         } else if (argument == "--frames" && hasValue) {
@@ -57,6 +60,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             }
             line.screenshotFrame = frame;
         } else if (argument == "--size" && hasValue) {
+            line.sizeGiven = true;
             const std::string& size = value();
             const auto cross = size.find('x');
             if (cross == std::string::npos || !ParseNumber(size.substr(0, cross), line.width) ||
@@ -102,6 +106,7 @@ std::string CommandLine::Usage() {
            "  --headless        no window and no sound; a fixed time step\n"
            "  --frames N        stop after N frames\n"
            "  --autoplay        a bot plays the level through taps, then the game stops\n"
+           "  --autoplay-keys   the same through the arrows and Enter alone\n"
            "  --seed N          seed the random numbers, to replay a run\n"
            "  --data-dir DIR    keep saves, preferences and the log in DIR\n"
            "  --content DIR     read the built-in content from DIR\n"
@@ -113,7 +118,7 @@ std::string CommandLine::Usage() {
            "  --lang CODE       play in this language instead of the locale's (fr, zh_TW, ...)\n"
            "  --renderer KIND   how the window draws: auto (the default), software or accelerated\n"
            "                    (SDL_RENDER_DRIVER, when set, names SDL's own choice)\n"
-           "  --version         print the version\n"
+           "  --version         print the version, and those of the libraries it runs on\n"
            "  --help            print this help\n";
 }
 

@@ -15,6 +15,8 @@ struct CommandLine {
     bool version = false;
     /// A bot plays the game through injected pointer input and the program stops when it is done.
     bool autoplay = false;
+    /// The bot plays with keys only.
+    bool autoplayKeys = false;
     /// Prints the phases of the first frame as they run.
     bool traceFrame = false;
     std::optional<std::int64_t> frames;
@@ -29,6 +31,8 @@ struct CommandLine {
     /// The window's size in points, or the offscreen surface's in pixels.
     int width = 1280;
     int height = 720;
+    /// True when --size was given; otherwise a window takes the size it had last time.
+    bool sizeGiven = false;
     /// The scene to boot; empty for the first of the build list.
     std::string scene;
     /// A language to play in instead of the locale's ("ar", "zh_TW", "Japanese"); empty for none.

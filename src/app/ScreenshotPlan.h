@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace gloomfen {
 
@@ -19,6 +20,10 @@ public:
     /// Reads the frame just drawn back from the window and writes it; logs where it went.
     void Write(platform::Window& window, std::int64_t frame);
     bool failed() const { return _failed; }
+
+    /// Empty when a picture may go to `file`: a new name, or a regular file it replaces. Anything
+    /// else there (a device, a link, a folder, a pipe) is refused, as a write replaces what it names.
+    static std::string Refusal(const std::filesystem::path& file);
 
 private:
     std::filesystem::path _file;

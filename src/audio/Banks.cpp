@@ -35,11 +35,19 @@ const auto audioSourceBank =
 
 } // namespace
 
-platform::AudioClip* ClipBank::ClipAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(audioClips.size())) {
+platform::AudioClip* ClipOf(const std::vector<platform::Ref<platform::AudioClip>>& clips, int index) {
+    if (index < 0 || index >= static_cast<int>(clips.size())) {
         return nullptr;
     }
-    return audioClips[static_cast<std::size_t>(index)].get();
+    return clips[static_cast<std::size_t>(index)].get();
+}
+
+platform::AudioClip* ClipBank::ClipAt(int index) const {
+    return ClipOf(audioClips, index);
+}
+
+platform::AudioClip* AudioClipBank::ClipAt(int index) const {
+    return ClipOf(audioClips, index);
 }
 
 std::string DataEnum_AudioSourceBank::Trigger() const {

@@ -19,11 +19,16 @@ public:
     platform::AudioClip* ClipAt(int index) const;
 };
 
+/// The clip at the position of a bank's clips, or null outside them.
+platform::AudioClip* ClipOf(const std::vector<platform::Ref<platform::AudioClip>>& clips, int index);
+
 /// The same, for the pooled audio manager.
 class AudioClipBank : public platform::DataAsset {
 public:
     DataEnum_AudioSourceBank defaultPrefab;
     std::vector<platform::Ref<platform::AudioClip>> audioClips;
+
+    platform::AudioClip* ClipAt(int index) const;
 };
 
 } // namespace Tamboro::Tools

@@ -3,10 +3,10 @@
 #include "audio/ClipBankSelections.h"
 #include "audio/SoundContainer.h"
 #include "audio/SourceBankSelections.h"
+#include "audio/SourcePool.h"
 #include "core/MonoSingleton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/Ref.h"
-#include "platform/routine/Routine.h"
 
 #include <functional>
 #include <glm/vec3.hpp>
@@ -17,11 +17,8 @@
 
 namespace Tamboro::Tools {
 
-/// Plays sounds on pooled audio sources: one stack of idle sources per template name (last in,
-/// first out), grown on demand and never shrunk. Idle sources are children of the emitter; a
-/// released one is also deactivated. A source handed out wakes (is enabled afresh) once its clip,
-/// pitch and loop are set. A named speaker holds at most one sound: a new sound on a
-/// busy speaker aborts the old one.
+/// Plays sounds on pooled audio sources (`SourcePool`). A named speaker holds at most one sound:
+/// a new sound on a busy speaker aborts the old one.
 ///
 /// A sound that does not loop but was given a release condition is released when the condition
 /// holds or when the clip's length has passed, whichever comes first.
@@ -33,9 +30,8 @@ public:
     static constexpr const char* RESOURCE_PATH_FOLDER = "/AudioPools/";
     static inline platform::Ref<platform::SceneObject> defaultSource;
 
-    using ReleaseCondition = std::function<bool(platform::AudioSource&)>;
-    /// Told the played clip's instance id once the source is back in its pool.
-    using StopCallback = std::function<void(int)>;
+    using ReleaseCondition = SourcePool::ReleaseCondition;
+    using StopCallback = SourcePool::StopCallback;
 
     /// (a) A clip on a source of `with`'s bank, or of the default template when that bank is not set.
     static platform::AudioSource* PlaySound(platform::AudioClip* clip, const DataEnum_SourceBank& with,
@@ -68,41 +64,18 @@ public:
     /// Frees the speaker playing this very source, then as ReleaseSound.
     void ReleaseSpeaker(const std::string& id, const platform::Ref<platform::AudioSource>& source);
 
-    const std::map<std::string, std::vector<platform::Ref<platform::AudioSource>>>& pool() const {
-        return _pool;
-    }
+    const SourcePool::Stacks& pool() const { return _sources.pool(); }
     const std::map<std::string, std::shared_ptr<SoundContainer>>& speakers() const { return _speakers; }
 
 protected:
     void Init() override;
 
 private:
-    platform::AudioSource* TakeDefault();
-    platform::AudioSource* TakeFrom(const DataEnum_SourceBank& with);
-    platform::AudioSource* TakeFromFolder(const std::string& templateName);
-    /// Pops an idle source of that name (woken by Place); null when the stack is empty.
-    platform::AudioSource* Pop(const std::string& name);
-    /// A new copy of the template under the emitter, bearing the template's name.
-    platform::AudioSource* MakeCopy(const platform::SceneObject& source);
     /// The source from `with`, else from the clip bank's default, else from the default template.
     platform::AudioSource* TakeForBank(const DataEnum_ClipBank& play, const DataEnum_SourceBank& with);
-    void Place(platform::AudioSource& source, platform::AudioClip* clip, const glm::vec3& position,
-               float pitch, bool loop, platform::Transform* parent);
-    platform::AudioSource* StartSound(platform::AudioSource* source, platform::AudioClip* clip,
-                                      const glm::vec3& position, float pitch,
-                                      ReleaseCondition releaseCondition, bool loop, StopCallback stopCallback,
-                                      platform::Transform* parent);
-    static platform::Routine ReleaseRoutine(platform::Ref<GlobalSoundEmmiter> emitter,
-                                            platform::Ref<platform::AudioSource> source,
-                                            ReleaseCondition releaseCondition, bool loop,
-                                            StopCallback stopCallback);
-    /// Records a set-up copy of a template and its pool entry; false for a name already taken.
-    bool AddTemplate(const platform::SceneObject& source);
 
-    std::map<std::string, std::vector<platform::Ref<platform::AudioSource>>> _pool;
-    std::map<std::string, platform::Ref<platform::SceneObject>> _poolSource;
+    SourcePool _sources;
     std::map<std::string, std::shared_ptr<SoundContainer>> _speakers;
-    std::shared_ptr<platform::SceneObject> _builtInTemplate;
 };
 
 } // namespace Tamboro::Tools

@@ -327,7 +327,7 @@ TEST_F(GameSoundsTest, TheGamesBanksLoadWithTheirSoundsAndRouteMusicToItsGroup) 
         EXPECT_LT(live.length(), live.name() == "level_fanfare" ? 4.0f : 2.0f) << live.name();
     }
     EXPECT_EQ(names, (std::vector<std::string>{"select_first", "select_second", "pair_won", "pair_failed",
-                                               "ghost_reveal", "level_fanfare"}));
+                                               "ghost_reveal", "level_fanfare", "confetti_pop"}));
 
     ClipBank& background = Live(Resources::Load<ClipBank>("data/audio/BackgroundSounds"));
     ASSERT_EQ(background.audioClips.size(), 2u);

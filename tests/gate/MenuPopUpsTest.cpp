@@ -2,6 +2,7 @@
 // button open pop-ups drawn over the menu, and nothing leaves the game without a right answer.
 #include "gate/ParentalCheckManager.h"
 #include "gate/RateMeStore.h"
+#include "gate/SendMail.h"
 #include "platform/device/LocalClock.h"
 #include "platform/drawing/Screen.h"
 #include "platform/drawing/WorldRenderer.h"
@@ -9,6 +10,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/EventSystem.h"
 #include "support/EngineFixture.h"
 #include "ui/dialogs/PooledDialogBox.h"
 #include "ui/menus/InfoMenu.h"
@@ -73,6 +75,20 @@ protected:
         StepSeconds(0.6f);
     }
     bool Shown(PopUpBase* popUp) { return popUp != nullptr && popUp->shown(); }
+    void Press(Key key) {
+        KeyDown(key);
+        StepFrames(1);
+        KeyUp(key);
+        StepFrames(1);
+    }
+    static bool Under(const SceneObject* object, const SceneObject& root) {
+        for (; object != nullptr; object = object->parent()) {
+            if (object == &root) {
+                return true;
+            }
+        }
+        return false;
+    }
     int Opened() { return log().Count(LogLevel::Message, "not opened:"); }
 
     headless::RecordingRenderBackend backend{{1280, 720}};
@@ -115,6 +131,24 @@ TEST_F(MenuPopUpsTest, TheInformationPanelOpensBehindTheGateAndItsLinksAskAgain)
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 
+TEST_F(MenuPopUpsTest, EveryContactMailBeginsWithItsWritingLineFromTheTable) {
+    std::vector<SendMail*> mails;
+    for (PopUpBase* popUp : std::vector<PopUpBase*>{InfoMenu::Instance(), RateMeStore::Instance()}) {
+        ASSERT_NE(popUp, nullptr);
+        for (SendMail* mail : popUp->sceneObject().GetComponentsInChildren<SendMail>(true)) {
+            mails.push_back(mail);
+        }
+    }
+    ASSERT_EQ(mails.size(), 2u) << "the information panel's and the rating prompt's";
+    for (const SendMail* mail : mails) {
+        // A mail is composed when its panel first shows.
+        for (Transform* shown = &mail->transform(); shown != nullptr; shown = shown->parent()) {
+            shown->sceneObject().SetActive(true);
+        }
+        EXPECT_EQ(mail->infos.rfind("[Write your message above this line]\n", 0), 0u) << mail->infos;
+    }
+}
+
 TEST_F(MenuPopUpsTest, TheRateButtonShowsTheStarsAndFourOfThemLeadToTheStoreThroughTheGate) {
     Tap(Centre("Menu Canvas", "Rate Button"));
     RateMeStore* store = RateMeStore::Instance();
@@ -153,6 +187,72 @@ TEST_F(MenuPopUpsTest, ThePrivacyBoxTakesItsAddressFromTheDialogDataAndOpensItTh
     TapYear("1984");
     EXPECT_TRUE(log().Contains("not opened: https://gloomfen.example/privacy"));
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+// A pop-up holds the keys: with the gate open no arrow reaches the menu behind it and Enter
+// presses nothing there; once it hides, the selection is where it was.
+TEST_F(MenuPopUpsTest, ThePopUpShownHoldsTheArrowsAndEnterAndGivesTheSelectionBack) {
+    EventSystem* events = EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    SceneObject* info = Find("Menu Canvas", "Information Button");
+    events->SetSelectedGameObject(info);
+    Press(Key::Return);
+    ParentalCheckManager* gate = ParentalCheckManager::Instance();
+    ASSERT_TRUE(Shown(gate));
+    StepSeconds(0.3f);
+    for (const Key key :
+         {Key::Right, Key::Right, Key::Down, Key::Down, Key::Down, Key::Left, Key::Up, Key::Up, Key::Up,
+          Key::Up, Key::Left, Key::Left, Key::Left, Key::Down, Key::Right}) {
+        Press(key);
+        const SceneObject* selected = events->currentSelectedGameObject();
+        ASSERT_NE(selected, nullptr);
+        EXPECT_TRUE(Under(selected, gate->sceneObject())) << selected->name() << " is behind the gate";
+    }
+    Press(Key::Return);
+    EXPECT_FALSE(Shown(RateMeStore::Instance()));
+    EXPECT_FALSE(Shown(InfoMenu::Instance()));
+    EXPECT_EQ(world().activeScene().name(), "Menu");
+
+    Press(Key::Escape);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(Shown(gate));
+    EXPECT_EQ(events->currentSelectedGameObject(), info);
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+// The menu's back key asks first, with a picture: no stays and gives the keys back, a second
+// back key or yes leaves.
+TEST_F(MenuPopUpsTest, TheBackKeyInTheMenuAsksBeforeLeavingAndNoStays) {
+    EventSystem* events = EventSystem::current();
+    SceneObject* leave = Find("Menu Canvas", "Leave");
+    ASSERT_NE(leave, nullptr);
+    SceneObject* play = Find("Menu Canvas", "Play");
+    events->SetSelectedGameObject(play);
+    Press(Key::Escape);
+    ASSERT_TRUE(leave->activeInHierarchy());
+    EXPECT_FALSE(engine().quitRequested());
+    EXPECT_EQ(events->currentSelectedGameObject(), Find("Menu Canvas", "Leave/No Stay"));
+    for (const Key key : {Key::Left, Key::Up, Key::Right, Key::Down, Key::Left}) {
+        Press(key);
+        EXPECT_TRUE(Under(events->currentSelectedGameObject(), *leave)) << "the keys left the question";
+    }
+    Press(Key::Right);
+    Press(Key::Return);
+    EXPECT_FALSE(leave->activeInHierarchy());
+    EXPECT_FALSE(engine().quitRequested());
+    EXPECT_EQ(events->currentSelectedGameObject(), play);
+
+    Press(Key::Escape);
+    ASSERT_TRUE(leave->activeInHierarchy());
+    Press(Key::Escape);
+    EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(MenuPopUpsTest, TheLeaveQuestionsYesLeaves) {
+    Press(Key::Escape);
+    ASSERT_TRUE(Find("Menu Canvas", "Leave")->activeInHierarchy());
+    Tap(Centre("Menu Canvas", "Leave/Yes Leave"));
+    EXPECT_TRUE(engine().quitRequested());
 }
 
 } // namespace

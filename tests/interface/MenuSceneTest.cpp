@@ -67,6 +67,29 @@ protected:
         MouseUp(0, at);
         StepFrames(1);
     }
+    /// The path of a language's button in the settings' scrolling list.
+    std::string Language(const std::string& language) {
+        const std::string list = "Settings/Panel/Window/Languages/List/";
+        for (int row = 1; row <= 8; ++row) {
+            const std::string path = list + "Row " + std::to_string(row) + "/" + language;
+            if (Find(path) != nullptr) {
+                return path;
+            }
+        }
+        return list + language;
+    }
+    /// A finger swiped up across the middle of the list, quickly, in steps of 20 pixels.
+    void SwipeLanguagesUp(float distance) {
+        const glm::vec2 from = OnScreen("Settings/Panel/Window/Languages").center();
+        MouseDown(0, from);
+        StepFrames(1);
+        for (float moved = 20.0f; moved <= distance; moved += 20.0f) {
+            input().Push({InputEvent::Kind::MouseMove, 0, from + glm::vec2(0.0f, moved), Key::Unknown});
+            StepFrames(1);
+        }
+        MouseUp(0, from + glm::vec2(0.0f, distance));
+        StepFrames(1);
+    }
 };
 
 TEST_F(MenuSceneTest, EveryControlStaysOnScreenAndKeepsItsShapeAtBothAspectRatios) {
@@ -91,7 +114,7 @@ TEST_F(MenuSceneTest, EveryControlStaysOnScreenAndKeepsItsShapeAtBothAspectRatio
         for (const char* path :
              {"Logo/Title", "Play", "Settings Button", "Settings/Panel/Window", "Settings/Panel/Window/Close",
               "Settings/Panel/Window/Music Slider", "Settings/Panel/Window/Sound Slider",
-              "Settings/Panel/Window/Languages/English", "Settings/Panel/Window/Languages/Korean"}) {
+              "Settings/Panel/Window/Languages", "Settings/Panel/Window/Languages/List/Row 1/English"}) {
             const Rect r = OnScreen(path);
             EXPECT_TRUE(screen.Contains(r.min()) && screen.Contains(r.max())) << path << " leaves the screen";
         }
@@ -197,7 +220,7 @@ TEST_F(MenuSceneTest, ALanguageChosenInTheSettingsSwitchesTheLabelsAndIsKeptForT
         return label != nullptr ? label->text : "(none)";
     };
     const auto chosen = [this](const std::string& language) {
-        SceneObject* plate = Find("Settings/Panel/Window/Languages/" + language + "/Chosen");
+        SceneObject* plate = Find(Language(language) + "/Chosen");
         return plate != nullptr && plate->activeSelf();
     };
     {
@@ -206,11 +229,19 @@ TEST_F(MenuSceneTest, ALanguageChosenInTheSettingsSwitchesTheLabelsAndIsKeptForT
         Boot(renderer);
         Tap(OnScreen("Settings Button").center());
         StepSeconds(0.4f);
-        Tap(OnScreen("Settings/Panel/Window/Languages/French").center());
+        Tap(OnScreen(Language("French")).center());
         EXPECT_EQ(title(), "Réglages");
         EXPECT_TRUE(chosen("French"));
         EXPECT_FALSE(chosen("English"));
-        Tap(OnScreen("Settings/Panel/Window/Languages/Japanese").center());
+        // Japanese is further down the list: a swipe brings it up and chooses nothing on its way.
+        const Rect view = OnScreen("Settings/Panel/Window/Languages");
+        EXPECT_LT(OnScreen(Language("Japanese")).max().y, view.y) << "below the view at first";
+        SwipeLanguagesUp(300.0f);
+        StepSeconds(1.0f);
+        EXPECT_EQ(title(), "Réglages");
+        const Rect japanese = OnScreen(Language("Japanese"));
+        ASSERT_TRUE(view.Contains(japanese.center())) << "scrolled into the view";
+        Tap(japanese.center());
         EXPECT_EQ(title(), "せってい");
         EXPECT_TRUE(chosen("Japanese"));
         EXPECT_FALSE(chosen("French"));

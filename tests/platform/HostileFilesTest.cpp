@@ -212,6 +212,15 @@ TEST_F(HostileFilesTest, PictureHeadersThatAskTooMuchAreRefusedBeforeDecoding) {
     // The PNG's size is at bytes 16 to 23; the JPEG's in its frame header, after its segments.
     std::string hugePng = png;
     hugePng.replace(16, 8, std::string("\x00\x01\x86\xa0\x00\x01\x86\xa0", 8));
+    std::string tallPng = png;
+    tallPng.replace(16, 8, std::string("\x00\x00\x00\x01\x00\x01\x86\xa0", 8));
+    std::string widePng = png;
+    widePng.replace(16, 8, std::string("\x00\x01\x86\xa0\x00\x00\x00\x01", 8));
+    // A data chunk that claims 2 GB in a file of a few hundred bytes.
+    std::string lyingPng = png;
+    const auto data = lyingPng.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    lyingPng.replace(data - 4, 4, std::string("\x7f\xff\xff\xf0", 4));
     std::string hugeJpeg = jpeg;
     const auto frame = hugeJpeg.find("\xff\xc0");
     ASSERT_NE(frame, std::string::npos);
@@ -223,6 +232,9 @@ TEST_F(HostileFilesTest, PictureHeadersThatAskTooMuchAreRefusedBeforeDecoding) {
     };
     const std::vector<Case> cases = {
         {"a PNG of 100000 x 100000", hugePng, "declares 100000x100000"},
+        {"a PNG of 1 x 100000", tallPng, "declares 1x100000"},
+        {"a PNG of 100000 x 1", widePng, "declares 100000x1"},
+        {"a PNG whose data chunk claims 2 GB", lyingPng, "its IDAT chunk claims 2147483632 bytes"},
         {"a JPEG of 65535 x 65535", hugeJpeg, "declares 65535x65535"},
         {"a PNG cut inside its header", png.substr(0, 20), "declares no size"},
         {"a bitmap", "BM" + std::string(60, '\xff'), "not a PNG, JPEG or SVG"},
@@ -232,7 +244,10 @@ TEST_F(HostileFilesTest, PictureHeadersThatAskTooMuchAreRefusedBeforeDecoding) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         log().Clear();
+        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(Picture::Decode(c.bytes, "hostile.png"), nullptr);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1))
+            << "refused, not waited on";
         EXPECT_EQ(log().Count(LogLevel::Error), 1);
         EXPECT_EQ(log().Count(LogLevel::Error, c.refusal), 1);
     }

@@ -2,7 +2,9 @@
 
 #include "platform/files/Paths.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace testing_support {
 namespace {
@@ -40,6 +42,18 @@ void EngineFixture::StepFrames(int frames) {
 
 void EngineFixture::StepSeconds(float seconds) {
     StepFrames(static_cast<int>(std::ceil(seconds / Step - 1e-4f)));
+}
+
+bool EngineFixture::StepUntil(const std::function<bool()>& condition, double realSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _engine->Tick();
+    }
+    return true;
 }
 
 void EngineFixture::RestartEngine() {

@@ -4,6 +4,7 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -29,6 +30,9 @@ public:
     void StepFrames(int frames = 1);
     /// Runs frames until this much game time has passed.
     void StepSeconds(float seconds);
+    /// Runs frames, a millisecond of real time apart, until the condition holds or `realSeconds`
+    /// have passed (transfers and decoders run off the main thread); true when it held.
+    bool StepUntil(const std::function<bool()>& condition, double realSeconds = 10.0);
     /// Drops the engine and boots a new one on the same data folder (a restart of the game).
     void RestartEngine();
 

@@ -371,7 +371,8 @@ TEST_F(CoverOverMenuTest, TheBackKeyActsOnlyOnceTheCoverIsOpen) {
     ASSERT_FALSE(transition->loading());
     KeyDown(platform::Key::Escape);
     StepFrames(1);
-    EXPECT_TRUE(engine().quitRequested()) << "the menu's back key leaves the game";
+    EXPECT_FALSE(engine().quitRequested()) << "the menu's back key first asks";
+    EXPECT_TRUE(menu->transform().Find("Leave")->sceneObject().activeSelf());
 }
 
 } // namespace

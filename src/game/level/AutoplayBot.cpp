@@ -2,6 +2,7 @@
 
 #include "game/level/ButtonStoryStatus.h"
 #include "game/level/EndGameNotifier.h"
+#include "game/level/KeyboardPlay.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MenuLaunchGame.h"
 #include "game/save/SaveFileFormat.h"
@@ -15,7 +16,12 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
 #include "ui/transition/Transition.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace Tamboro::ZibboGloomfen {
 namespace {
@@ -44,6 +50,10 @@ void AutoplayBot::Update() {
     }
     if (_wait > 0) {
         --_wait;
+        return;
+    }
+    if (_goal) {
+        StepTowardsGoal();
         return;
     }
     const auto* transition = dynamic_cast<Tools::Transition*>(
@@ -84,7 +94,8 @@ void AutoplayBot::PlayLevel(LevelManager& manager) {
     if (manager.instanceId() != _level) {
         _level = manager.instanceId();
         _levelReported = false;
-        _pairsTried = 0;
+        _tries = 0;
+        _pairs = 0;
         _first = nullptr;
     }
     if (_levelReported) {
@@ -100,22 +111,22 @@ void AutoplayBot::PlayLevel(LevelManager& manager) {
         const std::string why = file    ? "the save file holds it as not won"
                                 : bytes ? "the save file does not decode: " + error
                                         : std::string("the save file cannot be read");
-        platform::Log::Message("autoplay: level " + scene + " won after " + std::to_string(_pairsTried) +
-                               " pairs" +
+        platform::Log::Message("autoplay: level " + scene + " won after " + std::to_string(_tries) +
+                               " tries (" + std::to_string(_pairs) + " pairs)" +
                                (saved ? ", saved as won" : ", but not saved as won (" + why + ")"));
         ++_levelsWon;
         _levelReported = true;
         return;
     }
     if (ObjectGhost* first = _first.get()) {
-        const bool miss = _pairsTried % 3 == 1;
-        ObjectGhost* second = PickSecond(manager, *first, miss);
+        const auto [second, miss] = PickSecond(manager, *first, _tries % 3 == 1);
         _first = nullptr;
         if (second == nullptr) {
             platform::Log::Error("autoplay: no second spot to tap after " + first->name());
             return;
         }
-        ++_pairsTried;
+        ++_tries;
+        _pairs += miss ? 0 : 1;
         platform::Log::Message(std::string("autoplay: tap ") + second->name() +
                                (miss ? " (a deliberate miss)" : ""));
         Tap(*second);
@@ -161,8 +172,8 @@ void AutoplayBot::OnMap(const std::vector<ButtonStoryStatus*>& buttons) {
     platform::Log::Message("autoplay: tap " + next->sceneObject().name() + " (" + next->levelName() +
                            ") on the map");
     const glm::vec3 screen = camera->WorldToScreenPoint(next->transform().position());
-    TapAt({screen.x, screen.y}, false);
-    _wait = patience;
+    _afterGoal = patience;
+    Reach(next->sceneObject(), {screen.x, screen.y}, false);
 }
 
 void AutoplayBot::OnMenu(const MenuLaunchGame& play) {
@@ -179,8 +190,8 @@ void AutoplayBot::OnMenu(const MenuLaunchGame& play) {
     const platform::Rect bounds =
         platform::CanvasRenderer::ScreenBounds(canvas->drawingCanvas(), play.sceneObject());
     platform::Log::Message("autoplay: tap " + play.sceneObject().name() + " in the menu");
-    TapAt({bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f}, true);
-    _wait = patience;
+    _afterGoal = patience;
+    Reach(const_cast<platform::SceneObject&>(play.sceneObject()), bounds.center(), true);
 }
 
 // Reports what the save holds of the whole level list, then stops the engine.
@@ -221,7 +232,8 @@ ObjectGhost* AutoplayBot::PickFirst(const LevelManager& manager) const {
     return nullptr;
 }
 
-ObjectGhost* AutoplayBot::PickSecond(const LevelManager& manager, const ObjectGhost& first, bool miss) const {
+std::pair<ObjectGhost*, bool> AutoplayBot::PickSecond(const LevelManager& manager, const ObjectGhost& first,
+                                                      bool miss) const {
     ObjectGhost* match = nullptr;
     ObjectGhost* other = nullptr;
     for (const auto& entry : manager.objectGhosts()) {
@@ -235,7 +247,11 @@ ObjectGhost* AutoplayBot::PickSecond(const LevelManager& manager, const ObjectGh
             other = other != nullptr ? other : spot;
         }
     }
-    return miss && other != nullptr ? other : match;
+    // The last pair left has no wrong spot to miss with.
+    if (miss && other != nullptr) {
+        return {other, true};
+    }
+    return {match, match == nullptr};
 }
 
 void AutoplayBot::Tap(const ObjectGhost& spot) {
@@ -245,7 +261,105 @@ void AutoplayBot::Tap(const ObjectGhost& spot) {
         return;
     }
     const glm::vec3 screen = camera->WorldToScreenPoint(spot.transform().position());
-    TapAt({screen.x, screen.y}, false);
+    _afterGoal = pause;
+    Reach(const_cast<platform::SceneObject&>(spot.sceneObject()), {screen.x, screen.y}, false);
+}
+
+void AutoplayBot::Reach(platform::SceneObject& object, glm::vec2 screen, bool releaseNextFrame) {
+    if (!keys) {
+        TapAt(screen, releaseNextFrame);
+        _wait = _afterGoal;
+        return;
+    }
+    _goal = &object;
+    _passed.clear();
+    _keysPressed = 0;
+}
+
+// Arrows lead the selection (the menu's) or the ring (a scene's) step by step to the goal, the
+// nearest to it of the four neighbours each time, and never back to where it has been.
+void AutoplayBot::StepTowardsGoal() {
+    platform::SceneObject* goal = _goal.get();
+    const KeyboardPlay* ring = platform::FindObjectOfType<KeyboardPlay>();
+    platform::EventSystem* events = platform::EventSystem::current();
+    const bool onInterface = goal != nullptr && goal->GetComponent<platform::Selectable>() != nullptr;
+    if (goal == nullptr || (onInterface ? events == nullptr : ring == nullptr)) {
+        platform::Log::Error("autoplay: nothing the keys can move to reach the next tap");
+        _goal = nullptr;
+        Finish();
+        return;
+    }
+    const platform::SceneObject* at = onInterface ? events->currentSelectedGameObject() : ring->focused();
+    if (at == goal) {
+        PressKey(platform::Key::Return);
+        _goal = nullptr;
+        _wait = _afterGoal;
+        return;
+    }
+    if (++_keysPressed > 64) {
+        platform::Log::Error("autoplay: the arrows do not reach " + goal->name());
+        _goal = nullptr;
+        Finish();
+        return;
+    }
+    std::vector<KeyboardPlay::Target> targets =
+        ring != nullptr ? ring->Targets() : std::vector<KeyboardPlay::Target>();
+    const auto where = [&](const platform::SceneObject* object) -> std::optional<glm::vec2> {
+        if (object == nullptr) {
+            return std::nullopt;
+        }
+        if (onInterface) {
+            const auto* selectable = object->GetComponent<platform::Selectable>();
+            return selectable != nullptr ? std::optional(selectable->screenCenter()) : std::nullopt;
+        }
+        for (const auto& target : targets) {
+            if (target.object == object) {
+                return target.screen;
+            }
+        }
+        return std::nullopt;
+    };
+    const auto neighbour = [&](glm::vec2 direction) -> platform::SceneObject* {
+        if (!onInterface) {
+            return ring->Neighbour(direction);
+        }
+        const auto* selectable = at != nullptr ? at->GetComponent<platform::Selectable>() : nullptr;
+        const platform::Selectable* next =
+            selectable != nullptr ? selectable->FindSelectable(direction) : nullptr;
+        return next != nullptr ? &const_cast<platform::Selectable*>(next)->sceneObject() : nullptr;
+    };
+    _passed.emplace_back(const_cast<platform::SceneObject*>(at));
+    const std::optional<glm::vec2> goalAt = where(goal);
+    const std::pair<glm::vec2, platform::Key> arrows[] = {{{-1.0f, 0.0f}, platform::Key::Left},
+                                                          {{1.0f, 0.0f}, platform::Key::Right},
+                                                          {{0.0f, 1.0f}, platform::Key::Up},
+                                                          {{0.0f, -1.0f}, platform::Key::Down}};
+    platform::Key best = platform::Key::Right;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const auto& [direction, key] : arrows) {
+        const platform::SceneObject* next = at != nullptr ? neighbour(direction) : nullptr;
+        const auto nextAt = where(next);
+        if (next == nullptr || !nextAt || !goalAt ||
+            std::find(_passed.begin(), _passed.end(),
+                      platform::Ref<platform::SceneObject>(const_cast<platform::SceneObject*>(next))) !=
+                _passed.end()) {
+            continue;
+        }
+        const float distance = next == goal ? -1.0f : glm::distance(*nextAt, *goalAt);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = key;
+        }
+    }
+    PressKey(best);
+    // The key is read in the next frame; the one after shows where it led.
+    _wait = 2;
+}
+
+void AutoplayBot::PressKey(platform::Key key) {
+    auto& input = platform::Input::Current();
+    input.Push({platform::InputEvent::Kind::KeyDown, 0, {}, key});
+    input.Push({platform::InputEvent::Kind::KeyUp, 0, {}, key});
 }
 
 // Interface buttons click on a release in a later frame than the press; scene targets take both

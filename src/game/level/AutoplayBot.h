@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/input/Input.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tamboro::ZibboGloomfen {
@@ -20,9 +22,12 @@ class ObjectGhost;
 /// (or, every third pair, on purpose a wrong one), waiting for the ghosts' animations and the
 /// judgement, until the level is won and leads back to the map; after the end scene, back in the
 /// menu, it reports what the save holds and asks the engine to stop. It may read the ghosts'
-/// kinds, which a child would have to remember. Each step is logged with "autoplay:".
+/// kinds, which a child would have to remember. Each step is logged with "autoplay:". With `keys`
+/// it plays through the arrows and Enter alone, as a child at a keyboard or a pad would.
 class AutoplayBot : public platform::Behaviour {
 public:
+    /// Plays with keys only: the arrows move to what would be tapped, Enter taps it.
+    bool keys = false;
     /// Frames between two actions, so every animation and event of a tap can run.
     int pause = 12;
     /// Frames before a tap in the menu or on the map is tried again when nothing came of it.
@@ -30,7 +35,8 @@ public:
 
     void Update() override;
 
-    int pairsTried() const { return _pairsTried; }
+    /// Two spots tapped, whether they matched or not.
+    int triesMade() const { return _tries; }
     int levelsWon() const { return _levelsWon; }
     bool finished() const { return _finished; }
 
@@ -42,12 +48,25 @@ private:
     void TapAt(glm::vec2 screen, bool releaseNextFrame);
     bool Busy(const LevelManager& manager) const;
     ObjectGhost* PickFirst(const LevelManager& manager) const;
-    ObjectGhost* PickSecond(const LevelManager& manager, const ObjectGhost& first, bool miss) const;
+    /// The spot to tap second, and whether it is a miss.
+    std::pair<ObjectGhost*, bool> PickSecond(const LevelManager& manager, const ObjectGhost& first,
+                                             bool miss) const;
     void Tap(const ObjectGhost& spot);
+    /// Taps the object at the screen point, or with keys, makes it the goal of the arrows.
+    void Reach(platform::SceneObject& object, glm::vec2 screen, bool releaseNextFrame);
+    /// One key towards the goal, or Enter once it is selected.
+    void StepTowardsGoal();
+    void PressKey(platform::Key key);
 
     platform::Ref<ObjectGhost> _first;
     int _wait = 0;
-    int _pairsTried = 0;
+    int _tries = 0;
+    int _pairs = 0;
+    platform::Ref<platform::SceneObject> _goal;
+    std::vector<platform::Ref<platform::SceneObject>> _passed;
+    int _keysPressed = 0;
+    /// Frames to wait once the goal is tapped.
+    int _afterGoal = 0;
     int _levelsWon = 0;
     int _level = 0;
     bool _levelReported = false;

@@ -26,6 +26,13 @@ bool AnyPress() {
             return true;
         }
     }
+    // A child playing with keys is not idle either.
+    for (const platform::Key key : {platform::Key::Left, platform::Key::Right, platform::Key::Up,
+                                    platform::Key::Down, platform::Key::Return, platform::Key::Space}) {
+        if (input.GetKeyDown(key)) {
+            return true;
+        }
+    }
     return input.GetMouseButtonDown(0) || input.GetMouseButtonDown(1) || input.GetMouseButtonDown(2);
 }
 

@@ -21,6 +21,22 @@ void ReadPng(std::string_view bytes, PictureHeader& header) {
         header.width = width > 0x7fffffffu ? -1 : static_cast<int>(width);
         header.height = height > 0x7fffffffu ? -1 : static_cast<int>(height);
     }
+    // Each chunk: its length, its type, its data, its checksum. The decoder trusts a length it
+    // has not read yet, and waits on a huge one; none may run past the end of the file.
+    std::size_t at = 8;
+    while (at + 8 <= bytes.size()) {
+        const std::uint64_t length = BigEndian(bytes, at, 4);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (length > 0x7fffffffu || at + 12 + length > bytes.size()) {
+            header.layoutFault = "its " + std::string(type) + " chunk claims " + std::to_string(length) +
+                                 " bytes, more than the file holds (" + std::to_string(bytes.size()) + ")";
+            return;
+        }
+        if (type == "IEND") {
+            return;
+        }
+        at += 12 + static_cast<std::size_t>(length);
+    }
 }
 
 bool IsFrameMarker(unsigned char marker) {
@@ -77,6 +93,9 @@ std::string PictureHeader::Refusal() const {
     }
     if (width <= 0 || height <= 0) {
         return "its header declares no size";
+    }
+    if (!layoutFault.empty()) {
+        return layoutFault;
     }
     if (width > LargestSide || height > LargestSide || static_cast<long long>(width) * height > MostPixels) {
         return "it declares " + std::to_string(width) + "x" + std::to_string(height) +

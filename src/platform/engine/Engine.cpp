@@ -37,6 +37,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<AudioBackend> audio)
     _services.audio = &_audio;
     _services.world = &_world;
     _services.sceneManager = &_sceneManager;
+    _services.web = &_web;
     _services.preferences = [this]() -> Preferences& { return preferences(); };
     _previousServices = Services::Publish(&_services);
 }
@@ -83,8 +84,8 @@ void Engine::Enter(FramePhase phase) {
 }
 
 // The frame, in its one place: scenes whose files are parsed are built (between frames, so their
-// objects wake before this frame's starts); updates; routines and frame jobs; late updates;
-// drawing; the sources handed to the audio device; end of frame; then what was destroyed during
+// objects wake before this frame's starts); updates; the web requests that ended; routines and frame jobs;
+// late updates; drawing; the sources handed to the audio device; end of frame; then what was destroyed during
 // the frame goes.
 void Engine::Tick(float unscaledStep) {
     Enter(FramePhase::Scenes);
@@ -101,6 +102,9 @@ void Engine::Tick(float unscaledStep) {
 
     Enter(FramePhase::Update);
     _world.RunUpdates();
+
+    Enter(FramePhase::Network);
+    _web.Poll();
 
     Enter(FramePhase::Routines);
     _routines.RunFramePhase();

@@ -5,6 +5,7 @@
 #include "platform/engine/FramePhase.h"
 #include "platform/engine/Services.h"
 #include "platform/input/Input.h"
+#include "platform/network/Web.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
@@ -73,6 +74,7 @@ public:
     /// Opened in the persistent data folder on first use; saved and closed with the engine.
     Preferences& preferences();
     SceneManager& sceneManager() { return _sceneManager; }
+    Web& web() { return _web; }
 
 private:
     void Enter(FramePhase phase);
@@ -86,6 +88,7 @@ private:
     World _world;
     std::unique_ptr<Preferences> _preferences;
     SceneManager _sceneManager;
+    Web _web;
     FrameDrawer* _drawer = nullptr;
     std::function<void(FramePhase)> _phaseListener;
     std::optional<double> _lastTickRealtime;

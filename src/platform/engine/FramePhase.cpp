@@ -14,6 +14,8 @@ std::string_view FramePhaseName(FramePhase phase) {
         return "start";
     case FramePhase::Update:
         return "update";
+    case FramePhase::Network:
+        return "network";
     case FramePhase::Routines:
         return "routines";
     case FramePhase::LateUpdate:

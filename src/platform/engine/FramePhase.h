@@ -11,6 +11,7 @@ enum class FramePhase {
     Input,
     Start,
     Update,
+    Network,
     Routines,
     LateUpdate,
     Draw,
@@ -18,7 +19,7 @@ enum class FramePhase {
     EndOfFrame,
     Destroy
 };
-inline constexpr int FramePhaseCount = 11;
+inline constexpr int FramePhaseCount = 12;
 
 std::string_view FramePhaseName(FramePhase phase);
 

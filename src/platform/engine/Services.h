@@ -9,6 +9,7 @@ class Clock;
 class Input;
 class Preferences;
 class SceneManager;
+class Web;
 class World;
 
 /// The services of the current engine, where the lower folders reach them (Time, Input::Current,
@@ -25,6 +26,7 @@ public:
     Audio* audio = nullptr;
     World* world = nullptr;
     SceneManager* sceneManager = nullptr;
+    Web* web = nullptr;
     /// Opened on first use.
     std::function<Preferences&()> preferences;
 

@@ -8,6 +8,7 @@
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/NavigationBlock.h"
+#include "platform/ui/NavigationScope.h"
 #include "platform/ui/Selectable.h"
 
 #include <algorithm>
@@ -302,7 +303,7 @@ void EventSystem::Navigate() {
         direction = MoveDirection::Down;
     }
     SceneObject* selected = _state->selected.get();
-    if (selected != nullptr && !selected->activeInHierarchy()) {
+    if (selected != nullptr && (!selected->activeInHierarchy() || !NavigationScope::Reaches(*selected))) {
         SetSelectedGameObject(nullptr);
         selected = nullptr;
     }
@@ -310,7 +311,7 @@ void EventSystem::Navigate() {
         _state->ring = true;
         if (selected == nullptr) {
             SceneObject* first = firstSelectedGameObject.get();
-            if (first == nullptr || !first->activeInHierarchy()) {
+            if (first == nullptr || !first->activeInHierarchy() || !NavigationScope::Reaches(*first)) {
                 Selectable* found = Selectable::FirstOnScreen();
                 first = found != nullptr ? &found->sceneObject() : nullptr;
             }

@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/NavigationScope.h"
 
 #include <algorithm>
 #include <limits>
@@ -231,7 +232,8 @@ void Selectable::OnMove(AxisEventData& eventData) {
 }
 
 void Selectable::Navigate(AxisEventData& eventData, Selectable* target) {
-    if (target != nullptr && target->isActiveAndEnabled()) {
+    if (target != nullptr && target->isActiveAndEnabled() &&
+        NavigationScope::Reaches(target->sceneObject())) {
         eventData.Use();
         target->Select();
     }
@@ -298,7 +300,8 @@ Selectable* Selectable::FindSelectable(glm::vec2 direction) const {
     float bestScore = -std::numeric_limits<float>::infinity();
     for (Selectable* candidate : Live()) {
         if (candidate == this || !candidate->IsInteractable() ||
-            candidate->navigation.mode == NavigationMode::None) {
+            candidate->navigation.mode == NavigationMode::None ||
+            !NavigationScope::Reaches(candidate->sceneObject())) {
             continue;
         }
         const glm::vec2 offset = candidate->screenCenter() - from;
@@ -319,7 +322,8 @@ Selectable* Selectable::FindSelectable(glm::vec2 direction) const {
 Selectable* Selectable::FirstOnScreen() {
     Selectable* best = nullptr;
     for (Selectable* candidate : Live()) {
-        if (!candidate->IsInteractable() || candidate->navigation.mode == NavigationMode::None) {
+        if (!candidate->IsInteractable() || candidate->navigation.mode == NavigationMode::None ||
+            !NavigationScope::Reaches(candidate->sceneObject())) {
             continue;
         }
         const glm::vec2 at = candidate->screenCenter();

@@ -80,8 +80,12 @@ void PopUpBase::MarkShown(bool shown) {
     const bool wasShown = std::erase(Shown(), self) > 0;
     if (shown) {
         Shown().push_back(self);
+        if (!_run->focus.holding()) {
+            _run->focus = platform::NavigationScope::Hold(sceneObject());
+        }
         return;
     }
+    _run->focus.Release();
     // Only a pop-up that paused the dispatcher gives it back.
     if (wasShown && Shown().empty()) {
         if (auto* touches = TouchEventManager::Instance()) {

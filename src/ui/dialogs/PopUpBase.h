@@ -8,13 +8,15 @@
 #include "platform/object/SceneObject.h"
 #include "platform/routine/Routine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/NavigationScope.h"
 
 #include <vector>
 
 namespace Tamboro::Tools {
 
 /// A hand-made modal panel, a singleton per concrete class. Shown, it keeps touches from the
-/// scene (the touch dispatcher is paused while any pop-up is shown) and takes the back key; a
+/// scene (the touch dispatcher is paused while any pop-up is shown), holds the arrows and Enter
+/// inside itself (focus goes back where it was when it hides) and takes the back key; a
 /// quit button, the back key or ManualHide fire onQuit and hide it after delayQuit seconds.
 /// Its canvas draws at 32767 - OffsetCanvas, above every dialog box.
 class PopUpBase : public MonoSingleton<PopUpBase> {
@@ -54,6 +56,7 @@ protected:
 private:
     struct Run {
         platform::Ref<BackButtonRegister> backRegister;
+        platform::NavigationScope focus;
         bool hiding = false;
     };
     void StartHide();

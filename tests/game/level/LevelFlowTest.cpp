@@ -2,6 +2,7 @@
 #include "game/level/AutoplayBot.h"
 #include "game/level/BackgroundLoader.h"
 #include "game/level/ButtonStoryStatus.h"
+#include "game/level/KeyboardPlay.h"
 #include "game/level/LevelManager.h"
 #include "game/level/MenuLaunchGame.h"
 #include "game/level/RefusedLevels.h"
@@ -69,6 +70,13 @@ protected:
     }
 
     SaveManager& save() { return *SaveManager::Instance(); }
+
+    void Press(platform::Key key) {
+        KeyDown(key);
+        StepFrames(1);
+        KeyUp(key);
+        StepFrames(1);
+    }
 };
 
 TEST_F(LevelFlowTest, TheFirstMapGivesEveryLevelItsStatusAndOnlyTheFirstStartsTheGame) {
@@ -226,6 +234,84 @@ TEST_F(LevelFlowTest, TheBotPlaysTheWholeGameAndARestartKeepsEveryLevelWon) {
         EXPECT_EQ(Shown(*button, "Last Played"), button == buttons.back()) << button->levelName();
     }
     EXPECT_EQ(log().Count(platform::LogLevel::Message, "Init Level "), 0);
+}
+
+// The keys alone play the game through: the bot's arrows and Enter from the menu to the end.
+TEST_F(LevelFlowTest, TheWholeGamePlaysWithTheArrowsAndEnterAlone) {
+    Show("Menu");
+    platform::SceneObject* player = CreateObject("Autoplay");
+    platform::DontDestroyOnLoad(*player);
+    AutoplayBot* bot = player->AddComponent<AutoplayBot>();
+    bot->keys = true;
+    for (int frame = 0; frame < 30000 && !bot->finished(); ++frame) {
+        StepFrames(1);
+    }
+    ASSERT_TRUE(bot->finished());
+    EXPECT_EQ(bot->levelsWon(), 7);
+    EXPECT_TRUE(log().Contains("the save holds 7 of 7 levels won"));
+    EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
+}
+
+// On the map the arrows ring the open levels only, the next to play first; Enter opens it.
+TEST_F(LevelFlowTest, TheArrowsRingOnlyTheOpenLevelsAndEnterOpensTheRingedOne) {
+    save().SetLevelStatus("Level1", EActStatus::WIN);
+    save().SetLevelStatus("Level2", EActStatus::WIN);
+    save().SetLevelStatus("Level3", EActStatus::AVAILABLE);
+    Show(Map);
+    const auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 7u);
+    const KeyboardPlay* keys = platform::FindObjectOfType<KeyboardPlay>();
+    ASSERT_NE(keys, nullptr);
+    platform::SceneObject* ring = keys->ring.get();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(ring->activeSelf()) << "no ring before a key";
+    Press(platform::Key::Right);
+    EXPECT_EQ(keys->focused(), &buttons[2]->sceneObject()) << "the next level to play comes first";
+    EXPECT_TRUE(ring->activeSelf());
+    const glm::vec3 ringAt = ring->transform().position();
+    const glm::vec3 buttonAt = buttons[2]->transform().position();
+    EXPECT_NEAR(ringAt.x, buttonAt.x, 0.01f);
+    EXPECT_NEAR(ringAt.y, buttonAt.y, 0.01f);
+    for (const platform::Key key :
+         {platform::Key::Right, platform::Key::Up, platform::Key::Left, platform::Key::Left,
+          platform::Key::Down, platform::Key::Left, platform::Key::Right}) {
+        Press(key);
+        const platform::SceneObject* ringed = keys->focused();
+        EXPECT_TRUE(ringed == &buttons[0]->sceneObject() || ringed == &buttons[1]->sceneObject() ||
+                    ringed == &buttons[2]->sceneObject())
+            << (ringed != nullptr ? ringed->name() : "nothing") << " is not open";
+    }
+    while (keys->focused() != &buttons[1]->sceneObject() && keys->focused() != nullptr) {
+        Press(keys->focused() == &buttons[0]->sceneObject() ? platform::Key::Right : platform::Key::Left);
+    }
+    Press(platform::Key::Return);
+    EXPECT_TRUE(Covered());
+    WaitUncovered();
+    EXPECT_EQ(world().activeScene().name(), "Level2");
+
+    // In the level the ring goes between the spots still to find; Enter reveals the ringed one.
+    const LevelManager* manager = platform::FindObjectOfType<LevelManager>();
+    ASSERT_NE(manager, nullptr);
+    const KeyboardPlay* levelKeys = platform::FindObjectOfType<KeyboardPlay>();
+    ASSERT_NE(levelKeys, nullptr);
+    platform::SceneObject* levelRing = levelKeys->ring.get();
+    ASSERT_NE(levelRing, nullptr);
+    Press(platform::Key::Down);
+    const platform::SceneObject* first = levelKeys->focused();
+    ASSERT_NE(first, nullptr);
+    Press(platform::Key::Return);
+    StepFrames(2);
+    const ObjectGhost* spot = first->GetComponent<ObjectGhost>();
+    ASSERT_NE(spot, nullptr);
+    EXPECT_TRUE(spot->triggered());
+    EXPECT_NE(levelKeys->focused(), first) << "the ring moves on from a revealed spot";
+    EXPECT_NE(levelKeys->focused(), nullptr);
+    MouseDown(0, {5.0f, 5.0f});
+    StepFrames(1);
+    MouseUp(0, {5.0f, 5.0f});
+    StepFrames(1);
+    EXPECT_FALSE(levelRing->activeSelf()) << "a finger's press puts the ring away";
+    EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
 }
 
 // The menu and the map start the lullaby at a random bar; a level plays its own from the start,

@@ -1,0 +1,26 @@
+#include "ui/dialogs/FocusTrap.h"
+
+#include "platform/reflection/ClassRegistry.h"
+#include "platform/ui/EventSystem.h"
+
+namespace Tamboro::Tools {
+namespace {
+
+const auto registration = platform::RegisterClass<FocusTrap, platform::Behaviour>("Tamboro.Tools.FocusTrap")
+                              .Field("firstSelected", &FocusTrap::firstSelected);
+
+} // namespace
+
+void FocusTrap::OnEnable() {
+    _run->scope = platform::NavigationScope::Hold(sceneObject());
+    platform::SceneObject* first = firstSelected.get();
+    if (auto* events = platform::EventSystem::current(); events != nullptr && first != nullptr) {
+        events->SetSelectedGameObject(first);
+    }
+}
+
+void FocusTrap::OnDisable() {
+    _run->scope.Release();
+}
+
+} // namespace Tamboro::Tools

@@ -24,7 +24,7 @@ void RegisterPairProgressTypes() {
 }
 
 void PairProgress::Update() {
-    const LevelManager* manager = platform::FindObjectOfType<LevelManager>();
+    const LevelManager* manager = LevelManager::Registered();
     if (manager == nullptr || !manager->initialised()) {
         return;
     }

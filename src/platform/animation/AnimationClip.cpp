@@ -31,6 +31,7 @@ void RegisterAnimationClipTypes() {
     RegisterClass<AnimationClip, DataAsset>("AnimationClip")
         .Field("length", &AnimationClip::length)
         .Field("loop", &AnimationClip::loop)
+        .Field("ambient", &AnimationClip::ambient)
         .Field("curves", &AnimationClip::curves)
         .Field("spriteCurves", &AnimationClip::spriteCurves)
         .Field("events", &AnimationClip::events);

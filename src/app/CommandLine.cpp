@@ -74,6 +74,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (!platform::DeviceLanguage::Parse(line.lang)) {
                 line.error = "--lang takes a language, such as fr, zh_TW or Japanese";
             }
+        } else if (argument == "--ads-server" && hasValue) {
+            line.adsServer = value();
+            if (line.adsServer.rfind("http://", 0) != 0 && line.adsServer.rfind("https://", 0) != 0) {
+                line.error = "--ads-server takes an http:// or https:// address";
+            }
         } else {
             line.error = "unknown or incomplete option: " + argument;
         }
@@ -107,6 +112,7 @@ std::string CommandLine::Usage() {
            "  --scene NAME      boot this scene of the build list (default: its first)\n"
            "  --trace-frame     print the phases of the first frame as they run\n"
            "  --lang CODE       play in this language instead of the locale's (fr, zh_TW, ...)\n"
+           "  --ads-server URL  show the maker's other apps from this server (scripts/promo-server)\n"
            "  --version         print the version\n"
            "  --help            print this help\n";
 }

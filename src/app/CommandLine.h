@@ -35,6 +35,9 @@ struct CommandLine {
     std::string scene;
     /// A language to play in instead of the locale's ("ar", "zh_TW", "Japanese"); empty for none.
     std::string lang;
+    /// The cross-promotion server's base URL for this run (http or https); empty for the scene
+    /// data's, which is none.
+    std::string adsServer;
     /// Empty when the arguments were understood; otherwise what was wrong.
     std::string error;
 

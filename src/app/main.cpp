@@ -14,6 +14,7 @@
 #include "platform/files/Paths.h"
 #include "platform/log/FileLogSink.h"
 #include "platform/log/Log.h"
+#include "promo/ads/AdsDownloader.h"
 
 #include <csignal>
 #include <cstdio>
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
     if (const std::string missing = gloomfen::MissingContent(Paths::ContentPath()); !missing.empty()) {
         std::cerr << "gloomfen: " << missing << " (see --content)\n";
         return 2;
+    }
+    if (!line.adsServer.empty()) {
+        Tamboro::Ads::AdsDownloader::SetLinkForRun(line.adsServer);
     }
     if (!line.lang.empty()) {
         DeviceLanguage::Force(DeviceLanguage::Parse(line.lang));

@@ -82,12 +82,12 @@ def spot_object(content, ids, spot, origin):
     box = spot.get("box", (width * 0.9, height * 0.9))
     hotspot = spot.get("hotspot", height / 200.0 + 0.45)
     oid, rid, cid, tid, iid, gid, pid, fid = (ids() for _ in range(8))
-    return {
+    made = {
         "id": oid,
         "name": spot["name"],
         "position": position,
         "components": [
-            dict(sprite(spot["sprite"], "Foreground", spot.get("order", 40 + int(py / 12))), id=rid),
+            dict(sprite(spot["sprite"], "Foreground", 0), id=rid),
             {"id": cid, "type": "BoxCollider2D", "fields": {"size": [round(box[0] / 100, 2), round(box[1] / 100, 2)]}},
             {"id": tid, "type": "Tamboro.ZibboGloomfen.OnTouch",
              "fields": {"onPress": [select(iid, "press")]}},
@@ -104,6 +104,108 @@ def spot_object(content, ids, spot, origin):
                 {"movement": "scale", "valueMax": [1.12, 0.9], "time": 0.4, "movementQt": 1}]}},
         ],
     }
+    sort_by_height(ids, made, height / 2, live=False)
+    won_pair_fx(ids, made, hotspot)
+    return made
+
+
+EFFECT_SOUNDS = "data/audio/EffectSounds"
+
+
+def effect_sound(index, pitch=(1.0, 1.0)):
+    """A sound of the pooled audio manager's bank, on its default source."""
+    sound = {"name": {"value": "sound"}, "play": {"item": {"resource": EFFECT_SOUNDS}, "index": index}}
+    if pitch != (1.0, 1.0):
+        sound.update(useRandomPitch=True, slider={"limitMin": -3, "limitMax": 3, "min": pitch[0], "max": pitch[1]})
+    return sound
+
+
+def won_pair_fx(ids, spot, hotspot):
+    """A won pair: a burst of stars from where the spot's ghost shows, and a soft sparkle, through
+    the pooled effects and the pooled audio manager. The stars spread about a unit and fade within
+    a second, so they never linger over a spot still to find."""
+    xid, aid = ids(), ids()
+    components = spot["components"]
+    interaction = next(c for c in components if c["type"] == "Tamboro.ZibboGloomfen.TriggerInteraction")
+    ghost = next(c for c in components if c["type"] == "Tamboro.ZibboGloomfen.ObjectGhost")
+    ghost["fields"]["onWin"] = [select(interaction["id"], "win")]
+    interaction["fields"]["interactions"].append(
+        {"idTriggerType": "win", "events": [{"target": {"ref": xid}, "operation": "Play"},
+                                            {"target": {"ref": aid}, "operation": "Play"}]})
+    components += [
+        {"id": xid, "type": "Tamboro.Tools.FxController", "fields": {"playMode": "Position", "resources": [
+            {"name": {"value": "stars"}, "particles": {"resource": "templates/fx/StarBurst"},
+             "offset": [0, round(hotspot, 2), 0]}]}},
+        {"id": aid, "type": "Tamboro.Tools.AudioController",
+         "fields": {"playMode": "Position", "resources": [effect_sound(0, (0.9, 1.15))]}},
+    ]
+
+
+FIREFLY_SWARMS = ((430, 330), (960, 250), (1490, 360))
+
+
+def fireflies(ids, level):
+    """Fireflies in a few small swarms above the scenery and behind the spots, inside the 4:3 safe
+    area: each swarm is one small batch, so an idle level redraws only around them."""
+    swarms = []
+    for n, at in enumerate(level.get("fireflies", FIREFLY_SWARMS)):
+        swarms.append({"id": ids(), "name": "Fireflies " + str(n + 1), "position": world(*at), "components": [
+            {"id": ids(), "type": "ParticleSystem", "fields": {
+                "sortingLayerName": "Default", "sortingOrder": 50, "duration": 4, "loop": True, "prewarm": True,
+                "startLifetime": [3, 5], "startSpeed": [0.05, 0.25], "startSize": [0.2, 0.32],
+                "startColors": ["#fff3a0", "#e8ff9a"], "drag": 0.1,
+                "colorOverLifetime": {"keys": [{"time": 0, "color": [1, 1, 1, 0]}, {"time": 0.25, "color": [1, 1, 1, 1]},
+                                               {"time": 0.55, "color": [1, 1, 1, 0.35]},
+                                               {"time": 0.8, "color": [1, 1, 1, 1]}, {"time": 1, "color": [1, 1, 1, 0]}]},
+                "rateOverTime": 1.2, "maxParticles": 8, "randomSeed": 11 + n,
+                "shape": {"type": "Box", "box": [1.6, 0.9], "arc": 360},
+                "sprite": {"resource": "sprites/fx/glow.svg"}}}]})
+    return swarms
+
+
+def sort_by_height(ids, obj, feet, live):
+    """What stands on the ground is drawn by where its feet are: lower on the screen is nearer, so
+    a walker passing above a haystack's foot goes behind it, and below it in front. `feet` is how
+    far below the object's centre its feet are, in scene pixels (a hundred sorting steps a unit).
+    Scenery that never moves is sorted once; what walks is sorted as it goes."""
+    for component in obj["components"]:
+        if component["type"] == "SpriteRenderer":
+            component["fields"]["sortingOrder"] = int(round(feet))
+    obj["components"].append({"id": ids(), "type": "Tamboro.Tools.LayerSorting", "fields": {
+        "sortingLayer": {"index": 2, "id": 2}, "direction": "DownToUp", "selfDestructAfterInit": not live}})
+
+
+def tap_answer(ids, size, wobble=(1.08, 0.94)):
+    """What makes scenery answer a tap though it hides nothing: a box to tap, a springy wobble
+    and a soft sound, so no tap of a child goes unanswered."""
+    cid, tid, iid, fid, sid = (ids() for _ in range(5))
+    return [
+        {"id": cid, "type": "BoxCollider2D", "fields": {"size": [round(size[0] / 100, 2), round(size[1] / 100, 2)]}},
+        {"id": tid, "type": "Tamboro.ZibboGloomfen.OnTouch", "fields": {"onPress": [select(iid, "press")]}},
+        {"id": iid, "type": "Tamboro.ZibboGloomfen.TriggerInteraction", "fields": {"interactions": [
+            {"idTriggerType": "press", "events": [{"target": {"ref": fid}, "operation": "StartCase", "argument": 0},
+                                                  {"target": {"ref": sid}, "operation": "PlayAudioBank"}]}]}},
+        {"id": fid, "type": "Tamboro.Tools.TouchCovfefe", "fields": {"effects": [
+            {"movement": "scale", "valueMax": list(wobble), "time": 0.45, "movementQt": 2}]}},
+        {"id": sid, "type": "Tamboro.Tools.RemoteSoundEmmiter", "fields": {"resource": bank(7)}},
+    ]
+
+
+def decor_object(content, ids, spot, origin):
+    """A piece of scenery drawn like a hiding spot that hides nothing (a level with fewer pairs
+    keeps its art): it wobbles and answers softly at a tap."""
+    width, height = svg_size(content, spot["sprite"])
+    px, py = spot["at"]
+    position = world(px, py)
+    position = [round(position[0] - origin[0], 3), round(position[1] - origin[1], 3), 0]
+    # Behind the spots, so a spot in front of it takes the tap first.
+    position[2] = 0.5
+    oid, rid = ids(), ids()
+    decor = {"id": oid, "name": spot["name"], "position": position, "components": [
+        dict(sprite(spot["sprite"], "Foreground", 0), id=rid)]
+        + tap_answer(ids, spot.get("box", (width * 0.9, height * 0.9)))}
+    sort_by_height(ids, decor, height / 2, live=False)
+    return decor
 
 
 def panning_camera(camera_components, objects, pan, ids=(5, 7, 8, 9)):
@@ -158,8 +260,9 @@ def faint_ghost(ids, faint, walker):
                     "blend": [[0, 1], [1, 0]]}}]}
 
 
-def scenery_template(scenery):
-    """Scenery that answers a won group: its picture, and a lit picture that fades in over it."""
+def scenery_template(content, scenery):
+    """Scenery that answers a won group: its picture, and a lit picture that fades in over it;
+    both wobble and answer softly at a tap."""
     components = [{"id": 4, "type": "SpriteRenderer", "fields": {"sprite": {"resource": scenery["unlit"]},
                                                                    "sortingLayerName": "Default",
                                                                    "sortingOrder": scenery.get("order", 4)}}]
@@ -173,10 +276,13 @@ def scenery_template(scenery):
             {"idTriggerType": "light", "triggers": [{"item": {"ref": 5}, "trigger": "enable"}]},
             {"idTriggerType": "hide", "triggers": [{"item": {"ref": 5}, "trigger": "disable"}]},
         ]}}],
-        "children": [
-            {"id": 3, "name": "Unlit", "components": components},
-            {"id": 5, "name": "Lit", "active": False, "components": lit},
-        ]}}
+        "children": [{"id": 8, "name": "Picture", "position": [0, 0, 0.5],
+                      "components": tap_answer(Ids(10), [0.8 * v for v in svg_size(content, scenery["unlit"])],
+                                               wobble=(1.04, 0.97)),
+                      "children": [
+                          {"id": 3, "name": "Unlit", "components": components},
+                          {"id": 5, "name": "Lit", "active": False, "components": lit},
+                      ]}]}}
 
 
 def line_nodes(curves):
@@ -191,6 +297,14 @@ def line_nodes(curves):
         nodes.append({"mode": "Free", "position": world(*end), "tangentLeft": world(*c2),
                       "tangentRight": world(*end)})
     return nodes
+
+
+def check_pairs(level):
+    """The level deals the pairs it says: one spot per ghost, and kinds enough for every pair."""
+    spots = [spot for spot in level["spots"] if not spot.get("decor")]
+    if len(spots) != 2 * level["pairs"] or len(level["ghosts"]) < level["pairs"]:
+        raise SystemExit(f"{level['scene']}: {len(spots)} spots and {len(level['ghosts'])} kinds "
+                         f"for {level['pairs']} pairs")
 
 
 def keyboard_ring(first_id):
@@ -236,7 +350,9 @@ def level_scene(content, level):
                         "children": children})
     for spot in level["spots"]:
         if spot["name"] not in grouped:
-            objects.append(spot_object(content, ids, spot, [0, 0, 0]))
+            make = decor_object if spot.get("decor") else spot_object
+            objects.append(make(content, ids, spot, [0, 0, 0]))
+    check_pairs(level)
 
     walker = level["walker"]
     line_ids, follower_ids, walker_ids = [], [], []
@@ -250,16 +366,19 @@ def level_scene(content, level):
         walker_ids.append(oid)
         follower_ids.append(fid)
         scale = walker.get("scale", [0.7, 0.7])[n] if isinstance(walker.get("scale"), list) else walker.get("scale", 0.7)
-        objects.append({"id": oid, "name": walker["name"] if n == 0 else walker["name"] + " " + name.lower(),
-                        "active": False, "position": world(*curves[0][0]), "scale": [scale, scale, 1],
-                        "components": [
-                            dict(sprite(walker["sprite"], "Foreground", 200), id=rid),
-                            {"id": fid, "type": "Tamboro.Utils.LineFollower", "fields": {
-                                "speed": walker.get("speed", 2.2), "useGlobalLine": False,
-                                "line": {"ref": line_ids[n]}, "rendererToReverse": {"ref": rid}}}]})
+        walking = {"id": oid, "name": walker["name"] if n == 0 else walker["name"] + " " + name.lower(),
+                   "active": False, "position": world(*curves[0][0]), "scale": [scale, scale, 1],
+                   "components": [
+                       dict(sprite(walker["sprite"], "Foreground", 200), id=rid),
+                       {"id": fid, "type": "Tamboro.Utils.LineFollower", "fields": {
+                           "speed": walker.get("speed", 2.2), "useGlobalLine": False,
+                           "line": {"ref": line_ids[n]}, "rendererToReverse": {"ref": rid}}}]}
+        sort_by_height(ids, walking, svg_size(content, walker["sprite"])[1] / 2 * scale, live=True)
+        objects.append(walking)
 
     for wavy in level.get("wavy", []):
         objects.append(wavy_object(ids, wavy))
+    objects.extend(fireflies(ids, level))
     if "faint_ghost" in level:
         objects.append(faint_ghost(ids, level["faint_ghost"], walker_ids[level["faint_ghost"].get("walker", 1)]))
 
@@ -373,8 +492,6 @@ def button_template():
                 container("touch", events=[{"target": {"ref": 6}, "operation": "Play"}]),
                 container("touchLocked", events=[{"target": {"ref": 42}, "operation": "Play"}]),
             ]}},
-            {"id": 6, "type": "ClipPlayer",
-             "fields": {"clip": {"resource": "animations/map/ButtonPress"}, "playAutomatically": False}},
         ],
         "children": [
             part(20, "Last Played", "last_played.svg", 8, active=False),
@@ -393,6 +510,24 @@ def button_template():
                                                                  "sortingLayerName": "Foreground", "sortingOrder": 16}},
                     {"id": 76, "type": "Tamboro.Tools.Translation"}]}]},
         ]}}
+
+
+def bouncing_level_button(template):
+    """A level's button bounces under the finger by a minified clip (the last press wins) and taps
+    through the pooled audio manager."""
+    root = template["root"]
+    root["components"] += [
+        {"id": 6, "type": "Tamboro.Tools.AnimationMinifiedController", "fields": {
+            "onlyLastOneInstance": True, "playMode": "Position", "resources": [
+                {"name": {"value": "press"}, "clip": {"resource": "animations/map/ButtonBounce"},
+                 "target": {"ref": 1}, "timeScale": 1}]}},
+        {"id": 7, "type": "Tamboro.Tools.AudioController", "fields": {"playMode": "Position",
+                                                                      "resources": [effect_sound(1)]}}]
+    controller = next(c for c in root["components"] if c["id"] == 5)
+    for container in controller["fields"]["resources"]:
+        if container["name"]["value"] in (BUTTON_IDS["touch"], BUTTON_IDS["touchLocked"]):
+            container["events"].append({"target": {"ref": 7}, "operation": "Play"})
+    return template
 
 
 def map_width(content):
@@ -519,7 +654,27 @@ def end_scene():
          "fields": {"onPressBack": [{"target": {"ref": 314}, "operation": "OnClickEvent"}]}},
     ]})
     end_cheer(objects, len(kinds))
+    end_confetti(objects)
     return {"type": "Scene", "objects": objects}
+
+
+def end_confetti(objects):
+    """The cheer throws confetti from the top of the 4:3 safe area (behind the dancing ghosts, so
+    none is hidden), and its fanfare is a sound emitter that plays the fanfare with a pop."""
+    the_end = next(o for o in objects if o["id"] == 310)
+    fanfare = next(c for c in the_end["components"] if c["id"] == 312)
+    fanfare.update(type="Tamboro.Tools.SoundEmitter", fields={"playMode": "All", "resource": [
+        dict(bank(5), _name="fanfare"), dict(bank(6), _name="pop")]})
+    cheer = next(o for o in objects if o["id"] == 319)["components"][0]["fields"]["resources"]
+    for container in cheer:
+        for event in container.get("events", []):
+            if event["target"].get("ref") == 312:
+                event["operation"] = "Play"
+        if container["name"]["value"] == "cheer":
+            container["events"].append({"target": {"ref": 331}, "operation": "Play"})
+    objects.append({"id": 330, "name": "Confetti", "position": world(960, 30), "components": [
+        {"id": 331, "type": "Tamboro.Tools.FxController", "fields": {"playMode": "Position", "resources": [
+            {"name": {"value": "confetti"}, "particles": {"resource": "templates/fx/Confetti"}}]}}]})
 
 
 def end_cheer(objects, dancers):
@@ -587,14 +742,23 @@ def write_json(path, value):
     print(path)
 
 
+def bonus_bundle(content, bundle):
+    """The bonus level and its scenery template, into the folder the build packs into its bundle."""
+    level = levels.BONUS
+    for scenery in level["scenery"]:
+        write_json(bundle / (scenery["template"] + ".json"), scenery_template(bundle, scenery))
+    write_json(bundle / "scenes" / (level["scene"] + ".json"), level_scene(content, level))
+
+
 def main():
     content = Path(sys.argv[1]) if len(sys.argv) > 1 else CONTENT
+    bonus_bundle(content, content.parent / "bundles" / "bonus")
     for level in levels.LEVELS:
         for scenery in level["scenery"]:
             if "unlit" in scenery:
-                write_json(content / (scenery["template"] + ".json"), scenery_template(scenery))
+                write_json(content / (scenery["template"] + ".json"), scenery_template(content, scenery))
         write_json(content / "scenes" / (level["scene"] + ".json"), level_scene(content, level))
-    write_json(content / "templates" / "map" / "LevelButton.json", button_template())
+    write_json(content / "templates" / "map" / "LevelButton.json", bouncing_level_button(button_template()))
     write_json(content / "scenes" / (levels.MAP_SCENE + ".json"), map_scene(content))
     write_json(content / "scenes" / "End.json", end_scene())
     write_json(content / "data" / "LevelData.json", {

@@ -1,6 +1,5 @@
 // Rasterises sprites the way the game does (SDL2_image's built-in SVG support) so art can be
-// checked by eye. Not part of the main build:
-//   g++ -std=c++20 -O2 tools/svg_preview.cpp -o build-tools/svg_preview $(pkg-config --cflags --libs SDL2_image)
+// checked by eye, and the installed icon's PNG sizes. Built as gloomfen_svg_preview:
 //
 //   svg_preview one IN.svg OUT.png [W H]      one sprite, at its own size or at W x H
 //   svg_preview sheet OUT.png IN.svg...       sprites side by side on a checker, with a shrunk row

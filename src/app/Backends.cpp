@@ -8,6 +8,9 @@
 namespace gloomfen {
 namespace {
 
+// The desktop entry's name, which the desktop matches with the window.
+constexpr const char* AppId = "org.gloomfen.Gloomfen";
+
 struct RunKind {
     std::unique_ptr<platform::Window> (*openWindow)(int width, int height);
     std::unique_ptr<platform::AudioBackend> (*openAudio)();
@@ -24,7 +27,7 @@ std::unique_ptr<platform::Window> OffscreenSurface(int width, int height) {
 }
 
 std::unique_ptr<platform::Window> RealWindow(int width, int height) {
-    return Open(std::make_unique<platform::sdl::SdlWindow>("Gloomfen", width, height));
+    return Open(std::make_unique<platform::sdl::SdlWindow>("Gloomfen", width, height, AppId));
 }
 
 std::unique_ptr<platform::AudioBackend> Silence() {

@@ -59,6 +59,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             }
             line.screenshotFrame = frame;
         } else if (argument == "--size" && hasValue) {
+            line.sizeGiven = true;
             const std::string& size = value();
             const auto cross = size.find('x');
             if (cross == std::string::npos || !ParseNumber(size.substr(0, cross), line.width) ||
@@ -113,7 +114,7 @@ std::string CommandLine::Usage() {
            "  --trace-frame     print the phases of the first frame as they run\n"
            "  --lang CODE       play in this language instead of the locale's (fr, zh_TW, ...)\n"
            "  --ads-server URL  show the maker's other apps from this server (scripts/promo-server)\n"
-           "  --version         print the version\n"
+           "  --version         print the version, and those of the libraries it runs on\n"
            "  --help            print this help\n";
 }
 

@@ -31,6 +31,8 @@ struct CommandLine {
     /// The window's size in points, or the offscreen surface's in pixels.
     int width = 1280;
     int height = 720;
+    /// True when --size was given; otherwise a window takes the size it had last time.
+    bool sizeGiven = false;
     /// The scene to boot; empty for the first of the build list.
     std::string scene;
     /// A language to play in instead of the locale's ("ar", "zh_TW", "Japanese"); empty for none.

@@ -117,13 +117,25 @@ TEST_F(RatingTest, ARequestIsDueOnTheThirdDayAfterThreeLaunchesAndThreeGames) {
 }
 
 TEST_F(RatingTest, StoredCountsUnpackAndASecondLaunchOnTheSameDayAddsOne) {
-    SetToday(2025, 3, 12);
-    Prefs().SetInt("countState", RateMe_Linker::Pack(1, 3, 5));
-    Prefs().SetInt("lastDayPlayed", 71);
-    RateMeStarter* starter = Launch(2025, 3, 12);
-    EXPECT_EQ(starter->countDays(), 1);
-    EXPECT_EQ(starter->countSession(), 4);
-    EXPECT_EQ(starter->countGame(), 5);
+    struct Case {
+        int stored;
+        int days;
+        int sessions;
+        int games;
+    };
+    // Each count in its two decimal places, one digit or two.
+    for (const Case& c : {Case{10305, 1, 4, 5}, Case{123402, 12, 35, 2}, Case{1209, 0, 13, 9}}) {
+        SCOPED_TRACE(c.stored);
+        RestartEngine();
+        SetToday(2025, 3, 12);
+        Prefs().SetInt("countState", c.stored);
+        Prefs().SetInt("lastDayPlayed", 71);
+        RateMeStarter* starter = Launch(2025, 3, 12);
+        EXPECT_EQ(starter->countDays(), c.days);
+        EXPECT_EQ(starter->countSession(), c.sessions);
+        EXPECT_EQ(starter->countGame(), c.games);
+        EXPECT_EQ(Prefs().GetInt("countState"), RateMe_Linker::Pack(c.days, c.sessions, c.games));
+    }
 }
 
 TEST_F(RatingTest, MissingOrGarbledPreferencesGiveAClearStart) {

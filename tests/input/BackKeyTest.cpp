@@ -110,6 +110,20 @@ TEST_F(BackKeyTest, RegistersLeaveFromTheMiddleAndWhenFreed) {
     EXPECT_TRUE(middle->activeSelf());
 }
 
+TEST_F(BackKeyTest, AButtonResolvesItsRegisterOnlyWhenItIsOnTop) {
+    auto [below, belowRegister] = Panel("Below");
+    auto [above, aboveRegister] = Panel("Above");
+    Exit::Instance()->ClickAutoResolve(belowRegister);
+    EXPECT_TRUE(below->activeSelf()) << "not on top: nothing";
+    EXPECT_TRUE(above->activeSelf());
+    EXPECT_EQ(StackSize(), 2u);
+    Exit::Instance()->ClickAutoResolve(aboveRegister);
+    EXPECT_FALSE(above->activeSelf());
+    EXPECT_TRUE(below->activeSelf());
+    EXPECT_EQ(StackSize(), 1u);
+    EXPECT_EQ(Exit::Instance()->toInterract().Peek().get(), belowRegister);
+}
+
 TEST_F(BackKeyTest, AnEmptyStackQuitsTheGame) {
     Exit::Instance();
     PressBack();

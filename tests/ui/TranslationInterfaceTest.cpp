@@ -6,6 +6,7 @@
 #include "platform/drawing/Texture.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/headless/RecordingRenderBackend.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -172,6 +174,33 @@ TEST_F(TranslationInterfaceTest, APictureSwitchesWithThePlayersChoiceAndKeepsItF
     platform::SceneObject* again = CreateObject("After a restart");
     again->SetActive(false);
     EXPECT_EQ(shown(picture(again)), "hi");
+}
+
+TEST_F(TranslationInterfaceTest, ThePlayersStoredLanguageWinsOverTheDevicesUnlessOneIsForced) {
+    // Whatever the device speaks here, the player chose another language of the table.
+    DeviceLanguage::Force(std::nullopt);
+    const Lang device = DeviceLanguage::Get();
+    const Lang chosen = device == Lang::French ? Lang::Spanish : Lang::French;
+    const Lang forced = device == Lang::German ? Lang::Italian : Lang::German;
+    struct Case {
+        std::string stored;
+        std::optional<Lang> forced;
+        Lang active;
+    };
+    const std::vector<Case> cases = {
+        {std::string(DeviceLanguage::Tag(chosen)), std::nullopt, chosen},
+        {"", std::nullopt, device},
+        {"no such language", std::nullopt, device},
+        {std::string(DeviceLanguage::Tag(chosen)), forced, forced},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored \"" << c.stored << "\"");
+        DeviceLanguage::Force(c.forced);
+        platform::Preferences::Current().SetString(LanguageChoice::PreferenceKey, c.stored);
+        TranslationAsset table;
+        table.langs = {device, chosen, forced};
+        EXPECT_EQ(table.GetActiveLang(), c.active);
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "game/camera/CameraManned.h"
 
-#include "game/camera/CameraAngles.h"
+#include "geometry/CameraAngles.h"
 #include "input/TouchEventManager.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -33,7 +33,7 @@ void CameraManned::Start() {
 }
 
 void CameraManned::StartFromCurrentPose() {
-    const glm::vec2 pitchYaw = CameraAngles::PitchYaw(transform().rotation());
+    const glm::vec2 pitchYaw = Tools::CameraAngles::PitchYaw(transform().rotation());
     rotationValues = {pitchYaw.y, pitchYaw.x};
     lastInput = Tools::TouchEventManager::GetInputPosition(0);
 }
@@ -119,10 +119,10 @@ void CameraManned::LateUpdate() {
     const platform::Transform* target = selected->target.get();
     Delimitor* delimitor = selected->delimitor.get();
     if (useRotation && target != nullptr) {
-        glm::quat q = CameraAngles::FromPitchYaw(rotationValues.y, rotationValues.x);
+        glm::quat q = Tools::CameraAngles::FromPitchYaw(rotationValues.y, rotationValues.x);
         if (delimitor != nullptr) {
             q = delimitor->Limit(q);
-            const glm::vec2 pitchYaw = CameraAngles::PitchYaw(q);
+            const glm::vec2 pitchYaw = Tools::CameraAngles::PitchYaw(q);
             rotationValues = {pitchYaw.y, pitchYaw.x};
         }
         goal = target->position() + q * glm::vec3(0.0f, 0.0f, -distance);

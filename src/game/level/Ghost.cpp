@@ -24,6 +24,7 @@ void Ghost::OnTouch() {
 
 void Ghost::OnWin() {
     _ready = false;
+    _winning = true;
     FireAll(onWin);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/scene/World.h"
 #include "platform/time/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tamboro::ZibboGloomfen {
@@ -32,7 +33,13 @@ void PairProgress::Update() {
     if (pairs != slots()) {
         Layout(pairs);
     }
-    const int won = manager->WinGhost() / 2;
+    // A moon fills as the pair's ghosts start their win, not once it has played out.
+    int winning = 0;
+    for (const auto& spot : manager->objectGhosts()) {
+        const Ghost* ghost = spot ? spot->GetGhost() : nullptr;
+        winning += ghost != nullptr && ghost->Winning() ? 1 : 0;
+    }
+    const int won = std::max(manager->WinGhost(), winning) / 2;
     if (won != _state->filled) {
         Fill(won);
     }

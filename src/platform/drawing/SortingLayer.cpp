@@ -36,4 +36,12 @@ int SortingLayer::GetLayerValueFromName(std::string_view name) {
     return static_cast<int>(found - names.begin());
 }
 
+const std::string& SortingLayer::IDToName(int id) {
+    const auto& names = layerList();
+    if (id >= 0 && static_cast<std::size_t>(id) < names.size()) {
+        return names[static_cast<std::size_t>(id)];
+    }
+    return names[static_cast<std::size_t>(GetLayerValueFromName("Default"))];
+}
+
 } // namespace platform

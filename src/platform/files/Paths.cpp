@@ -20,6 +20,21 @@ std::filesystem::path& ContentOverride() {
     return path;
 }
 
+// An installed program finds its content from where it is, so a moved prefix still works; one
+// run from the build tree has none beside it and reads the source tree's.
+std::filesystem::path InstalledContent() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return {};
+    }
+    const std::filesystem::path content =
+        (program.parent_path() / GLOOMFEN_CONTENT_FROM_PROGRAM).lexically_normal();
+    return std::filesystem::is_regular_file(content / "scenes" / "build.json", error)
+               ? content
+               : std::filesystem::path();
+}
+
 } // namespace
 
 std::filesystem::path Paths::PersistentDataPath() {
@@ -43,7 +58,8 @@ std::filesystem::path Paths::ContentPath() {
     if (!ContentOverride().empty()) {
         return ContentOverride();
     }
-    return GLOOMFEN_DEFAULT_CONTENT_DIR;
+    static const std::filesystem::path installed = InstalledContent();
+    return installed.empty() ? std::filesystem::path(GLOOMFEN_DEFAULT_CONTENT_DIR) : installed;
 }
 
 void Paths::SetContentPath(std::filesystem::path path) {

@@ -12,7 +12,8 @@ public:
     static std::filesystem::path PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
 
-    /// The built-in resources: the source tree's content/ unless set (the --content option).
+    /// The built-in resources, unless set (the --content option): an installed program's own
+    /// (share/gloomfen beside its bin/), else the source tree's content/.
     static std::filesystem::path ContentPath();
     static void SetContentPath(std::filesystem::path path);
 

@@ -30,6 +30,10 @@ public:
     virtual glm::ivec2 drawableSize() const = 0;
     virtual bool fullscreen() const { return false; }
     virtual void SetFullscreen(bool) {}
+    /// The size in points the window takes when not full screen; zero for surfaces that have none.
+    virtual glm::ivec2 windowedSize() const { return {0, 0}; }
+    /// The picture the desktop shows for the window (its title bar, task list, switcher).
+    virtual void SetIcon(const Picture&) {}
     /// Keeps a copy of the next frame drawn, read back before it is shown.
     virtual void CaptureNextFrame() = 0;
     /// The captured frame once drawn; null until then.

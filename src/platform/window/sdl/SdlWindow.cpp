@@ -3,9 +3,11 @@
 #include "platform/drawing/Redraw.h"
 #include "platform/drawing/Screen.h"
 #include "platform/log/Log.h"
+#include "platform/window/sdl/WindowManager.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -56,7 +58,12 @@ SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
 
 } // namespace
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height) {
+SdlWindow::SdlWindow(const std::string& title, int width, int height, const std::string& appId) {
+    if (!appId.empty()) {
+        // Read by SDL's video drivers when they start; a person's own setting is kept.
+        setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Cannot start the video: ") + SDL_GetError());
         return;
@@ -150,6 +157,9 @@ void SdlWindow::UpdateSizes() {
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(_window, &width, &height);
+    if (!fullscreen()) {
+        _windowedSize = {width, height};
+    }
     _translator.SetSizes({width, height}, drawableSize());
     // The density of drawn pixels (a high-density window draws more pixels than its size says),
     // where the display tells it; touch thresholds scale with it.
@@ -163,15 +173,68 @@ void SdlWindow::UpdateSizes() {
 }
 
 bool SdlWindow::fullscreen() const {
-    return _window != nullptr && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return _window != nullptr &&
+           (_coveredFrom.has_value() || (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0 ||
+            ManagerShowsFullscreen(_window));
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
-    if (_window != nullptr &&
-        SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::Error(std::string("Cannot change to or from fullscreen: ") + SDL_GetError());
+    if (_window == nullptr || fullscreen == this->fullscreen()) {
+        return;
+    }
+    if (_coveredFrom.has_value() || !HasWindowManager(_window)) {
+        CoverDisplay(fullscreen);
+    } else {
+        // Full screen at the window manager's hand is not SDL's: SDL learns of it first, so that
+        // leaving it is asked of the manager too.
+        const bool managerOnly = !fullscreen && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) == 0;
+        if ((managerOnly && SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) ||
+            SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            Log::Error(std::string("Cannot change to or from fullscreen: ") + SDL_GetError());
+        }
     }
     UpdateSizes();
+    // The whole picture is laid out again for the new size, not the last frame stretched.
+    Redraw::Request();
+}
+
+void SdlWindow::CoverDisplay(bool cover) {
+    if (cover) {
+        SDL_Rect display{};
+        SDL_Rect from{};
+        SDL_GetWindowPosition(_window, &from.x, &from.y);
+        SDL_GetWindowSize(_window, &from.w, &from.h);
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(_window), 0), &display) != 0) {
+            Log::Error(std::string("Cannot find the display to fill: ") + SDL_GetError());
+            return;
+        }
+        _coveredFrom = from;
+        SDL_SetWindowBordered(_window, SDL_FALSE);
+        SDL_SetWindowPosition(_window, display.x, display.y);
+        SDL_SetWindowSize(_window, display.w, display.h);
+        return;
+    }
+    const SDL_Rect from = *_coveredFrom;
+    _coveredFrom.reset();
+    SDL_SetWindowBordered(_window, SDL_TRUE);
+    SDL_SetWindowSize(_window, from.w, from.h);
+    SDL_SetWindowPosition(_window, from.x, from.y);
+}
+
+void SdlWindow::SetIcon(const Picture& icon) {
+    if (_window == nullptr) {
+        return;
+    }
+    // SDL copies the pixels; the surface only borrows these for the call.
+    std::vector<std::uint8_t> pixels = icon.pixels();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width(), icon.height(), 32,
+                                                              icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Error(std::string("Cannot make the window's icon: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void SdlWindow::CaptureNextFrame() {

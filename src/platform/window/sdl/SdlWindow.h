@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ namespace platform::sdl {
 /// The game's window: resizable, high-density aware, shown with vsync; F11 toggles fullscreen.
 class SdlWindow final : public Window {
 public:
-    SdlWindow(const std::string& title, int width, int height);
+    /// `appId` names the window to the desktop (its X11 class and Wayland application id), so the
+    /// desktop entry of the same name finds it; empty keeps SDL's choice.
+    SdlWindow(const std::string& title, int width, int height, const std::string& appId = {});
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -30,11 +33,15 @@ public:
     glm::ivec2 drawableSize() const override;
     bool fullscreen() const override;
     void SetFullscreen(bool fullscreen) override;
+    glm::ivec2 windowedSize() const override { return _windowedSize; }
+    void SetIcon(const Picture& icon) override;
     void CaptureNextFrame() override;
     std::shared_ptr<Picture> TakeCapture() override { return _backend->TakeCapture(); }
 
 private:
     void UpdateSizes();
+    /// Full screen as a borderless window over the display, for a desktop with no window manager.
+    void CoverDisplay(bool cover);
     void OpenController(int deviceIndex);
     void CloseController(SDL_JoystickID instance);
 
@@ -45,6 +52,10 @@ private:
     std::vector<SDL_GameController*> _controllers;
     bool _controllersStarted = false;
     bool _vsync = false;
+    /// The size in points the window has when not full screen, kept for the next start.
+    glm::ivec2 _windowedSize{0, 0};
+    /// Where the window was before it covered the display itself; set while it does.
+    std::optional<SDL_Rect> _coveredFrom;
     /// The gamepads the window opened lend their rumble to Vibration.
     std::unique_ptr<SdlRumble> _rumble;
 };

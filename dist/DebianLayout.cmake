@@ -1,0 +1,16 @@
+# Run by CPack on the staged tree before the Debian package is made: Debian keeps games' programs
+# in /usr/games. The content stays found, as share/ is beside games/ as it is beside bin/.
+file(GLOB staged LIST_DIRECTORIES true "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/usr")
+if(NOT staged)
+    set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr")
+endif()
+foreach(usr ${staged})
+    if(EXISTS "${usr}/bin/gloomfen")
+        file(MAKE_DIRECTORY "${usr}/games")
+        file(RENAME "${usr}/bin/gloomfen" "${usr}/games/gloomfen")
+        file(GLOB left "${usr}/bin/*")
+        if(NOT left)
+            file(REMOVE_RECURSE "${usr}/bin")
+        endif()
+    endif()
+endforeach()

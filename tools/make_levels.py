@@ -222,6 +222,15 @@ def panning_camera(camera_components, objects, pan, ids=(5, 7, 8, 9)):
             "delimitor": {"ref": bounds}, "view": {"ref": 2}, "width": pan["width"], "height": 10.8}}]})
 
 
+def celebration_buzz(objects):
+    """A level won buzzes the device once, with the fanfare."""
+    story = next(o for o in objects if o["id"] == 59)
+    story["components"].append({"id": 69, "type": "Tamboro.Tools.Vibrate", "fields": {"timeVibration": 0.4}})
+    interactions = story["components"][0]["fields"]["interactions"]
+    celebrate = next(i for i in interactions if i["idTriggerType"] == "celebrate")
+    celebrate["events"].append({"target": {"ref": 69}, "operation": "Vibration"})
+
+
 def level_opening(objects):
     """As the cover opens on a level, its row of moons bounces: here is how far along you are."""
     pairs = next(o for o in objects if o["id"] == 74)
@@ -437,6 +446,7 @@ def level_scene(content, level):
         {"id": 82, "type": "Tamboro.Tools.Translation",
          "fields": {"category": 2, "catName": "Level", "entry": 0, "entName": "WellDone"}}]})
     level_opening(objects)
+    celebration_buzz(objects)
     objects.extend(level.get("extra_objects", []))
     objects.append(keyboard_ring(900))
     if "pan" in level:

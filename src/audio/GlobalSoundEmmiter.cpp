@@ -16,17 +16,6 @@ void GlobalSoundEmmiter::Init() {
     defaultSource = _sources.Init(*this, RESOURCE_PATH, RESOURCE_PATH_FOLDER, false);
 }
 
-platform::AudioSource* GlobalSoundEmmiter::TakeForBank(const DataEnum_ClipBank& play,
-                                                       const DataEnum_SourceBank& with) {
-    if (with.Item() != nullptr) {
-        return _sources.TakeFrom(with);
-    }
-    if (play.Item() != nullptr && play.Item()->defaultPrefab.Item() != nullptr) {
-        return _sources.TakeFrom(play.Item()->defaultPrefab);
-    }
-    return _sources.TakeDefault();
-}
-
 void GlobalSoundEmmiter::ReleaseSound(const std::string& id,
                                       const platform::Ref<platform::AudioSource>& source) {
     _sources.ReleaseSound(id, source);
@@ -69,7 +58,7 @@ platform::AudioSource* GlobalSoundEmmiter::PlaySound(const DataEnum_ClipBank& pl
     if (emitter == nullptr || bank == nullptr) {
         return nullptr;
     }
-    platform::AudioSource* source = emitter->TakeForBank(play, with);
+    platform::AudioSource* source = emitter->_sources.TakeForBank(play, with);
     return emitter->_sources.StartSound(source, bank->ClipAt(play.Index()), position, pitch,
                                         std::move(releaseCondition), loop, std::move(stopCallback), parent);
 }
@@ -99,7 +88,7 @@ std::shared_ptr<SoundContainer> GlobalSoundEmmiter::PlaySound(const DataEnum_Cli
     if (emitter == nullptr || bank == nullptr) {
         return nullptr;
     }
-    platform::AudioSource* source = emitter->TakeForBank(play, with);
+    platform::AudioSource* source = emitter->_sources.TakeForBank(play, with);
     if (source == nullptr) {
         return nullptr;
     }

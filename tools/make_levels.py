@@ -99,7 +99,7 @@ def spot_object(content, ids, spot, origin):
             {"id": gid, "type": "Tamboro.ZibboGloomfen.ObjectGhost",
              "fields": {"hotspot": [0, round(hotspot, 2), 0]}},
             {"id": pid, "type": "ClipPlayer",
-             "fields": {"clip": {"resource": "animations/spot/SpotWiggle"}, "playAutomatically": False}},
+             "fields": {"clip": {"resource": "animations/spot/SpotHint"}, "playAutomatically": False}},
             {"id": fid, "type": "Tamboro.Tools.TouchCovfefe", "fields": {"effects": [
                 {"movement": "scale", "valueMax": [1.12, 0.9], "time": 0.4, "movementQt": 1}]}},
         ],
@@ -316,6 +316,15 @@ def check_pairs(level):
                          f"for {level['pairs']} pairs")
 
 
+def tap_demo(first_id):
+    """A friendly hand that shows, until the level is first won, a tap on one spot and another."""
+    hand = first_id + 2
+    return {"id": first_id, "name": "Tap Demo", "components": [
+        {"id": first_id + 1, "type": "Tamboro.ZibboGloomfen.TapDemo", "fields": {"hand": {"ref": hand}}}],
+        "children": [{"id": hand, "name": "Hand", "active": False, "components": [
+            dict(sprite("sprites/common/hand.svg", "UI", 60), id=hand + 1)]}]}
+
+
 def keyboard_ring(first_id):
     """What the arrows and the pad move between the scene's tap targets: a ring, pulsing gently,
     that the keyboard player lays over the target."""
@@ -449,6 +458,7 @@ def level_scene(content, level):
     celebration_buzz(objects)
     objects.extend(level.get("extra_objects", []))
     objects.append(keyboard_ring(900))
+    objects.append(tap_demo(910))
     if "pan" in level:
         # What tells the child how far along it is stays on the screen while the scenery pans.
         hud = [o for o in objects if o["id"] in (74, done)]

@@ -18,6 +18,7 @@
 #include "platform/log/FileLogSink.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Preferences.h"
+#include "platform/window/sdl/RendererChoice.h"
 #include "promo/ads/AdsDownloader.h"
 
 #include <csignal>
@@ -74,6 +75,10 @@ int main(int argc, char** argv) {
     if (!line.error.empty()) {
         std::cerr << "gloomfen: " << line.error << "\n" << gloomfen::CommandLine::Usage();
         return 2;
+    }
+    if (line.probeRenderer) {
+        platform::sdl::RendererChoice::Probe();
+        return 0;
     }
     if (!line.dataDir.empty()) {
         Paths::SetPersistentDataPath(line.dataDir);

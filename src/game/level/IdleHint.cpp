@@ -4,7 +4,6 @@
 #include "game/level/LevelManager.h"
 #include "platform/input/Input.h"
 #include "platform/reflection/ClassRegistry.h"
-#include "platform/scene/World.h"
 #include "platform/time/Clock.h"
 #include "ui/transition/Transition.h"
 
@@ -40,7 +39,7 @@ bool AnyPress() {
 } // namespace
 
 void IdleHint::Update() {
-    const LevelManager* manager = platform::FindObjectOfType<LevelManager>();
+    const LevelManager* manager = LevelManager::Registered();
     // The wait starts once the level is there to be seen: not while the transition covers it.
     const auto* transition = dynamic_cast<Tools::Transition*>(
         Tools::ManagedEnvironment::Instance().Get(typeid(Tools::Transition)));
@@ -58,7 +57,7 @@ void IdleHint::Update() {
 }
 
 void IdleHint::Hint() {
-    const LevelManager* manager = platform::FindObjectOfType<LevelManager>();
+    const LevelManager* manager = LevelManager::Registered();
     if (manager == nullptr) {
         return;
     }

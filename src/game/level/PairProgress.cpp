@@ -25,7 +25,7 @@ const auto registration =
 } // namespace
 
 void PairProgress::Update() {
-    const LevelManager* manager = platform::FindObjectOfType<LevelManager>();
+    const LevelManager* manager = LevelManager::Registered();
     if (manager == nullptr || !manager->initialised()) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
 #include "platform/time/Clock.h"
+#include "platform/time/Motion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,6 +169,7 @@ void LineFollower::Update() {
         RunEndOfLine();
         return;
     }
+    platform::Motion::NoteOneShot();
     const float x0 = transform().position().x;
     Move(speed * platform::Time::deltaTime() * direction);
     const float x1 = transform().position().x;

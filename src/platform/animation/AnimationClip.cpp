@@ -30,6 +30,7 @@ const auto spriteCurveRegistration = RegisterRecord<SpriteCurveBinding>("SpriteC
 const auto registration = RegisterClass<AnimationClip, DataAsset>("AnimationClip")
                               .Field("length", &AnimationClip::length)
                               .Field("loop", &AnimationClip::loop)
+                              .Field("ambient", &AnimationClip::ambient)
                               .Field("curves", &AnimationClip::curves)
                               .Field("spriteCurves", &AnimationClip::spriteCurves)
                               .Field("events", &AnimationClip::events);

@@ -2,6 +2,7 @@
 
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Clock.h"
+#include "platform/time/Motion.h"
 
 namespace platform {
 namespace {
@@ -58,6 +59,9 @@ void ClipPlayer::Step(float deltaTime) {
     if (!current->loop && (_run->time >= current->length || _run->time <= 0.0) && speed != 0.0f &&
         deltaTime != 0.0f) {
         _run->playing = false;
+    }
+    if (!current->loop && !current->ambient && deltaTime != 0.0f && speed != 0.0f) {
+        Motion::NoteOneShot();
     }
     FireClipEvents(*current, reached, sceneObject());
 }

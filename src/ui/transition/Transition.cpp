@@ -8,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/time/Clock.h"
+#include "platform/time/Motion.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -39,6 +40,12 @@ void Transition::OnClose() {
 
 void Transition::OnDisable() {
     _run->keys.Release();
+}
+
+void Transition::Update() {
+    if (_run->loading) {
+        platform::Motion::NoteOneShot();
+    }
 }
 
 void Transition::Raise(TransitionState state) {

@@ -4,6 +4,7 @@
 #include "platform/network/FileTransfer.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/TypeRegistrations.h"
 #include "platform/time/Clock.h"
 
 #include <cstring>
@@ -178,8 +179,8 @@ void VideoPlayer::OnDisable() {
     Stop();
 }
 
-namespace {
-const auto registration = RegisterClass<VideoPlayer, Behaviour>("VideoPlayer")
+void RegisterVideoPlayerTypes() {
+    RegisterClass<VideoPlayer, Behaviour>("VideoPlayer")
                               .Field("url", &VideoPlayer::url)
                               .Field("playOnAwake", &VideoPlayer::playOnAwake)
                               .Field("isLooping", &VideoPlayer::isLooping)
@@ -188,6 +189,6 @@ const auto registration = RegisterClass<VideoPlayer, Behaviour>("VideoPlayer")
                               .Operation("Play", &VideoPlayer::Play)
                               .Operation("Pause", &VideoPlayer::Pause)
                               .Operation("Stop", &VideoPlayer::Stop);
-} // namespace
+}
 
 } // namespace platform

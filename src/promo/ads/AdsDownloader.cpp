@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/network/WebRequest.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "promo/TypeRegistrations.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Image.h"
@@ -417,14 +418,13 @@ platform::Routine AdsDownloader::DelayedHide() {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterAdsDownloaderTypes() {
     platform::RegisterClass<AdsDownloader, Tools::PopUpBase>("Tamboro.Ads.AdsDownloader")
         .Field("_link", &AdsDownloader::_link)
         .Field("videoScreen", &AdsDownloader::videoScreen)
         .Field("videoAdLink", &AdsDownloader::videoAdLink)
         .Field("adsVideoPlayer", &AdsDownloader::adsVideoPlayer)
         .Field("app_Icons", &AdsDownloader::app_Icons);
-} // namespace
+}
 
 } // namespace Tamboro::Ads

@@ -3,6 +3,7 @@
 #include "gate/ParentalCheckManager.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "promo/TypeRegistrations.h"
 #include "platform/ui/Button.h"
 
 namespace Tamboro::Ads {
@@ -40,12 +41,12 @@ void AdsLink::OnControlPass(bool pass) {
     }
 }
 
-namespace {
-const auto registration = platform::RegisterClass<AdsLink, platform::Behaviour>("Tamboro.Ads.AdsLink")
+void RegisterAdsLinkTypes() {
+    platform::RegisterClass<AdsLink, platform::Behaviour>("Tamboro.Ads.AdsLink")
                               .Field("urlGoogle", &AdsLink::urlGoogle)
                               .Field("urlIOS", &AdsLink::urlIOS)
                               .Field("urlAmazon", &AdsLink::urlAmazon)
                               .Operation("OnTouch", &AdsLink::OnTouch);
-} // namespace
+}
 
 } // namespace Tamboro::Ads

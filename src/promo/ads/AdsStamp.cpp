@@ -4,6 +4,7 @@
 #include "gate/ParentalCheckManager.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "promo/TypeRegistrations.h"
 #include "promo/ads/AdsDownloader.h"
 
 namespace Tamboro::Ads {
@@ -67,10 +68,10 @@ void AdsStamp::OnControlPass(bool pass) {
     }
 }
 
-namespace {
-const auto registration = platform::RegisterClass<AdsStamp, platform::Behaviour>("Tamboro.Ads.AdsStamp")
+void RegisterAdsStampTypes() {
+    platform::RegisterClass<AdsStamp, platform::Behaviour>("Tamboro.Ads.AdsStamp")
                               .Operation("LoadAdsPanel", &AdsStamp::LoadAdsPanel)
                               .Operation("DisplayAdsPanel", &AdsStamp::DisplayAdsPanel);
-} // namespace
+}
 
 } // namespace Tamboro::Ads

@@ -2,6 +2,7 @@
 
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "promo/TypeRegistrations.h"
 
 namespace Tamboro::Ads {
 
@@ -21,13 +22,12 @@ void PlayPauseButton::OnPause() {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterPlayPauseButtonTypes() {
     platform::RegisterClass<PlayPauseButton, platform::Behaviour>("Tamboro.Ads.PlayPauseButton")
         .Field("playButton", &PlayPauseButton::playButton)
         .Field("pauseButton", &PlayPauseButton::pauseButton)
         .Operation("OnPlay", &PlayPauseButton::OnPlay)
         .Operation("OnPause", &PlayPauseButton::OnPause);
-} // namespace
+}
 
 } // namespace Tamboro::Ads

@@ -2,6 +2,7 @@
 
 #include "core/GameActions.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "promo/TypeRegistrations.h"
 #include "platform/ui/Button.h"
 
 namespace Tamboro::Ads {
@@ -30,10 +31,10 @@ void StampAds::OnTouch() {
     }
 }
 
-namespace {
-const auto registration = platform::RegisterClass<StampAds, platform::Behaviour>("Tamboro.Ads.StampAds")
+void RegisterStampAdsTypes() {
+    platform::RegisterClass<StampAds, platform::Behaviour>("Tamboro.Ads.StampAds")
                               .Field("mainFrame", &StampAds::mainFrame)
                               .Operation("OnTouch", &StampAds::OnTouch);
-} // namespace
+}
 
 } // namespace Tamboro::Ads

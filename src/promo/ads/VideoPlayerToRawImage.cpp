@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "promo/TypeRegistrations.h"
 #include "promo/ads/PlayPauseButton.h"
 
 #include <algorithm>
@@ -160,14 +161,13 @@ void VideoPlayerToRawImage::OnDisable() {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterVideoPlayerToRawImageTypes() {
     platform::RegisterClass<VideoPlayerToRawImage, platform::Behaviour>("Tamboro.Ads.VideoPlayerToRawImage")
         .Field("shutOtherInstancesOnPlay", &VideoPlayerToRawImage::shutOtherInstancesOnPlay)
         .Operation("ShowAndPlay", &VideoPlayerToRawImage::ShowAndPlay)
         .Operation("Prepare", &VideoPlayerToRawImage::Prepare)
         .Operation("Play", &VideoPlayerToRawImage::Play)
         .Operation("Hide", &VideoPlayerToRawImage::Hide);
-} // namespace
+}
 
 } // namespace Tamboro::Ads

@@ -1,10 +1,10 @@
 #include "platform/video/VideoPlayer.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/network/FileTransfer.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
-#include "platform/TypeRegistrations.h"
 #include "platform/time/Clock.h"
 
 #include <cstring>
@@ -181,14 +181,14 @@ void VideoPlayer::OnDisable() {
 
 void RegisterVideoPlayerTypes() {
     RegisterClass<VideoPlayer, Behaviour>("VideoPlayer")
-                              .Field("url", &VideoPlayer::url)
-                              .Field("playOnAwake", &VideoPlayer::playOnAwake)
-                              .Field("isLooping", &VideoPlayer::isLooping)
-                              .Field("audioSource", &VideoPlayer::audioSource)
-                              .Operation("Prepare", &VideoPlayer::Prepare)
-                              .Operation("Play", &VideoPlayer::Play)
-                              .Operation("Pause", &VideoPlayer::Pause)
-                              .Operation("Stop", &VideoPlayer::Stop);
+        .Field("url", &VideoPlayer::url)
+        .Field("playOnAwake", &VideoPlayer::playOnAwake)
+        .Field("isLooping", &VideoPlayer::isLooping)
+        .Field("audioSource", &VideoPlayer::audioSource)
+        .Operation("Prepare", &VideoPlayer::Prepare)
+        .Operation("Play", &VideoPlayer::Play)
+        .Operation("Pause", &VideoPlayer::Pause)
+        .Operation("Stop", &VideoPlayer::Stop);
 }
 
 } // namespace platform

@@ -8,11 +8,11 @@
 #include "platform/log/Log.h"
 #include "platform/network/WebRequest.h"
 #include "platform/reflection/ClassRegistry.h"
-#include "promo/TypeRegistrations.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/video/VideoStream.h"
+#include "promo/TypeRegistrations.h"
 #include "promo/ads/VideoPlayerToRawImage.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "gate/ParentalCheckManager.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/reflection/ClassRegistry.h"
-#include "promo/TypeRegistrations.h"
 #include "platform/ui/Button.h"
+#include "promo/TypeRegistrations.h"
 
 namespace Tamboro::Ads {
 
@@ -43,10 +43,10 @@ void AdsLink::OnControlPass(bool pass) {
 
 void RegisterAdsLinkTypes() {
     platform::RegisterClass<AdsLink, platform::Behaviour>("Tamboro.Ads.AdsLink")
-                              .Field("urlGoogle", &AdsLink::urlGoogle)
-                              .Field("urlIOS", &AdsLink::urlIOS)
-                              .Field("urlAmazon", &AdsLink::urlAmazon)
-                              .Operation("OnTouch", &AdsLink::OnTouch);
+        .Field("urlGoogle", &AdsLink::urlGoogle)
+        .Field("urlIOS", &AdsLink::urlIOS)
+        .Field("urlAmazon", &AdsLink::urlAmazon)
+        .Operation("OnTouch", &AdsLink::OnTouch);
 }
 
 } // namespace Tamboro::Ads

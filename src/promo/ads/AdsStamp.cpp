@@ -70,8 +70,8 @@ void AdsStamp::OnControlPass(bool pass) {
 
 void RegisterAdsStampTypes() {
     platform::RegisterClass<AdsStamp, platform::Behaviour>("Tamboro.Ads.AdsStamp")
-                              .Operation("LoadAdsPanel", &AdsStamp::LoadAdsPanel)
-                              .Operation("DisplayAdsPanel", &AdsStamp::DisplayAdsPanel);
+        .Operation("LoadAdsPanel", &AdsStamp::LoadAdsPanel)
+        .Operation("DisplayAdsPanel", &AdsStamp::DisplayAdsPanel);
 }
 
 } // namespace Tamboro::Ads

@@ -2,8 +2,8 @@
 
 #include "core/GameActions.h"
 #include "platform/reflection/ClassRegistry.h"
-#include "promo/TypeRegistrations.h"
 #include "platform/ui/Button.h"
+#include "promo/TypeRegistrations.h"
 
 namespace Tamboro::Ads {
 
@@ -33,8 +33,8 @@ void StampAds::OnTouch() {
 
 void RegisterStampAdsTypes() {
     platform::RegisterClass<StampAds, platform::Behaviour>("Tamboro.Ads.StampAds")
-                              .Field("mainFrame", &StampAds::mainFrame)
-                              .Operation("OnTouch", &StampAds::OnTouch);
+        .Field("mainFrame", &StampAds::mainFrame)
+        .Operation("OnTouch", &StampAds::OnTouch);
 }
 
 } // namespace Tamboro::Ads

@@ -1,8 +1,10 @@
 """The levels as tools/make_levels.py lays them out: scene pixels of the 1920x1080 frame.
 
 A level: its scene name, the sky colour behind everything, its layers back to front (name, picture,
-centre, sorting layer, order), its hiding spots (name, picture, centre; optional box and hotspot),
-its scenery groups (a template that lights up, where it stands, and the spots under it)
+centre, sorting layer, order), its hiding spots (name, picture, centre; optional box and hotspot;
+`decor` for scenery drawn like a spot that hides nothing), the pairs it deals (growing from the
+first level to the last), its scenery groups (a template that lights up, where it stands, and the
+spots under it)
 and its walker with two paths of cubic Béziers.
 """
 
@@ -20,6 +22,7 @@ COTTAGE = dict(
     scene="Level1",
     icon="sprites/level1/house.svg",
     map_at=(360, 880),
+    pairs=3,
     ghosts=["snow", "lemon", "tangerine", "rose", "lilac", "sky", "mint", "coral"],
     sky="#161a48",
     layers=[
@@ -37,8 +40,8 @@ COTTAGE = dict(
         spot("Well", "well", (1060, 720), hotspot=1.85),
         spot("Window", "window", (1500, 522)),
         spot("Barrel", "barrel", (1590, 700)),
-        spot("Stump", "stump", (1200, 975)),
-        spot("Haystack", "haystack", (1530, 930)),
+        spot("Stump", "stump", (1200, 975), decor=True),
+        spot("Haystack", "haystack", (1530, 930), decor=True),
     ],
     scenery=[dict(name="Lanterns", template="templates/interactions/Lanterns", at=(620, 560),
                   spots=["Bush", "Tombstone", "Pumpkin"])],
@@ -60,6 +63,7 @@ GRAVEYARD = dict(
     scene="Level2",
     icon="sprites/level2/chapel.svg",
     map_at=(620, 700),
+    pairs=3,
     ghosts=["snow", "lilac", "ocean", "mint", "berry", "cocoa"],
     sky="#161a48",
     layers=[
@@ -74,10 +78,10 @@ GRAVEYARD = dict(
         spot("Crypt", "crypt", (700, 620)),
         spot("Bell", "bell", (1010, 600)),
         spot("Gravestone", "gravestone", (520, 900)),
-        spot("Wheelbarrow", "wheelbarrow", (890, 985)),
+        spot("Wheelbarrow", "wheelbarrow", (890, 985), decor=True),
         spot("Candle Lantern", "candle_lantern", (1150, 830)),
         spot("Urn", "urn", (1580, 830)),
-        spot("Bench", "bench", (1400, 985)),
+        spot("Bench", "bench", (1400, 985), decor=True),
     ],
     scenery=[dict(name="Chapel", template="templates/interactions/Chapel", at=(1390, 440),
                   unlit="sprites/level2/chapel.svg", lit="sprites/level2/chapel_lit.svg",
@@ -92,6 +96,7 @@ FARM = dict(
     scene="Level3",
     icon="sprites/level3/barn.svg",
     map_at=(880, 880),
+    pairs=4,
     ghosts=["lemon", "tangerine", "cocoa", "teal", "rose", "mint"],
     sky="#161a48",
     layers=[
@@ -125,6 +130,7 @@ FOREST = dict(
     scene="Level4",
     icon="sprites/level4/treehouse.svg",
     map_at=(1140, 700),
+    pairs=4,
     ghosts=["mint", "teal", "coral", "cocoa", "sky", "lemon"],
     sky="#161a48",
     layers=[
@@ -156,6 +162,7 @@ LAKE = dict(
     scene="Level5",
     icon="sprites/level5/lighthouse.svg",
     map_at=(1400, 880),
+    pairs=5,
     ghosts=["sky", "ocean", "teal", "snow", "rose", "lilac"],
     sky="#161a48",
     layers=[
@@ -173,6 +180,8 @@ LAKE = dict(
         spot("Fish Basket", "fish_basket", (610, 960)),
         spot("Crate", "crate", (1000, 950)),
         spot("Pebble Tower", "cairn", (1500, 930)),
+        spot("Barrel", "barrel", (800, 885)),
+        spot("Lantern", "candle_lantern", (1190, 960)),
     ],
     scenery=[dict(name="Lighthouse", template="templates/interactions/Lighthouse", at=(1580, 400),
                   unlit="sprites/level5/lighthouse.svg", lit="sprites/level5/lighthouse_lit.svg",
@@ -187,6 +196,7 @@ CASTLE = dict(
     scene="Level6",
     icon="sprites/level6/keep.svg",
     map_at=(1560, 600),
+    pairs=5,
     ghosts=["berry", "ocean", "coral", "snow", "tangerine", "lemon"],
     sky="#161a48",
     layers=[
@@ -204,6 +214,8 @@ CASTLE = dict(
         spot("Chest", "chest", (500, 940)),
         spot("Drum", "drum", (790, 975)),
         spot("Dragon Egg", "dragon_egg", (1430, 950)),
+        spot("Crate", "crate", (1080, 950)),
+        spot("Urn", "urn", (1010, 750)),
     ],
     scenery=[dict(name="Keep", template="templates/interactions/Keep", at=(960, 420),
                   unlit="sprites/level6/keep.svg", lit="sprites/level6/keep_lit.svg",
@@ -219,6 +231,7 @@ FAIR = dict(
     next="End",
     icon="sprites/level7/carousel.svg",
     map_at=(1260, 420),
+    pairs=6,
     ghosts=["rose", "berry", "teal", "lemon", "sky", "coral", "tangerine", "cocoa"],
     sky="#161a48",
     layers=[
@@ -237,6 +250,10 @@ FAIR = dict(
         spot("Teddy Bear", "teddy", (480, 930)),
         spot("Hoop-la", "hoopla", (810, 965)),
         spot("Ice Cream Cart", "icecream", (1420, 950)),
+        spot("Barrel", "barrel", (1040, 960)),
+        spot("Toy Crate", "crate", (700, 810)),
+        spot("Lantern", "candle_lantern", (1570, 880)),
+        spot("Flower Urn", "urn", (900, 760)),
     ],
     scenery=[dict(name="Carousel", template="templates/interactions/Carousel", at=(1010, 430),
                   unlit="sprites/level7/carousel.svg", lit="sprites/level7/carousel_lit.svg",
@@ -248,3 +265,34 @@ FAIR = dict(
 )
 
 LEVELS = [COTTAGE, GRAVEYARD, FARM, FOREST, LAKE, CASTLE, FAIR]
+
+# The bonus level does not ship with the game: tools/make_levels.py writes it into bundles/bonus/,
+# which the build packs into an asset bundle that the level map downloads.
+BONUS = dict(
+    scene="Bonus1",
+    icon="sprites/bonus/observatory.svg",
+    pairs=3,
+    ghosts=["snow", "lemon", "sky", "mint", "lilac", "ocean"],
+    sky="#161a48",
+    layers=[
+        SKY,
+        ("Moon", "sprites/level1/moon.svg", (1500, 170), "Background", 1),
+        ("Far Hills", "sprites/level1/hills_far.svg", (960, 540), "Background", 2),
+        ("Ground", "sprites/level1/ground.svg", (960, 540), "Default", 0),
+    ],
+    spots=[
+        spot("Signpost", "signpost", (420, 720)),
+        spot("Mossy Rock", "mossy_rock", (640, 930)),
+        spot("Tent", "tent", (860, 760)),
+        spot("Campfire", "campfire", (1160, 960)),
+        spot("Bench", "bench", (1480, 900)),
+        spot("Mushroom", "mushroom", (420, 960)),
+    ],
+    scenery=[dict(name="Observatory", template="templates/bonus/Observatory", at=(1420, 520),
+                  unlit="sprites/bonus/observatory.svg", lit="sprites/bonus/observatory_lit.svg",
+                  spots=["Campfire", "Bench"])],
+    walker=dict(name="Star Gazer", sprite="sprites/level7/child.svg", scale=0.6, paths=[
+        ("Path Up The Hill", [((-420, 1000), (-100, 990), (600, 1030), (1000, 1000))]),
+        ("Path To The Observatory", [((1000, 1000), (1150, 960), (1300, 860), (1380, 760))]),
+    ]),
+)

@@ -99,7 +99,7 @@ def spot_object(content, ids, spot, origin):
             {"id": gid, "type": "Tamboro.ZibboGloomfen.ObjectGhost",
              "fields": {"hotspot": [0, round(hotspot, 2), 0]}},
             {"id": pid, "type": "ClipPlayer",
-             "fields": {"clip": {"resource": "animations/spot/SpotWiggle"}, "playAutomatically": False}},
+             "fields": {"clip": {"resource": "animations/spot/SpotHint"}, "playAutomatically": False}},
             {"id": fid, "type": "Tamboro.Tools.TouchCovfefe", "fields": {"effects": [
                 {"movement": "scale", "valueMax": [1.12, 0.9], "time": 0.4, "movementQt": 1}]}},
         ],
@@ -175,6 +175,39 @@ def sort_by_height(ids, obj, feet, live):
         "sortingLayer": {"index": 2, "id": 2}, "direction": "DownToUp", "selfDestructAfterInit": not live}})
 
 
+def tap_answer(ids, size, wobble=(1.08, 0.94)):
+    """What makes scenery answer a tap though it hides nothing: a box to tap, a springy wobble
+    and a soft sound, so no tap of a child goes unanswered."""
+    cid, tid, iid, fid, sid = (ids() for _ in range(5))
+    return [
+        {"id": cid, "type": "BoxCollider2D", "fields": {"size": [round(size[0] / 100, 2), round(size[1] / 100, 2)]}},
+        {"id": tid, "type": "Tamboro.ZibboGloomfen.OnTouch", "fields": {"onPress": [select(iid, "press")]}},
+        {"id": iid, "type": "Tamboro.ZibboGloomfen.TriggerInteraction", "fields": {"interactions": [
+            {"idTriggerType": "press", "events": [{"target": {"ref": fid}, "operation": "StartCase", "argument": 0},
+                                                  {"target": {"ref": sid}, "operation": "PlayAudioBank"}]}]}},
+        {"id": fid, "type": "Tamboro.Tools.TouchCovfefe", "fields": {"effects": [
+            {"movement": "scale", "valueMax": list(wobble), "time": 0.45, "movementQt": 2}]}},
+        {"id": sid, "type": "Tamboro.Tools.RemoteSoundEmmiter", "fields": {"resource": bank(7)}},
+    ]
+
+
+def decor_object(content, ids, spot, origin):
+    """A piece of scenery drawn like a hiding spot that hides nothing (a level with fewer pairs
+    keeps its art): it wobbles and answers softly at a tap."""
+    width, height = svg_size(content, spot["sprite"])
+    px, py = spot["at"]
+    position = world(px, py)
+    position = [round(position[0] - origin[0], 3), round(position[1] - origin[1], 3), 0]
+    # Behind the spots, so a spot in front of it takes the tap first.
+    position[2] = 0.5
+    oid, rid = ids(), ids()
+    decor = {"id": oid, "name": spot["name"], "position": position, "components": [
+        dict(sprite(spot["sprite"], "Foreground", 0), id=rid)]
+        + tap_answer(ids, spot.get("box", (width * 0.9, height * 0.9)))}
+    sort_by_height(ids, decor, height / 2, live=False)
+    return decor
+
+
 def panning_camera(camera_components, objects, pan, ids=(5, 7, 8, 9)):
     """A scene wider than the window: the finger pans it inside the scenery, elastic at the ends."""
     centre, bounds, fit, manned = ids
@@ -187,6 +220,15 @@ def panning_camera(camera_components, objects, pan, ids=(5, 7, 8, 9)):
             "limits": [pan.get("margin", 0.8), 0, pan.get("margin", 0.8), 0], "elasticity": 6}},
         {"id": fit, "type": "Tamboro.ZibboGloomfen.SceneryBounds", "fields": {
             "delimitor": {"ref": bounds}, "view": {"ref": 2}, "width": pan["width"], "height": 10.8}}]})
+
+
+def celebration_buzz(objects):
+    """A level won buzzes the device once, with the fanfare."""
+    story = next(o for o in objects if o["id"] == 59)
+    story["components"].append({"id": 69, "type": "Tamboro.Tools.Vibrate", "fields": {"timeVibration": 0.4}})
+    interactions = story["components"][0]["fields"]["interactions"]
+    celebrate = next(i for i in interactions if i["idTriggerType"] == "celebrate")
+    celebrate["events"].append({"target": {"ref": 69}, "operation": "Vibration"})
 
 
 def level_opening(objects):
@@ -227,8 +269,9 @@ def faint_ghost(ids, faint, walker):
                     "blend": [[0, 1], [1, 0]]}}]}
 
 
-def scenery_template(scenery):
-    """Scenery that answers a won group: its picture, and a lit picture that fades in over it."""
+def scenery_template(content, scenery):
+    """Scenery that answers a won group: its picture, and a lit picture that fades in over it;
+    both wobble and answer softly at a tap."""
     components = [{"id": 4, "type": "SpriteRenderer", "fields": {"sprite": {"resource": scenery["unlit"]},
                                                                    "sortingLayerName": "Default",
                                                                    "sortingOrder": scenery.get("order", 4)}}]
@@ -242,10 +285,13 @@ def scenery_template(scenery):
             {"idTriggerType": "light", "triggers": [{"item": {"ref": 5}, "trigger": "enable"}]},
             {"idTriggerType": "hide", "triggers": [{"item": {"ref": 5}, "trigger": "disable"}]},
         ]}}],
-        "children": [
-            {"id": 3, "name": "Unlit", "components": components},
-            {"id": 5, "name": "Lit", "active": False, "components": lit},
-        ]}}
+        "children": [{"id": 8, "name": "Picture", "position": [0, 0, 0.5],
+                      "components": tap_answer(Ids(10), [0.8 * v for v in svg_size(content, scenery["unlit"])],
+                                               wobble=(1.04, 0.97)),
+                      "children": [
+                          {"id": 3, "name": "Unlit", "components": components},
+                          {"id": 5, "name": "Lit", "active": False, "components": lit},
+                      ]}]}}
 
 
 def line_nodes(curves):
@@ -260,6 +306,23 @@ def line_nodes(curves):
         nodes.append({"mode": "Free", "position": world(*end), "tangentLeft": world(*c2),
                       "tangentRight": world(*end)})
     return nodes
+
+
+def check_pairs(level):
+    """The level deals the pairs it says: one spot per ghost, and kinds enough for every pair."""
+    spots = [spot for spot in level["spots"] if not spot.get("decor")]
+    if len(spots) != 2 * level["pairs"] or len(level["ghosts"]) < level["pairs"]:
+        raise SystemExit(f"{level['scene']}: {len(spots)} spots and {len(level['ghosts'])} kinds "
+                         f"for {level['pairs']} pairs")
+
+
+def tap_demo(first_id):
+    """A friendly hand that shows, until the level is first won, a tap on one spot and another."""
+    hand = first_id + 2
+    return {"id": first_id, "name": "Tap Demo", "components": [
+        {"id": first_id + 1, "type": "Tamboro.ZibboGloomfen.TapDemo", "fields": {"hand": {"ref": hand}}}],
+        "children": [{"id": hand, "name": "Hand", "active": False, "components": [
+            dict(sprite("sprites/common/hand.svg", "UI", 60), id=hand + 1)]}]}
 
 
 def keyboard_ring(first_id):
@@ -305,7 +368,9 @@ def level_scene(content, level):
                         "children": children})
     for spot in level["spots"]:
         if spot["name"] not in grouped:
-            objects.append(spot_object(content, ids, spot, [0, 0, 0]))
+            make = decor_object if spot.get("decor") else spot_object
+            objects.append(make(content, ids, spot, [0, 0, 0]))
+    check_pairs(level)
 
     walker = level["walker"]
     line_ids, follower_ids, walker_ids = [], [], []
@@ -390,8 +455,10 @@ def level_scene(content, level):
         {"id": 82, "type": "Tamboro.Tools.Translation",
          "fields": {"category": 2, "catName": "Level", "entry": 0, "entName": "WellDone"}}]})
     level_opening(objects)
+    celebration_buzz(objects)
     objects.extend(level.get("extra_objects", []))
     objects.append(keyboard_ring(900))
+    objects.append(tap_demo(910))
     if "pan" in level:
         # What tells the child how far along it is stays on the screen while the scenery pans.
         hud = [o for o in objects if o["id"] in (74, done)]
@@ -695,12 +762,21 @@ def write_json(path, value):
     print(path)
 
 
+def bonus_bundle(content, bundle):
+    """The bonus level and its scenery template, into the folder the build packs into its bundle."""
+    level = levels.BONUS
+    for scenery in level["scenery"]:
+        write_json(bundle / (scenery["template"] + ".json"), scenery_template(bundle, scenery))
+    write_json(bundle / "scenes" / (level["scene"] + ".json"), level_scene(content, level))
+
+
 def main():
     content = Path(sys.argv[1]) if len(sys.argv) > 1 else CONTENT
+    bonus_bundle(content, content.parent / "bundles" / "bonus")
     for level in levels.LEVELS:
         for scenery in level["scenery"]:
             if "unlit" in scenery:
-                write_json(content / (scenery["template"] + ".json"), scenery_template(scenery))
+                write_json(content / (scenery["template"] + ".json"), scenery_template(content, scenery))
         write_json(content / "scenes" / (level["scene"] + ".json"), level_scene(content, level))
     write_json(content / "templates" / "map" / "LevelButton.json", bouncing_level_button(button_template()))
     write_json(content / "scenes" / (levels.MAP_SCENE + ".json"), map_scene(content))

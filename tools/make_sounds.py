@@ -75,6 +75,22 @@ def pair_won():
     return out
 
 
+def pair_sparkle():
+    """A pair found, at once: a bright bell run up to a high shimmer, short and clear, so a match
+    is heard over a miss; both ghosts ring it together."""
+    out = silence(0.0)
+    for n, hz in enumerate((783.99, 1046.5, 1318.51, 1567.98)):
+        mix(out, tone(hz, hz, 0.32, attack=0.004, release=0.18, overtone=0.3, decay=3.5), n * 0.06, 0.8)
+    mix(out, tone(2093.0, 2093.0, 0.3, attack=0.004, release=0.2, overtone=0.1, vibrato=0.01, decay=4.0), 0.24, 0.5)
+    return [math.tanh(2.2 * v) for v in out]
+
+
+def decor_tap():
+    """A tap on scenery that hides nothing: a soft wooden boing, so no tap goes unanswered."""
+    out = tone(330.0, 250.0, 0.28, attack=0.005, release=0.15, overtone=0.25, vibrato=0.03, decay=7.0)
+    return mix(out, tone(660.0, 500.0, 0.12, attack=0.003, release=0.08, overtone=0.0, decay=16.0), 0.0, 0.3)
+
+
 def pair_failed():
     """Kind: two soft, low, falling hums, no louder than a whisper (two ghosts sing it at once)."""
     out = tone(330.0, 311.0, 0.3, attack=0.05, release=0.2, overtone=0.05, decay=3.0)
@@ -94,7 +110,8 @@ def level_fanfare():
     for n in range(10):
         hz = 1568.0 + 600.0 * sparkle.random()
         mix(out, tone(hz, hz, 0.15, attack=0.003, release=0.1, overtone=0.0, decay=14.0), 1.3 + n * 0.12, 0.18)
-    return out
+    # Pressed gently, so the whole call stands out over a tap, not only its loudest note.
+    return [math.tanh(1.8 * v) for v in out]
 
 
 def sparkle():
@@ -225,7 +242,9 @@ SOUNDS = {
     "select_first": lambda: bubble(520.0, 660.0),
     "select_second": lambda: bubble(660.0, 880.0),
     "pair_won": pair_won,
+    "pair_sparkle": pair_sparkle,
     "pair_failed": pair_failed,
+    "decor_tap": decor_tap,
     "level_fanfare": level_fanfare,
     "ghost_reveal": ghost_reveal,
     "music_loop": music_loop,
@@ -238,8 +257,9 @@ SOUNDS = {
 }
 
 
-# Of PEAK: the fanfare is the loudest; a miss is barely there, and plays twice at once.
-LOUDNESS = {"pair_failed": 0.3, "pair_won": 0.75, "select_first": 0.6, "select_second": 0.6,
+# Of PEAK: the fanfare is the loudest; a match rings out; a miss is barely there. Both ghosts of
+# a pair sing the sparkle and the miss at once.
+LOUDNESS = {"pair_failed": 0.3, "pair_sparkle": 0.45, "decor_tap": 0.35, "pair_won": 0.75, "select_first": 0.6, "select_second": 0.6,
             "ghost_reveal": 0.6, "music_loop": 0.55, "night_ambience": 0.45, "gate_wrong": 0.5,
             "gate_right": 0.45, "sparkle": 0.35, "button_tap": 0.4, "confetti_pop": 0.45}
 

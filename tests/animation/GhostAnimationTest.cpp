@@ -4,20 +4,28 @@
 #include "platform/resources/Resources.h"
 #include "support/EngineFixture.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace Tamboro::Tools;
 using platform::LogLevel;
 
 namespace {
 
-/// Stands in for the game's ghost: counts the end-of-animation reports.
+/// Stands in for the game's ghost: counts the end-of-animation reports, and the reactions the
+/// clips fire (as the ghost's interactions would take them), with the end reports seen before.
 class EndListener : public platform::Behaviour {
 public:
     int ends = 0;
+    std::vector<std::pair<std::string, int>> fired;
     void OnAnimationEnd() { ++ends; }
+    void FireEvent(const std::string& id) { fired.emplace_back(id, ends); }
 };
 
 const auto registration = platform::RegisterClass<EndListener, platform::Behaviour>("Tests.EndListener")
-                              .Operation("OnAnimationEnd", &EndListener::OnAnimationEnd);
+                              .Operation("OnAnimationEnd", &EndListener::OnAnimationEnd)
+                              .Operation("FireEvent", &EndListener::FireEvent);
 
 class GhostAnimationTest : public testing_support::EngineFixture {
 protected:
@@ -62,8 +70,12 @@ TEST_F(GhostAnimationTest, RevealWinAndFailEachReportTheirEnd) {
     EXPECT_NEAR(body->transform().localScale().x, 1.0f, 1e-3f);
 
     Fire("win");
-    StepSeconds(1.2f);
-    EXPECT_EQ(listener->ends, 2);
+    StepFrames(2);
+    // A found pair rings out as the win begins, not once it has played.
+    ASSERT_EQ(listener->fired.size(), 1u);
+    EXPECT_EQ(listener->fired[0], std::make_pair(std::string("sparkle"), 1));
+    StepSeconds(0.8f);
+    EXPECT_EQ(listener->ends, 2) << "a short win";
     EXPECT_TRUE(In("idle"));
 
     Fire("fail");

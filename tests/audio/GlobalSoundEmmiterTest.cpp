@@ -326,8 +326,9 @@ TEST_F(GameSoundsTest, TheGamesBanksLoadWithTheirSoundsAndRouteMusicToItsGroup) 
         // The won level's fanfare may take its time; the sounds of a tap must not.
         EXPECT_LT(live.length(), live.name() == "level_fanfare" ? 4.0f : 2.0f) << live.name();
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"select_first", "select_second", "pair_won", "pair_failed",
-                                               "ghost_reveal", "level_fanfare", "confetti_pop"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"select_first", "select_second", "pair_won", "pair_failed",
+                                        "ghost_reveal", "level_fanfare", "confetti_pop", "decor_tap"}));
 
     ClipBank& background = Live(Resources::Load<ClipBank>("data/audio/BackgroundSounds"));
     ASSERT_EQ(background.audioClips.size(), 2u);

@@ -1,8 +1,8 @@
-#include "game/camera/CameraAngles.h"
 #include "game/camera/CameraManned.h"
 #include "game/camera/Delimitor.h"
 #include "game/camera/FollowTarget.h"
 #include "game/camera/LockTransform.h"
+#include "geometry/CameraAngles.h"
 #include "platform/object/SceneObject.h"
 #include "support/EngineFixture.h"
 
@@ -11,8 +11,8 @@
 namespace {
 
 namespace zg = Tamboro::ZibboGloomfen;
-using zg::CameraAngles::FromPitchYaw;
-using zg::CameraAngles::PitchYaw;
+using Tamboro::Tools::CameraAngles::FromPitchYaw;
+using Tamboro::Tools::CameraAngles::PitchYaw;
 
 class CameraBoundsTest : public testing_support::EngineFixture {
 protected:

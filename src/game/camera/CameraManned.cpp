@@ -1,6 +1,7 @@
 #include "game/camera/CameraManned.h"
 
-#include "game/camera/CameraAngles.h"
+#include "game/TypeRegistrations.h"
+#include "geometry/CameraAngles.h"
 #include "input/TouchEventManager.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -33,7 +34,7 @@ void CameraManned::Start() {
 }
 
 void CameraManned::StartFromCurrentPose() {
-    const glm::vec2 pitchYaw = CameraAngles::PitchYaw(transform().rotation());
+    const glm::vec2 pitchYaw = Tools::CameraAngles::PitchYaw(transform().rotation());
     rotationValues = {pitchYaw.y, pitchYaw.x};
     lastInput = Tools::TouchEventManager::GetInputPosition(0);
 }
@@ -119,10 +120,10 @@ void CameraManned::LateUpdate() {
     const platform::Transform* target = selected->target.get();
     Delimitor* delimitor = selected->delimitor.get();
     if (useRotation && target != nullptr) {
-        glm::quat q = CameraAngles::FromPitchYaw(rotationValues.y, rotationValues.x);
+        glm::quat q = Tools::CameraAngles::FromPitchYaw(rotationValues.y, rotationValues.x);
         if (delimitor != nullptr) {
             q = delimitor->Limit(q);
-            const glm::vec2 pitchYaw = CameraAngles::PitchYaw(q);
+            const glm::vec2 pitchYaw = Tools::CameraAngles::PitchYaw(q);
             rotationValues = {pitchYaw.y, pitchYaw.x};
         }
         goal = target->position() + q * glm::vec3(0.0f, 0.0f, -distance);
@@ -139,15 +140,13 @@ void CameraManned::LateUpdate() {
     self.SetPosition(from + (goal - from) * std::clamp(speedTranslation * dt, 0.0f, 1.0f));
 }
 
-namespace {
-const auto inputTypeRegistration = platform::RegisterEnum<CameraManned::InputType>(
-    "Tamboro.ZibboGloomfen.CameraManned.InputType",
-    {{"Pointer", CameraManned::InputType::Pointer}, {"Data", CameraManned::InputType::Data}});
-const auto tupleRegistration =
+void RegisterCameraMannedTypes() {
+    platform::RegisterEnum<CameraManned::InputType>(
+        "Tamboro.ZibboGloomfen.CameraManned.InputType",
+        {{"Pointer", CameraManned::InputType::Pointer}, {"Data", CameraManned::InputType::Data}});
     platform::RegisterRecord<CameraManned::Tuple>("Tamboro.ZibboGloomfen.CameraManned.Tuple")
         .Field("target", &CameraManned::Tuple::target)
         .Field("delimitor", &CameraManned::Tuple::delimitor);
-const auto registration =
     platform::RegisterClass<CameraManned, StateAble>("Tamboro.ZibboGloomfen.CameraManned")
         .Field("targets", &CameraManned::targets)
         .Field("selectedIndex", &CameraManned::selectedIndex)
@@ -172,6 +171,6 @@ const auto registration =
         .Field("lastInput", &CameraManned::lastInput)
         .Operation("InputDistance", &CameraManned::InputDistance)
         .Operation("SetPause", &CameraManned::SetPause);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

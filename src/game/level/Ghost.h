@@ -19,6 +19,8 @@ public:
     int Identifier() const { return _identifier; }
     void Identifier(int identifier) { _identifier = identifier; }
     bool Ready() const { return _ready; }
+    /// Its pair is found: its win has begun (the level counts the pair once the win has ended).
+    bool Winning() const { return _winning; }
 
     void OnTouch();
     void OnWin();
@@ -28,6 +30,7 @@ public:
 private:
     int _identifier = 0;
     bool _ready = false;
+    bool _winning = false;
 };
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,5 +1,6 @@
 #include "game/level/PairProgress.h"
 
+#include "game/TypeRegistrations.h"
 #include "game/level/LevelManager.h"
 #include "platform/drawing/SpriteRenderer.h"
 #include "platform/object/SceneObject.h"
@@ -7,12 +8,12 @@
 #include "platform/scene/World.h"
 #include "platform/time/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
 
-const auto registration =
+void RegisterPairProgressTypes() {
     platform::RegisterClass<PairProgress, platform::Behaviour>("Tamboro.ZibboGloomfen.PairProgress")
         .Field("emptySprite", &PairProgress::emptySprite)
         .Field("fullSprite", &PairProgress::fullSprite)
@@ -20,11 +21,10 @@ const auto registration =
         .Field("sortingLayerName", &PairProgress::sortingLayerName)
         .Field("sortingOrder", &PairProgress::sortingOrder)
         .Field("bounce", &PairProgress::bounce);
-
-} // namespace
+}
 
 void PairProgress::Update() {
-    const LevelManager* manager = platform::FindObjectOfType<LevelManager>();
+    const LevelManager* manager = LevelManager::Registered();
     if (manager == nullptr || !manager->initialised()) {
         return;
     }
@@ -32,7 +32,13 @@ void PairProgress::Update() {
     if (pairs != slots()) {
         Layout(pairs);
     }
-    const int won = manager->WinGhost() / 2;
+    // A moon fills as the pair's ghosts start their win, not once it has played out.
+    int winning = 0;
+    for (const auto& spot : manager->objectGhosts()) {
+        const Ghost* ghost = spot ? spot->GetGhost() : nullptr;
+        winning += ghost != nullptr && ghost->Winning() ? 1 : 0;
+    }
+    const int won = std::max(manager->WinGhost(), winning) / 2;
     if (won != _state->filled) {
         Fill(won);
     }

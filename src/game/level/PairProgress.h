@@ -13,8 +13,8 @@ namespace Tamboro::ZibboGloomfen {
 class LevelManager;
 
 /// A row of small pictures, one per pair of the level, each turning from `emptySprite` to
-/// `fullSprite` (with a little bounce) as a pair is won: how far along the level is, for a child
-/// who cannot read a number.
+/// `fullSprite` (with a little bounce) as a pair is found, when its ghosts start their win: how
+/// far along the level is, for a child who cannot read a number.
 class PairProgress : public platform::Behaviour {
 public:
     platform::Ref<platform::Sprite> emptySprite;

@@ -1,5 +1,6 @@
 #include "platform/resources/Resources.h"
 
+#include "platform/archive/AssetArchive.h"
 #include "platform/data/JsonFile.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/files/Paths.h"
@@ -25,8 +26,17 @@ struct Entry {
     std::string resourcePath;
 };
 
+/// An archive searched after the content folder; its serial keeps what was loaded from it apart
+/// from what a later archive of the same label holds.
+struct Mounted {
+    std::shared_ptr<AssetArchive> archive;
+    int serial = 0;
+};
+
 struct Store {
     std::recursive_mutex mutex;
+    std::vector<Mounted> archives;
+    int nextSerial = 1;
     /// By absolute file path, so another content folder never answers from this one's files.
     std::unordered_map<std::string, Entry> loaded;
     std::unordered_map<const Object*, std::string> paths;
@@ -103,8 +113,9 @@ Found Candidates(const std::string& path) {
 }
 
 /// A data asset file: {"type": class, "name": optional, "fields": {...}}.
-void ReadDataAsset(const nlohmann::json& document, const std::string& typeName, const fs::path& file,
-                   const std::string& label, Store& store, const std::string& resourcePath) {
+void ReadDataAsset(const nlohmann::json& document, const std::string& typeName, const std::string& key,
+                   const std::string& stem, const std::string& label, Store& store,
+                   const std::string& resourcePath) {
     ReadContext context(label);
     const ClassInfo* info = ClassRegistry::Get().Find(typeName);
     const ClassInfo* assetBase = ClassRegistry::Get().Find(std::type_index(typeid(DataAsset)));
@@ -120,10 +131,9 @@ void ReadDataAsset(const nlohmann::json& document, const std::string& typeName, 
         }
     }
     std::unique_ptr<Object> made = info->factory();
-    made->SetName(file.stem().string());
+    made->SetName(stem);
     // In the store before its fields are read, so assets that refer to each other meet.
     Object* asset = made.get();
-    const std::string key = file.string();
     store.loaded[key] = Entry{std::move(made), resourcePath};
     store.paths[asset] = resourcePath;
     for (const auto& [name, member] : document.items()) {
@@ -144,6 +154,48 @@ void ReadDataAsset(const nlohmann::json& document, const std::string& typeName, 
     }
 }
 
+/// Keeps a loaded object under its key.
+Object* Keep(Store& store, std::unique_ptr<Object> object, const std::string& key,
+             const std::string& resourcePath, const std::string& stem) {
+    if (object == nullptr) {
+        return nullptr;
+    }
+    if (object->name().empty()) {
+        object->SetName(stem);
+    }
+    Object* loaded = object.get();
+    store.paths[loaded] = resourcePath;
+    store.loaded[key] = Entry{std::move(object), resourcePath};
+    return loaded;
+}
+
+/// A JSON resource, from a file or an archive: a template or a data asset.
+Object* LoadDocument(ParsedJson parsed, const std::string& key, const std::string& resourcePath,
+                     const std::string& stem, bool quiet) {
+    Store& store = TheStore();
+    std::string typeName;
+    if (!parsed.value) {
+        Log::Error(parsed.error);
+        return nullptr;
+    }
+    if (!HasTypeName(*parsed.value, typeName, parsed.error, resourcePath)) {
+        Log::Error(parsed.error);
+        return nullptr;
+    }
+    if (typeName == "Template") {
+        return Keep(store, ReadTemplate(*parsed.value, resourcePath), key, resourcePath, stem);
+    }
+    if (typeName == "Scene" || typeName == "BuildList") {
+        if (!quiet) {
+            Log::Error(resourcePath + " is a scene file; scenes load through the scene manager");
+        }
+        return nullptr;
+    }
+    ReadDataAsset(*parsed.value, typeName, key, stem, resourcePath, store, resourcePath);
+    const auto found = store.loaded.find(key);
+    return found != store.loaded.end() ? found->second.object.get() : nullptr;
+}
+
 /// Loads one file into the store (once); the loaded object or null.
 Object* LoadFile(const fs::path& file, bool quietWithoutLoader) {
     Store& store = TheStore();
@@ -153,48 +205,87 @@ Object* LoadFile(const fs::path& file, bool quietWithoutLoader) {
     }
     const std::string resourcePath = RelativeName(file);
     const std::string extension = Lower(file.extension().string());
-    std::unique_ptr<Object> object;
+    const std::string stem = file.stem().string();
     if (extension == ".json") {
-        ParsedJson parsed = ParseJsonFile(file, resourcePath);
-        std::string typeName;
-        if (!parsed.value) {
-            Log::Error(parsed.error);
-            return nullptr;
+        return LoadDocument(ParseJsonFile(file, resourcePath), key, resourcePath, stem, quietWithoutLoader);
+    }
+    if (const auto loader = store.loaders.find(extension); loader != store.loaders.end()) {
+        return Keep(store, loader->second(file, resourcePath), key, resourcePath, stem);
+    }
+    if (!quietWithoutLoader) {
+        Log::Error(resourcePath + ": no loader reads '" + extension + "' files");
+    }
+    return nullptr;
+}
+
+/// An entry of a mounted archive that a resource path names.
+struct ArchiveEntry {
+    Mounted mounted;
+    std::string name;
+};
+
+/// The entries a resource path may name in the mounted archives: the entry itself, or the entries
+/// of that name with any extension, by the same rule as files, each archive in mount order.
+std::vector<ArchiveEntry> ArchiveCandidates(const std::string& path) {
+    std::vector<ArchiveEntry> found;
+    for (const Mounted& mounted : TheStore().archives) {
+        if (mounted.archive->Contains(path)) {
+            found.push_back({mounted, path});
+            continue;
         }
-        if (!HasTypeName(*parsed.value, typeName, parsed.error, resourcePath)) {
-            Log::Error(parsed.error);
-            return nullptr;
-        }
-        if (typeName == "Template") {
-            object = ReadTemplate(*parsed.value, resourcePath);
-        } else if (typeName == "Scene" || typeName == "BuildList") {
-            if (!quietWithoutLoader) {
-                Log::Error(resourcePath + " is a scene file; scenes load through the scene manager");
+        std::vector<std::string> named;
+        for (const std::string& name : mounted.archive->names()) {
+            const fs::path entry(name);
+            if (entry.parent_path() == fs::path(path).parent_path() &&
+                entry.stem() == fs::path(path).filename() && !entry.extension().empty()) {
+                named.push_back(name);
             }
-            return nullptr;
-        } else {
-            ReadDataAsset(*parsed.value, typeName, file, resourcePath, store, resourcePath);
-            const auto found = store.loaded.find(key);
-            return found != store.loaded.end() ? found->second.object.get() : nullptr;
         }
-    } else if (const auto loader = store.loaders.find(extension); loader != store.loaders.end()) {
-        object = loader->second(file, resourcePath);
-    } else {
-        if (!quietWithoutLoader) {
-            Log::Error(resourcePath + ": no loader reads '" + extension + "' files");
+        std::sort(named.begin(), named.end());
+        for (std::string& name : named) {
+            found.push_back({mounted, std::move(name)});
+        }
+    }
+    return found;
+}
+
+/// Loads one archive entry into the store (once). Pictures and sounds are read by their loaders
+/// from a copy in the cache folder, as those read files.
+Object* LoadEntry(const ArchiveEntry& entry, bool quiet) {
+    Store& store = TheStore();
+    const std::string key = "archive " + std::to_string(entry.mounted.serial) + ":" + entry.name;
+    if (const auto found = store.loaded.find(key); found != store.loaded.end()) {
+        return found->second.object.get();
+    }
+    const fs::path name(entry.name);
+    const std::string extension = Lower(name.extension().string());
+    const std::string stem = name.stem().string();
+    const auto loader = store.loaders.find(extension);
+    if (extension != ".json" && loader == store.loaders.end()) {
+        if (!quiet) {
+            Log::Error(entry.name + " (in " + entry.mounted.archive->label() + "): no loader reads '" +
+                       extension + "' files");
         }
         return nullptr;
     }
-    if (object == nullptr) {
+    std::string error;
+    const std::optional<std::string> bytes = entry.mounted.archive->Read(entry.name, error);
+    if (!bytes) {
+        Log::Error(error);
         return nullptr;
     }
-    if (object->name().empty()) {
-        object->SetName(file.stem().string());
+    if (extension == ".json") {
+        return LoadDocument(ParseJson(*bytes, entry.name), key, entry.name, stem, quiet);
     }
-    Object* loaded = object.get();
-    store.paths[loaded] = resourcePath;
-    store.loaded[key] = Entry{std::move(object), resourcePath};
-    return loaded;
+    const fs::path copy = Paths::CachePath() / "archives" /
+                          std::to_string(std::hash<std::string>{}(entry.mounted.archive->label())) /
+                          entry.name;
+    std::error_code made;
+    fs::create_directories(copy.parent_path(), made);
+    if (!WriteFileWhole(copy, *bytes)) {
+        return nullptr;
+    }
+    return Keep(store, loader->second(copy, entry.name), key, entry.name, stem);
 }
 
 } // namespace
@@ -223,7 +314,18 @@ Object* Resources::LoadObject(std::string_view path, std::type_index type,
         other = loaded != nullptr ? loaded : other;
     }
     if (candidates.empty() && !lookup.refused) {
-        Log::Error("resource not found: '" + *normalised + "' in " + Paths::ContentPath().string());
+        const std::vector<ArchiveEntry> entries = ArchiveCandidates(*normalised);
+        for (const ArchiveEntry& entry : entries) {
+            Object* loaded = LoadEntry(entry, entries.size() > 1);
+            if (loaded != nullptr && fits(*loaded)) {
+                return loaded;
+            }
+            other = loaded != nullptr ? loaded : other;
+        }
+    }
+    if (candidates.empty() && !lookup.refused && other == nullptr) {
+        Log::Error("resource not found: '" + *normalised + "' in " + Paths::ContentPath().string() +
+                   (TheStore().archives.empty() ? "" : " or its mounted archives"));
     } else if (other == nullptr && candidates.size() > 1) {
         Log::Error("resource '" + *normalised + "': none of its " + std::to_string(candidates.size()) +
                    " files could be loaded");
@@ -264,9 +366,30 @@ std::vector<Object*> Resources::LoadAllObjects(std::string_view folder,
             files.emplace_back(RelativeName(it->path()), it->path());
         }
     }
+    // Then what the archives add under the folder, an entry of a name already found passed over.
+    std::vector<std::pair<std::string, ArchiveEntry>> entries;
+    const std::string prefix = normalised->empty() ? std::string() : *normalised + "/";
+    for (const Mounted& mounted : TheStore().archives) {
+        for (const std::string& name : mounted.archive->names()) {
+            const auto known = [&](const auto& item) { return item.first == name; };
+            if (name.starts_with(prefix) && std::none_of(files.begin(), files.end(), known) &&
+                std::none_of(entries.begin(), entries.end(), known)) {
+                entries.emplace_back(name, ArchiveEntry{mounted, name});
+            }
+        }
+    }
     std::sort(files.begin(), files.end());
-    for (const auto& [name, file] : files) {
-        if (Object* loaded = LoadFile(file, true); loaded != nullptr && fits(*loaded)) {
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto file = files.begin();
+    auto entry = entries.begin();
+    while (file != files.end() || entry != entries.end()) {
+        Object* loaded = nullptr;
+        if (entry == entries.end() || (file != files.end() && file->first < entry->first)) {
+            loaded = LoadFile((file++)->second, true);
+        } else {
+            loaded = LoadEntry((entry++)->second, true);
+        }
+        if (loaded != nullptr && fits(*loaded)) {
             result.push_back(loaded);
         }
     }
@@ -292,6 +415,15 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     if (found.refused) {
         return std::nullopt;
     }
+    std::lock_guard lock(TheStore().mutex);
+    for (const ArchiveEntry& entry : ArchiveCandidates(*normalised)) {
+        std::string error;
+        std::optional<std::string> text = entry.mounted.archive->Read(entry.name, error);
+        if (!text) {
+            Log::Error("cannot read the text resource " + error);
+        }
+        return text;
+    }
     Log::Error("text resource not found: '" + *normalised + "' in " + Paths::ContentPath().string());
     return std::nullopt;
 }
@@ -307,11 +439,37 @@ std::string Resources::PathOf(const Object& object) {
     return found != TheStore().paths.end() ? found->second : std::string();
 }
 
+void Resources::Mount(std::shared_ptr<AssetArchive> archive) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    const std::string label = archive->label();
+    std::erase_if(store.archives, [&](const Mounted& mounted) { return mounted.archive->label() == label; });
+    store.archives.push_back({std::move(archive), store.nextSerial++});
+}
+
+void Resources::Unmount(const std::string& label) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    std::erase_if(store.archives, [&](const Mounted& mounted) { return mounted.archive->label() == label; });
+}
+
+std::vector<std::shared_ptr<AssetArchive>> Resources::MountedArchives() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    std::vector<std::shared_ptr<AssetArchive>> result;
+    for (const Mounted& mounted : store.archives) {
+        result.push_back(mounted.archive);
+    }
+    return result;
+}
+
 void Resources::UnloadAll() {
     Store& store = TheStore();
     std::unordered_map<std::string, Entry> loaded;
+    std::vector<Mounted> archives;
     {
         std::lock_guard lock(store.mutex);
+        archives.swap(store.archives);
         loaded.swap(store.loaded);
         store.paths.clear();
         ForgetTemplates();

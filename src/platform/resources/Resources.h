@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class AssetArchive;
+
 /// The built-in resource store over the content folder (Paths::ContentPath()).
 ///
 /// A resource path is relative to the content folder, with '/' between folders, and may leave out
@@ -23,6 +25,9 @@ namespace platform {
 /// JSON files name their type: a registered data asset class (derived from DataAsset), or
 /// "Template" for a whole object tree, kept as a detached SceneObject that Instantiate copies.
 /// Other kinds of file (pictures, sounds, clips) are read by loaders added for their extension.
+///
+/// Opened archives (Mount) add to the content folder: a path the folder does not have is looked for
+/// in them, in the order they were mounted, under the same path rules.
 class Resources {
 public:
     /// Null, with a logged error, when nothing at the path is a T.
@@ -62,9 +67,18 @@ public:
     /// Adds a reader for files with this extension (".png", with its dot; lower case).
     static void AddLoader(std::string extension, Loader loader);
 
+    /// Adds an archive of content; one of the same label mounted before is replaced by it (what
+    /// was loaded from that one stays loaded). The content folder's own files always come first, so
+    /// an archive brings new resources and never replaces a built-in one.
+    static void Mount(std::shared_ptr<AssetArchive> archive);
+    static void Unmount(const std::string& label);
+    /// In the order they are searched.
+    static std::vector<std::shared_ptr<AssetArchive>> MountedArchives();
+
     /// The resource path of a loaded object; empty for objects not from the store.
     static std::string PathOf(const Object& object);
-    /// Frees everything loaded (references to it read null); the next Load reads the files again.
+    /// Frees everything loaded (references to it read null) and forgets the mounted archives; the
+    /// next Load reads the files again.
     static void UnloadAll();
 };
 

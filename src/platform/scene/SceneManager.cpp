@@ -1,12 +1,14 @@
 #include "platform/scene/SceneManager.h"
 
+#include "platform/archive/AssetArchive.h"
 #include "platform/data/JsonFile.h"
-#include "platform/engine/Services.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/scene/World.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +20,11 @@ struct SceneManager::Pending {
     LoadSceneMode mode = LoadSceneMode::Single;
     std::string label;
     std::future<ParsedJson> parse;
+};
+
+struct SceneManager::ArchiveScene {
+    std::string path;
+    std::shared_ptr<AssetArchive> archive;
 };
 
 SceneManager::SceneManager(World& world) : _world(world) {}
@@ -38,8 +45,52 @@ const BuildList& SceneManager::buildList() {
     return _buildList;
 }
 
+std::vector<SceneManager::ArchiveScene> SceneManager::ArchiveScenes() {
+    std::vector<ArchiveScene> found;
+    for (const std::shared_ptr<AssetArchive>& archive : Resources::MountedArchives()) {
+        for (const std::string& name : archive->names()) {
+            const bool known = buildList().Find(name) >= 0 ||
+                               std::any_of(found.begin(), found.end(), [&](const ArchiveScene& scene) {
+                                   return BuildList::NameOf(scene.path) == BuildList::NameOf(name);
+                               });
+            if (name.starts_with("scenes/") && name.ends_with(".json") && !known) {
+                found.push_back({name, archive});
+            }
+        }
+    }
+    return found;
+}
+
+int SceneManager::sceneCountInBuildSettings() {
+    return buildList().size() + static_cast<int>(ArchiveScenes().size());
+}
+
+std::string SceneManager::GetScenePathByBuildIndex(int index) {
+    if (index < buildList().size()) {
+        return buildList().PathAt(index);
+    }
+    const std::vector<ArchiveScene> added = ArchiveScenes();
+    const auto place = static_cast<std::size_t>(index - buildList().size());
+    return place < added.size() ? added[place].path : std::string();
+}
+
+int SceneManager::FindScene(std::string_view nameOrPath) {
+    if (const int index = buildList().Find(nameOrPath); index >= 0) {
+        return index;
+    }
+    const std::vector<ArchiveScene> added = ArchiveScenes();
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        const std::string& path = added[i].path;
+        if (path == nameOrPath || path.substr(0, path.size() - 5) == nameOrPath ||
+            BuildList::NameOf(path) == nameOrPath) {
+            return buildList().size() + static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string_view nameOrPath, LoadSceneMode mode) {
-    const int index = buildList().Find(nameOrPath);
+    const int index = FindScene(nameOrPath);
     if (index < 0) {
         Log::Error("scene '" + std::string(nameOrPath) + "' is not in the build list (" +
                    std::string(BuildList::FileName) + ")");
@@ -49,7 +100,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string_view nameOrP
 }
 
 std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
-    if (buildIndex < 0 || buildIndex >= buildList().size()) {
+    if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
         Log::Error("no scene at build position " + std::to_string(buildIndex) + " (the build list has " +
                    std::to_string(buildList().size()) + ")");
         return nullptr;
@@ -58,7 +109,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(int buildIndex, LoadScen
 }
 
 Scene* SceneManager::LoadScene(std::string_view nameOrPath, LoadSceneMode mode) {
-    const int index = buildList().Find(nameOrPath);
+    const int index = FindScene(nameOrPath);
     if (index < 0) {
         Log::Error("scene '" + std::string(nameOrPath) + "' is not in the build list (" +
                    std::string(BuildList::FileName) + ")");
@@ -69,7 +120,7 @@ Scene* SceneManager::LoadScene(std::string_view nameOrPath, LoadSceneMode mode) 
 }
 
 std::shared_ptr<SceneLoad> SceneManager::Start(int buildIndex, LoadSceneMode mode, bool async) {
-    const std::string path = buildList().PathAt(buildIndex);
+    const std::string path = GetScenePathByBuildIndex(buildIndex);
     Scene& scene = _world.CreateScene(BuildList::NameOf(path), path, buildIndex);
     scene.SetLoaded(false);
     auto pending = std::make_unique<Pending>();
@@ -77,9 +128,32 @@ std::shared_ptr<SceneLoad> SceneManager::Start(int buildIndex, LoadSceneMode mod
     pending->load->_sceneHandle = scene.handle();
     pending->mode = mode;
     pending->label = path;
+    std::shared_ptr<SceneLoad> load = pending->load;
+    if (buildIndex >= buildList().size()) {
+        // A scene of an archive: read and parsed from its entry.
+        const std::vector<ArchiveScene> added = ArchiveScenes();
+        std::shared_ptr<AssetArchive> archive =
+            added[static_cast<std::size_t>(buildIndex - buildList().size())].archive;
+        pending->label = archive->label() + ":" + path;
+        auto parse = [archive, path, label = pending->label] {
+            std::string error;
+            const std::optional<std::string> bytes = archive->Read(path, error);
+            return bytes ? ParseJson(*bytes, label) : ParsedJson{std::nullopt, error};
+        };
+        if (!async) {
+            ParsedJson parsed = parse();
+            if (!parsed.value) {
+                Log::Error(parsed.error);
+            }
+            Build(*pending, parsed.value ? &*parsed.value : nullptr);
+            return load;
+        }
+        pending->parse = std::async(std::launch::async, std::move(parse));
+        _pending.push_back(std::move(pending));
+        return load;
+    }
     std::string refused;
     const std::optional<std::filesystem::path> file = ContentFolder::Resolve(path, refused);
-    std::shared_ptr<SceneLoad> load = pending->load;
     if (!file) {
         Log::Error(path + ": " + refused);
         Build(*pending, nullptr);

@@ -61,11 +61,16 @@ public:
 
     /// The build list of the current content folder (read again when the folder changes).
     const BuildList& buildList();
-    int sceneCountInBuildSettings() { return buildList().size(); }
+    /// The build list's scenes, then those the mounted archives add (Resources::Mount), whose
+    /// "scenes/*.json" entries take the positions after the list's; an archive's scene of a name
+    /// the list has is passed over.
+    int sceneCountInBuildSettings();
     /// "scenes/Menu.json"; empty outside the list.
-    std::string GetScenePathByBuildIndex(int index) { return buildList().PathAt(index); }
+    std::string GetScenePathByBuildIndex(int index);
+    /// The position of a scene by name or path; -1 when neither the list nor an archive has it.
+    int FindScene(std::string_view nameOrPath);
 
-    /// Null, with a logged error, for a scene that is not in the build list.
+    /// Null, with a logged error, for a scene that is neither in the build list nor in an archive.
     std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view nameOrPath,
                                               LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
@@ -98,6 +103,8 @@ public:
 private:
     struct Pending;
 
+    struct ArchiveScene;
+    std::vector<ArchiveScene> ArchiveScenes();
     std::shared_ptr<SceneLoad> Start(int buildIndex, LoadSceneMode mode, bool async);
     void Build(Pending& pending, const nlohmann::json* document);
 

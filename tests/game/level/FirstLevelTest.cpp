@@ -50,10 +50,10 @@ protected:
     LevelManager* manager = nullptr;
 };
 
-TEST_F(FirstLevelTest, TheNightSceneIsDrawnWithItsEightSpots) {
+TEST_F(FirstLevelTest, TheNightSceneIsDrawnWithItsSixSpots) {
     Boot();
     StepFrames(1);
-    EXPECT_EQ(manager->TotalGhosts(), 8);
+    EXPECT_EQ(manager->TotalGhosts(), 6) << "three pairs to start with";
     EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
     const auto frame = surface.ReadPixels();
     ASSERT_NE(frame, nullptr);
@@ -103,7 +103,11 @@ TEST_F(FirstLevelTest, TheWalkerIsDrawnBehindOrInFrontOfScenerySortedByItsHeight
     ASSERT_NE(picture, nullptr);
     walker.SetActive(true);
     follower->SetEnabled(false);
-    ObjectGhost* haystack = Spot("Haystack");
+    // The haystack hides nothing now; it is still sorted as the spots are.
+    platform::SceneObject* haystack = nullptr;
+    for (platform::SceneObject* root : world().activeScene().GetRootGameObjects()) {
+        haystack = root->name() == "Haystack" ? root : haystack;
+    }
     ASSERT_NE(haystack, nullptr);
     const glm::vec3 stack = haystack->transform().position();
     // The fence's middle rail left of the tombstone, clear of the spots.

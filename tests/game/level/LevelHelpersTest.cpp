@@ -3,7 +3,11 @@
 #include "game/level/IdleHint.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PairProgress.h"
+#include "game/level/TapDemo.h"
+#include "game/save/SaveManager.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/drawing/Camera.h"
 #include "platform/resources/Resources.h"
 #include "support/EngineFixture.h"
 #include "ui/transition/Transition.h"
@@ -86,7 +90,7 @@ TEST_F(LevelHelpersTest, SpotsNotYetRevealedWiggleAfterSecondsWithoutATapAndAPre
     StepSeconds(1.2f);
     EXPECT_EQ(hint->hintsGiven(), before + 1);
     EXPECT_FALSE(Wiggling(*Spots()[0])) << "the revealed spot stays still";
-    EXPECT_EQ(CountWiggling(), 7);
+    EXPECT_EQ(CountWiggling(), static_cast<int>(Spots().size()) - 1);
 
     StepSeconds(hint->interval + 0.1f);
     EXPECT_EQ(hint->hintsGiven(), before + 2) << "again, sooner";
@@ -107,6 +111,99 @@ TEST_F(LevelHelpersTest, TheRowHasAMoonForEachPairAndFillsOneForEveryPairWon) {
     EXPECT_EQ(row->filled(), 1);
     WinOnePair();
     EXPECT_EQ(row->filled(), 2);
+}
+
+// The moon fills as the pair's ghosts start their win, before the level counts the pair.
+TEST_F(LevelHelpersTest, AMoonFillsAsTheFoundPairStartsItsWin) {
+    const PairProgress* row = platform::FindObjectOfType<PairProgress>();
+    ASSERT_NE(row, nullptr);
+    const auto spots = Spots();
+    ObjectGhost* first = spots[0];
+    first->TriggerGhost();
+    const Ghost* mine = first->GetGhost();
+    ASSERT_NE(mine, nullptr);
+    for (ObjectGhost* spot : spots) {
+        const Ghost* theirs = spot->GetGhost();
+        if (spot != first && theirs != nullptr && theirs->Identifier() == mine->Identifier()) {
+            spot->TriggerGhost();
+        }
+    }
+    for (int frame = 0; frame < 300 && !mine->Winning(); ++frame) {
+        StepFrames(1);
+    }
+    ASSERT_TRUE(mine->Winning());
+    StepFrames(1);
+    EXPECT_EQ(manager->WinGhost(), 0) << "the win is still playing";
+    EXPECT_EQ(row->filled(), 1);
+}
+
+// Until the level is won, a hand shows a tap on two spots, revealing nothing; a press sends it away.
+TEST_F(LevelHelpersTest, AHandShowsTwoTapsUntilTheLevelIsWonAndAPressSendsItAway) {
+    const TapDemo* demo = platform::FindObjectOfType<TapDemo>();
+    ASSERT_NE(demo, nullptr);
+    platform::SceneObject* hand = demo->hand.get();
+    ASSERT_NE(hand, nullptr);
+    StepSeconds(demo->delay + demo->travel * 0.5f);
+    EXPECT_TRUE(hand->activeSelf());
+    StepSeconds(2.0f * demo->travel + 2.0f * demo->press);
+    EXPECT_EQ(demo->tapsShown(), 2);
+    EXPECT_GE(CountWiggling(), 1) << "the spot it tapped answers";
+    StepSeconds(demo->travel);
+    EXPECT_TRUE(demo->done());
+    EXPECT_FALSE(hand->activeSelf());
+    for (const ObjectGhost* spot : Spots()) {
+        EXPECT_FALSE(spot->triggered()) << spot->name();
+    }
+
+    // Played again: a press at once sends it away; once the level is won it does not come.
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "not won");
+        if (won) {
+            SaveManager::Instance()->SetLevelStatus("Level1", EActStatus::WIN);
+        }
+        BackgroundLoader::LoadGame(platform::Resources::Load<LevelData>("data/LevelData"), 0.0f);
+        for (int frame = 0; frame < 900 && Tools::Transition::Instance()->loading(); ++frame) {
+            StepFrames(1);
+        }
+        const TapDemo* again = platform::FindObjectOfType<TapDemo>();
+        ASSERT_NE(again, nullptr);
+        platform::SceneObject* againHand = again->hand.get();
+        ASSERT_NE(againHand, nullptr);
+        StepSeconds(again->delay + 0.3f);
+        EXPECT_EQ(againHand->activeSelf(), !won);
+        MouseDown(0, {5.0f, 5.0f});
+        MouseUp(0, {5.0f, 5.0f});
+        StepFrames(2);
+        EXPECT_TRUE(again->done());
+        EXPECT_FALSE(againHand->activeSelf());
+    }
+}
+
+// Scenery that hides nothing still answers a tap: a wobble and a soft sound.
+TEST_F(LevelHelpersTest, ATapOnSceneryThatHidesNothingWobblesAndSoundsSoftly) {
+    platform::SceneObject* stump = nullptr;
+    for (platform::SceneObject* root : world().activeScene().GetRootGameObjects()) {
+        stump = root->name() == "Stump" ? root : stump;
+    }
+    ASSERT_NE(stump, nullptr);
+    const platform::Camera* camera = platform::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 at = camera->WorldToScreenPoint(stump->transform().position());
+    MouseDown(0, {at.x, at.y});
+    MouseUp(0, {at.x, at.y});
+    StepFrames(4);
+    EXPECT_NE(stump->transform().localScale(), glm::vec3(1.0f)) << "a springy wobble";
+    bool sounded = false;
+    for (const platform::AudioSource* source : world().FindObjectsOfType<platform::AudioSource>()) {
+        sounded = sounded || (source->isPlaying() && source->clip && source->clip->name() == "decor_tap");
+    }
+    EXPECT_TRUE(sounded);
+    for (const ObjectGhost* spot : Spots()) {
+        EXPECT_FALSE(spot->triggered()) << spot->name() << " was revealed by a tap on scenery";
+    }
+    StepSeconds(1.0f);
+    EXPECT_EQ(stump->transform().localScale(), glm::vec3(1.0f)) << "and settles";
+    EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
 }
 
 } // namespace

@@ -17,7 +17,8 @@ TEST_F(LevelScenesTest, ALevelLoadedRightAfterAnotherCountsOnlyItsOwnSpots) {
         LevelManager* manager = platform::FindObjectOfType<LevelManager>();
         ASSERT_NE(manager, nullptr) << scene;
         EXPECT_EQ(manager->sceneObject().scene()->name(), scene);
-        EXPECT_EQ(manager->TotalGhosts(), 8) << scene;
+        // Two spots a pair: three in the first two levels, four in the third.
+        EXPECT_EQ(manager->TotalGhosts(), std::string(scene) == "Level3" ? 8 : 6) << scene;
         EXPECT_EQ(LevelManager::Instance(), manager) << scene;
     }
 }

@@ -1,10 +1,10 @@
-#include "game/camera/CameraAngles.h"
+#include "geometry/CameraAngles.h"
 
 #include "platform/object/Transform.h"
 
 #include <cmath>
 
-namespace Tamboro::ZibboGloomfen::CameraAngles {
+namespace Tamboro::Tools::CameraAngles {
 
 float Wrap360(float degrees) {
     const float wrapped = std::fmod(degrees, 360.0f);
@@ -20,4 +20,4 @@ glm::quat FromPitchYaw(float pitch, float yaw) {
     return platform::EulerToQuaternion({pitch, yaw, 0.0f});
 }
 
-} // namespace Tamboro::ZibboGloomfen::CameraAngles
+} // namespace Tamboro::Tools::CameraAngles

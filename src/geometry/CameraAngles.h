@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-namespace Tamboro::ZibboGloomfen::CameraAngles {
+namespace Tamboro::Tools::CameraAngles {
 
 /// A rotation's pitch (about x) and yaw (about y), degrees in [0, 360).
 glm::vec2 PitchYaw(const glm::quat& rotation);
@@ -12,4 +12,4 @@ glm::quat FromPitchYaw(float pitch, float yaw);
 /// Degrees brought into [0, 360).
 float Wrap360(float degrees);
 
-} // namespace Tamboro::ZibboGloomfen::CameraAngles
+} // namespace Tamboro::Tools::CameraAngles

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "animation/StateAble.h"
+#include "core/GUIDSelect.h"
+#include "geometry/Delimitor.h"
+#include "input/InputGiver.h"
+#include "input/InputReceiver.h"
+#include "input/PointerData.h"
+#include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
+#include "platform/object/Transform.h"
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace platform {
+class Camera;
+}
+
+namespace Tamboro::Tools {
+
+/// The toolkit's camera: a finger drag (or values from a giver) either orbits it around the
+/// selected target (`Rotation`) or pans it at a fixed depth in front of the target
+/// (`Translation`), inside the target's Delimitor, which may keep the whole view inside the
+/// bounds (`Viewport`). It gives its control values to the receivers connected to it, and in
+/// `Data` mode takes its own from the giver it names. A drag that takes the camera cancels every
+/// press the touch targets hold.
+class CameraManned : public StateAble, public InputReceiver, public InputGiver {
+public:
+    struct Tuple {
+        platform::Ref<platform::Transform> target;
+        platform::Ref<Delimitor> delimitor;
+    };
+    enum class BoundType { Translation = 0, Rotation = 1 };
+    enum class LimitType { Transform = 0, Viewport = 1 };
+    enum class InputType { Pointer = 0, Data = 1 };
+
+    /// The camera that started last.
+    static CameraManned* MainCamera();
+
+    /// The scene's main camera, taken when it starts: what the viewport limit looks through.
+    platform::Ref<platform::Camera> mainCamera;
+    std::int32_t selectedIndex = 0;
+    std::vector<Tuple> targets;
+    float distance = 5.0f;
+    bool defaultDistance = false;
+    float sensibility = 1.0f;
+    BoundType boundBy = BoundType::Translation;
+    LimitType limitBy = LimitType::Transform;
+    InputType inputType = InputType::Pointer;
+    GUIDSelect targetToReceiveFrom;
+    GUIDSelect inputGiverType;
+    bool useTranslation = true;
+    float speedTranslation = 20.0f;
+    bool speedDistanceTranslation = false;
+    bool reverseAxisTranslation = false;
+    bool useRotation = true;
+    float speedRotation = 20.0f;
+    bool speedDistanceRotation = true;
+    bool reverseAxisRotation = false;
+    /// Degrees: x yaw, y pitch.
+    glm::vec2 rotationValues{0.0f};
+    glm::vec2 translationValues{0.0f};
+    glm::vec3 lastInput{0.0f};
+    std::int32_t lastSelected = 0;
+    /// Set by ResetCamera: the next frame starts from zero control values.
+    bool reset = false;
+    bool started = false;
+    glm::vec3 inputAxis{0.0f};
+    bool controlled = false;
+
+    CameraManned() = default;
+    CameraManned(const CameraManned& other) = default;
+
+    bool Pause() const { return _run->pause; }
+    void SetPause(bool pause) { _run->pause = pause; }
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void OnStateEnable(const std::string& oldState) override;
+    void OnStateDisable(const std::string& newState) override;
+
+    void ResetCamera() { reset = true; }
+    /// Pans by the offset between the camera and the object; only when bound by translation.
+    void Focus(platform::Transform* target);
+    void InputDistance(float newDistance) { distance = newDistance; }
+    /// Any release or cancel of any pointer ends the drag.
+    void OnRelease(const PointerDataPtr& data);
+
+    // As a receiver.
+    const GUIDSelect& Target() const override { return targetToReceiveFrom; }
+    void InputAxis(const glm::vec3& axis) override { inputAxis = axis; }
+    // As a giver.
+    const GUIDSelect& GiverType() const override { return inputGiverType; }
+    /// The receivers it gives to, in the order they registered.
+    const std::vector<InputReceiver*>& Receivers() const override { return _run->receivers; }
+    void Register(InputReceiver* receiver) override;
+    void Unregister(InputReceiver* receiver) override;
+    void UpdateReceivers(const glm::vec3& input) override;
+
+private:
+    struct Running {
+        bool pause = false;
+        /// Waiting for, or connected to, a giver.
+        bool receiving = false;
+        std::vector<InputReceiver*> receivers;
+        /// Beside each receiver, its handle when it is an engine object, so a freed one reads gone.
+        std::vector<std::shared_ptr<platform::ObjectHandle>> handles;
+    };
+
+    const Tuple* GetSelected();
+    void TakeInput();
+    void SetValues(const glm::vec3& v);
+    void StartFromCurrentPose();
+    glm::vec2 LimitPan(const Tuple& selected) const;
+
+    platform::RunState<Running> _run;
+};
+
+} // namespace Tamboro::Tools

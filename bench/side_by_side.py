@@ -57,8 +57,9 @@ def measure(command, env, warm, seconds):
 
 def playable(game, env, data):
     """The autoplay bot taps through the menu and the map into the first level, in the window."""
-    out = subprocess.run([game, "--autoplay", "--frames", "1800", "--seed", "7", "--size", "%dx%d" % SIZE,
-                          "--data-dir", data], env=env, capture_output=True, text=True, timeout=120).stdout
+    run = subprocess.run([game, "--autoplay", "--frames", "1800", "--seed", "7", "--size", "%dx%d" % SIZE,
+                          "--data-dir", data], env=env, capture_output=True, text=True, timeout=120)
+    out = run.stdout + run.stderr
     found = re.search(r"Transition: Level1 shown (\d+) ms after it was asked for, covered (\d+) ms "
                       r"\(at least (\d+) ms\)", out)
     return tuple(int(n) for n in found.groups()) if found else None

@@ -5,6 +5,7 @@
 #include "app/ScreenshotPlan.h"
 #include "app/StartLevel.h"
 #include "app/WindowPlacement.h"
+#include "game/RegisterTypes.h"
 #include "game/audio/VolumeManager.h"
 #include "game/level/AutoplayBot.h"
 #include "game/save/SaveManager.h"
@@ -69,6 +70,7 @@ std::string Versions() {
 
 int main(int argc, char** argv) {
     using namespace platform;
+    gloomfen::game::RegisterTypes();
     const gloomfen::CommandLine line =
         gloomfen::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!line.error.empty()) {

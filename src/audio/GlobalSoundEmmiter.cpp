@@ -1,15 +1,14 @@
 #include "audio/GlobalSoundEmmiter.h"
 
+#include "audio/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
-namespace {
 
-const auto registration =
+void RegisterGlobalSoundEmmiterTypes() {
     platform::RegisterClass<GlobalSoundEmmiter, MonoSingletonBase>("Tamboro.Tools.GlobalSoundEmmiter");
-
-} // namespace
+}
 
 void GlobalSoundEmmiter::Init() {
     _speakers.clear();

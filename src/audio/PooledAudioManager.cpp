@@ -1,6 +1,7 @@
 #include "audio/PooledAudioManager.h"
 
 #include "audio/AudioController.h"
+#include "audio/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -124,9 +125,7 @@ platform::AudioSource* PooledAudioManager::GetAudioSource_SelfManaged(const Data
     return manager != nullptr ? manager->_sources.TakeForBank(play, with) : nullptr;
 }
 
-namespace {
-
-const auto registration = [] {
+void RegisterPooledAudioManagerTypes() {
     platform::RegisterRecord<AudioContainer, Container>("Tamboro.Tools.AudioContainer")
         .Field("speaker", &AudioContainer::speaker)
         .Field("useSpeaker", &AudioContainer::useSpeaker)
@@ -142,8 +141,6 @@ const auto registration = [] {
         .Field("resources", &AudioController::resources)
         .Operation("SetIndex", &AudioController::SetIndex);
     platform::RegisterClass<PooledAudioManager, MonoSingletonBase>("Tamboro.Tools.PooledAudioManager");
-    return true;
-}();
+}
 
-} // namespace
 } // namespace Tamboro::Tools

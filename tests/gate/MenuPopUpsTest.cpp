@@ -1,5 +1,6 @@
 // The menu's ways out of the game, as a player meets them: the information button and the rate
 // button open pop-ups drawn over the menu, and nothing leaves the game without a right answer.
+#include "gate/InfoMenu.h"
 #include "gate/ParentalCheckManager.h"
 #include "gate/RateMeStore.h"
 #include "gate/SendMail.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "ui/dialogs/PooledDialogBox.h"
-#include "ui/menus/InfoMenu.h"
 
 namespace {
 

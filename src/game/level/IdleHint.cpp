@@ -1,6 +1,7 @@
 #include "game/level/IdleHint.h"
 
 #include "game/TriggerInteraction.h"
+#include "game/TypeRegistrations.h"
 #include "game/level/LevelManager.h"
 #include "platform/input/Input.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -10,14 +11,16 @@
 #include <algorithm>
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
 
-const auto registration =
+void RegisterIdleHintTypes() {
     platform::RegisterClass<IdleHint, platform::Behaviour>("Tamboro.ZibboGloomfen.IdleHint")
         .Field("delay", &IdleHint::delay)
         .Field("interval", &IdleHint::interval)
         .Field("triggerId", &IdleHint::triggerId)
         .Operation("Hint", &IdleHint::Hint);
+}
+
+namespace {
 
 bool AnyPress() {
     const platform::Input& input = platform::Input::Current();

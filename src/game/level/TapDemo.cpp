@@ -1,6 +1,7 @@
 #include "game/level/TapDemo.h"
 
 #include "game/TriggerInteraction.h"
+#include "game/TypeRegistrations.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
 #include "game/save/SaveManager.h"
@@ -15,9 +16,8 @@
 #include <cmath>
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
 
-const auto registration =
+void RegisterTapDemoTypes() {
     platform::RegisterClass<TapDemo, platform::Behaviour>("Tamboro.ZibboGloomfen.TapDemo")
         .Field("hand", &TapDemo::hand)
         .Field("delay", &TapDemo::delay)
@@ -25,6 +25,9 @@ const auto registration =
         .Field("press", &TapDemo::press)
         .Field("tip", &TapDemo::tip)
         .Field("triggerId", &TapDemo::triggerId);
+}
+
+namespace {
 
 bool ChildActs() {
     const platform::Input& input = platform::Input::Current();

@@ -1,5 +1,6 @@
 #include "platform/animation/Animator.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Clock.h"
@@ -8,14 +9,17 @@
 #include <cmath>
 
 namespace platform {
-namespace {
 
-const auto registration = RegisterClass<Animator, Behaviour>("Animator")
-                              .Field("controller", &Animator::controller)
-                              .Field("speed", &Animator::speed)
-                              .Operation("SetTrigger", &Animator::SetTriggerByName)
-                              .Operation("ResetTrigger", &Animator::ResetTriggerByName)
-                              .Operation("Play", &Animator::PlayByName);
+void RegisterAnimatorTypes() {
+    RegisterClass<Animator, Behaviour>("Animator")
+        .Field("controller", &Animator::controller)
+        .Field("speed", &Animator::speed)
+        .Operation("SetTrigger", &Animator::SetTriggerByName)
+        .Operation("ResetTrigger", &Animator::ResetTriggerByName)
+        .Operation("Play", &Animator::PlayByName);
+}
+
+namespace {
 
 const std::vector<AnimatorControllerParameter> noParameters;
 

@@ -1,20 +1,20 @@
 #include "platform/animation/ClipPlayer.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Motion.h"
 
 namespace platform {
-namespace {
 
-const auto registration = RegisterClass<ClipPlayer, Behaviour>("ClipPlayer")
-                              .Field("clip", &ClipPlayer::clip)
-                              .Field("playAutomatically", &ClipPlayer::playAutomatically)
-                              .Field("speed", &ClipPlayer::speed)
-                              .Operation("Play", &ClipPlayer::Play)
-                              .Operation("Stop", &ClipPlayer::Stop);
-
-} // namespace
+void RegisterClipPlayerTypes() {
+    RegisterClass<ClipPlayer, Behaviour>("ClipPlayer")
+        .Field("clip", &ClipPlayer::clip)
+        .Field("playAutomatically", &ClipPlayer::playAutomatically)
+        .Field("speed", &ClipPlayer::speed)
+        .Operation("Play", &ClipPlayer::Play)
+        .Operation("Stop", &ClipPlayer::Stop);
+}
 
 void ClipPlayer::OnEnable() {
     if (playAutomatically && !_run->started) {

@@ -1,13 +1,14 @@
 #include "platform/drawing/Texture.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/drawing/PictureCache.h"
 #include "platform/drawing/SvgSize.h"
-#include "platform/engine/EngineScoped.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/files/Paths.h"
 #include "platform/files/ReadableFile.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/services/EngineScoped.h"
 
 #include <algorithm>
 #include <cctype>
@@ -229,6 +230,8 @@ void Texture::ReleaseUndrawn() {
     });
 }
 
-const auto registration = RegisterClass<Texture, DataAsset>("Texture");
+void RegisterTextureTypes() {
+    RegisterClass<Texture, DataAsset>("Texture");
+}
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/input/Input.h"
 
-#include "platform/engine/Services.h"
+#include "platform/services/Services.h"
 #include "platform/time/Motion.h"
 
 #include <algorithm>

@@ -550,6 +550,19 @@ def bouncing_level_button(template):
     return template
 
 
+def bouncing_home_button(home):
+    """The map's home button bounces and taps as the level buttons do."""
+    home["components"] += [
+        {"id": 217, "type": "Tamboro.Tools.AnimationMinifiedController", "fields": {
+            "onlyLastOneInstance": True, "playMode": "Position", "resources": [
+                {"name": {"value": "press"}, "clip": {"resource": "animations/map/ButtonBounce"},
+                 "target": {"ref": home["id"]}, "timeScale": 1}]}},
+        {"id": 218, "type": "Tamboro.Tools.AudioController",
+         "fields": {"playMode": "Position", "resources": [effect_sound(1)]}}]
+    press = next(c for c in home["components"] if c["id"] == 214)["fields"]["interactions"][0]
+    press["events"][:0] = [{"target": {"ref": 217}, "operation": "Play"}, {"target": {"ref": 218}, "operation": "Play"}]
+
+
 def map_width(content):
     """How wide the map's buttons and home button reach, centred on the scene, in world units."""
     ring = svg_size(content, "sprites/map/last_played.svg")[0] / 200.0
@@ -622,6 +635,7 @@ def map_scene(content):
         {"id": 216, "type": "Tamboro.ZibboGloomfen.HomeButton",
          "fields": {"onPressBack": [{"target": {"ref": 215}, "operation": "OnClickEvent"}]}},
     ]})
+    bouncing_home_button(objects[-1])
     # The lullaby on the menu's source, which starts it at a random bar: coming back to the map
     # between levels does not start it over from its first bar each time.
     objects.append({"id": 220, "name": "Music", "components": [

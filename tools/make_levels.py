@@ -766,9 +766,10 @@ def end_cheer(objects, dancers):
         {"id": 322, "type": "Tamboro.Tools.CinematicEvent", "fields": {"typeLaunch": "Transition",
                                                                        "stateTransition": "Open",
                                                                        "onAwake": [selector("cheer")]}},
-        # As the cover closes on the way out, every ghost hops goodbye.
+        # As the cover closes on the way out, every ghost hops goodbye; and the child plays again
+        # wherever it goes, even when it leaves before the cheer has popped.
         {"id": 323, "type": "Tamboro.Tools.OnTransition", "fields": {
-            "onClosing": [selector(*("hop-" + str(i) for i in range(dancers)))]}}]})
+            "onClosing": [selector("dance", *("hop-" + str(i) for i in range(dancers)))]}}]})
 
 
 def translation(content, category, entry):

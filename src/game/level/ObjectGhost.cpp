@@ -36,10 +36,10 @@ void ObjectGhost::Awake() {
 
 void ObjectGhost::TriggerGhost() {
     if (_run->triggered) {
-        // A ghost that is out answers another tap with its own "press" reaction (a springy swing).
+        // A ghost that is out answers another tap with its own reaction.
         if (_run->ghost) {
             if (auto* reaction = _run->ghost->GetComponent<TriggerInteraction>()) {
-                reaction->FireEvent("press");
+                reaction->FireEvent(PressReaction);
             }
         }
         return;

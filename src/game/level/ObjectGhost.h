@@ -13,6 +13,10 @@ namespace Tamboro::ZibboGloomfen {
 /// event list) reveals its ghost, dealing the level's ghosts on the first one.
 class ObjectGhost : public FailAble {
 public:
+    /// The id of the reaction a revealed ghost's TriggerInteraction fires at another tap (a
+    /// springy swing), as the ghost templates name it.
+    static constexpr const char* PressReaction = "press";
+
     /// From the spot's position to where its ghost is placed, in world space.
     glm::vec3 hotspot{0.0f};
     bool specifyGhost = false;

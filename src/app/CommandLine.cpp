@@ -75,6 +75,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (!platform::DeviceLanguage::Parse(line.lang)) {
                 line.error = "--lang takes a language, such as fr, zh_TW or Japanese";
             }
+        } else if (argument == "--bundles-server" && hasValue) {
+            line.bundlesServer = value();
+            if (line.bundlesServer.rfind("http://", 0) != 0 && line.bundlesServer.rfind("https://", 0) != 0) {
+                line.error = "--bundles-server takes an http:// or https:// address";
+            }
         } else {
             line.error = "unknown or incomplete option: " + argument;
         }
@@ -108,6 +113,7 @@ std::string CommandLine::Usage() {
            "  --scene NAME      boot this scene of the build list (default: its first)\n"
            "  --trace-frame     print the phases of the first frame as they run\n"
            "  --lang CODE       play in this language instead of the locale's (fr, zh_TW, ...)\n"
+           "  --bundles-server URL  new levels for the map from this server (scripts/promo-server)\n"
            "  --version         print the version, and those of the libraries it runs on\n"
            "  --help            print this help\n";
 }

@@ -37,6 +37,8 @@ struct CommandLine {
     std::string scene;
     /// A language to play in instead of the locale's ("ar", "zh_TW", "Japanese"); empty for none.
     std::string lang;
+    /// Where the level map looks for levels that arrive in bundles.
+    std::string bundlesServer;
     /// Empty when the arguments were understood; otherwise what was wrong.
     std::string error;
 

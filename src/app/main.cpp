@@ -7,6 +7,7 @@
 #include "app/WindowPlacement.h"
 #include "game/audio/VolumeManager.h"
 #include "game/level/AutoplayBot.h"
+#include "game/level/BonusLevels.h"
 #include "game/save/SaveManager.h"
 #include "input/Exit.h"
 #include "platform/device/LibraryVersions.h"
@@ -96,6 +97,9 @@ int main(int argc, char** argv) {
     if (const std::string missing = gloomfen::MissingContent(Paths::ContentPath()); !missing.empty()) {
         std::cerr << "gloomfen: " << missing << " (see --content)\n";
         return 2;
+    }
+    if (!line.bundlesServer.empty()) {
+        Tamboro::ZibboGloomfen::BonusLevels::SetServerForRun(line.bundlesServer);
     }
     if (!line.lang.empty()) {
         DeviceLanguage::Force(DeviceLanguage::Parse(line.lang));

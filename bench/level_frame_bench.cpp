@@ -6,6 +6,7 @@
 // whole frame: the same pictures, already rasterised and in SDL's form, drawn straight with
 // SDL_RenderGeometry into the same window. Then the program itself: start to its first drawn
 // frame on a warm picture cache, and its resident memory playing the level.
+#include "LevelInWindow.h"
 #include "game/level/BackgroundLoader.h"
 #include "game/level/LevelData.h"
 #include "platform/drawing/Camera.h"
@@ -46,12 +47,6 @@ using namespace platform;
 
 constexpr int Width = 1280;
 constexpr int Height = 720;
-double ProcessSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
@@ -94,27 +89,9 @@ public:
 };
 
 // The level booted and its first walk done.
-class Level {
+class Level : public bench_support::LevelInWindow {
 public:
-    Level() {
-        Log::SetConsoleEnabled(false);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        Paths::SetCachePath(std::filesystem::temp_directory_path() / "gloomfen-bench-cache");
-        window = std::make_unique<sdl::SdlWindow>("bench", Width, Height);
-        engine = std::make_unique<Engine>();
-        renderer = std::make_unique<WorldRenderer>(window->backend());
-        engine->SetDrawer(renderer.get());
-        // Entered as the map enters it: behind the transition, through the level loader.
-        Tamboro::ZibboGloomfen::BackgroundLoader::LoadGame(
-            Resources::Load<Tamboro::ZibboGloomfen::LevelData>("data/LevelData"), 0.0f);
-        // Long enough for the first walk and what it lights to be over; the web sways for ever.
-        for (int frame = 0; frame < 5000; ++frame) {
-            window->PumpEvents(engine->input());
-            engine->Tick();
-        }
-        residentMegabytes = ResidentMegabytes();
-    }
-    ~Level() { engine->SetDrawer(nullptr); }
+    Level() : residentMegabytes(ResidentMegabytes()) {}
 
     Transform& Camera() { return Camera::main()->transform(); }
     Transform* Walker() {
@@ -126,9 +103,6 @@ public:
         return nullptr;
     }
 
-    std::unique_ptr<sdl::SdlWindow> window;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<WorldRenderer> renderer;
     double residentMegabytes = 0.0;
 };
 
@@ -206,7 +180,7 @@ void CobwebSwaying(benchmark::State& state, bool whole) {
     std::size_t drawn = 0;
     std::size_t partial = 0;
     double area = 0.0;
-    const double cpuBefore = ProcessSeconds();
+    const double cpuBefore = bench_support::ProcessSeconds();
     for (auto _ : state) {
         level.window->PumpEvents(level.engine->input());
         level.engine->Tick();
@@ -217,7 +191,8 @@ void CobwebSwaying(benchmark::State& state, bool whole) {
             area += static_cast<double>(region.width) * static_cast<double>(region.height);
         }
     }
-    const double cpuPerFrame = (ProcessSeconds() - cpuBefore) / static_cast<double>(state.iterations());
+    const double cpuPerFrame =
+        (bench_support::ProcessSeconds() - cpuBefore) / static_cast<double>(state.iterations());
     level.engine->SetDrawer(level.renderer.get());
     // The level's renderer has not seen the frames drawn meanwhile.
     Redraw::Request();

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the scene and template reader, as a scene file of the content folder
 // would reach it. Whatever the bytes, reading must end without a crash, a leak or a hang.
+#include "platform/RegisterTypes.h"
 #include "platform/data/JsonFile.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -10,11 +11,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace platform;
-    static const bool quiet = [] {
+    static const bool ready = [] {
         Log::SetConsoleEnabled(false);
+        RegisterTypes();
         return true;
     }();
-    (void)quiet;
+    (void)ready;
     const ParsedJson parsed =
         ParseJson(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
     std::string typeName;

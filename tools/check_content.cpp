@@ -3,6 +3,7 @@
 // screen from 4:3 to 21:9 shows it. Prints each fault and exits with 1 when there is any.
 //
 //   gloomfen_check_content [content folder]
+#include "game/RegisterTypes.h"
 #include "game/TriggerData.h"
 #include "game/TriggerInteraction.h"
 #include "game/level/LevelData.h"
@@ -219,6 +220,7 @@ void CheckLevel(platform::Engine& engine, LevelData& list, int index, Faults& fa
 } // namespace
 
 int main(int argc, char** argv) {
+    gloomfen::game::RegisterTypes();
     if (argc > 2) {
         std::fprintf(stderr, "usage: gloomfen_check_content [content folder]\n");
         return 2;

@@ -99,7 +99,7 @@ def spot_object(content, ids, spot, origin):
             {"id": gid, "type": "Tamboro.ZibboGloomfen.ObjectGhost",
              "fields": {"hotspot": [0, round(hotspot, 2), 0]}},
             {"id": pid, "type": "ClipPlayer",
-             "fields": {"clip": {"resource": "animations/spot/SpotWiggle"}, "playAutomatically": False}},
+             "fields": {"clip": {"resource": "animations/spot/SpotHint"}, "playAutomatically": False}},
             {"id": fid, "type": "Tamboro.Tools.TouchCovfefe", "fields": {"effects": [
                 {"movement": "scale", "valueMax": [1.12, 0.9], "time": 0.4, "movementQt": 1}]}},
         ],
@@ -222,6 +222,15 @@ def panning_camera(camera_components, objects, pan, ids=(5, 7, 8, 9)):
             "delimitor": {"ref": bounds}, "view": {"ref": 2}, "width": pan["width"], "height": 10.8}}]})
 
 
+def celebration_buzz(objects):
+    """A level won buzzes the device once, with the fanfare."""
+    story = next(o for o in objects if o["id"] == 59)
+    story["components"].append({"id": 69, "type": "Tamboro.Tools.Vibrate", "fields": {"timeVibration": 0.4}})
+    interactions = story["components"][0]["fields"]["interactions"]
+    celebrate = next(i for i in interactions if i["idTriggerType"] == "celebrate")
+    celebrate["events"].append({"target": {"ref": 69}, "operation": "Vibration"})
+
+
 def level_opening(objects):
     """As the cover opens on a level, its row of moons bounces: here is how far along you are."""
     pairs = next(o for o in objects if o["id"] == 74)
@@ -305,6 +314,15 @@ def check_pairs(level):
     if len(spots) != 2 * level["pairs"] or len(level["ghosts"]) < level["pairs"]:
         raise SystemExit(f"{level['scene']}: {len(spots)} spots and {len(level['ghosts'])} kinds "
                          f"for {level['pairs']} pairs")
+
+
+def tap_demo(first_id):
+    """A friendly hand that shows, until the level is first won, a tap on one spot and another."""
+    hand = first_id + 2
+    return {"id": first_id, "name": "Tap Demo", "components": [
+        {"id": first_id + 1, "type": "Tamboro.ZibboGloomfen.TapDemo", "fields": {"hand": {"ref": hand}}}],
+        "children": [{"id": hand, "name": "Hand", "active": False, "components": [
+            dict(sprite("sprites/common/hand.svg", "UI", 60), id=hand + 1)]}]}
 
 
 def keyboard_ring(first_id):
@@ -437,8 +455,10 @@ def level_scene(content, level):
         {"id": 82, "type": "Tamboro.Tools.Translation",
          "fields": {"category": 2, "catName": "Level", "entry": 0, "entName": "WellDone"}}]})
     level_opening(objects)
+    celebration_buzz(objects)
     objects.extend(level.get("extra_objects", []))
     objects.append(keyboard_ring(900))
+    objects.append(tap_demo(910))
     if "pan" in level:
         # What tells the child how far along it is stays on the screen while the scenery pans.
         hud = [o for o in objects if o["id"] in (74, done)]

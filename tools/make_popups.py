@@ -328,6 +328,15 @@ def mail_instructions():
             "catName": "Mail", "entry": T["WriteAbove"][2], "entName": "WriteAbove"}
 
 
+def version_line(ids):
+    """The game's version, small at the window's foot, for a grown-up writing to the maker."""
+    return node(ids, "Version", [
+        comp("RectTransform", **rect((0.5, 0), pos=(0, 34), size=(400, 40))),
+        comp("Text", text="v{0}", fontSize=24, alignment="MiddleCenter", color="#b9b3e6", raycastTarget=False),
+        comp("Tamboro.Tools.TextReplacer_Version"),
+    ])
+
+
 def information():
     ids = Ids()
     ids.next = 100
@@ -345,7 +354,7 @@ def information():
     content = [
         icon(ids, "button_info.svg", pos=(-340, 220), size=(120, 120)),
         label(ids, "Title", "Information", "Information", 56, pos=(40, 220), box=(600, 80), color="#ffd35c"),
-        games, privacy, contact,
+        games, privacy, contact, version_line(ids),
     ]
     template = pop_up(ids, "Information", "Tamboro.Tools.InfoMenu", content, {})
     # Dialog boxes draw under pop-ups: the panel makes way for the box it calls.

@@ -1,5 +1,6 @@
 #include "animation/AnimationClipMinified.h"
 
+#include "animation/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 #include <cmath>
@@ -91,9 +92,7 @@ void AnimationClipMinified::EasyUpdate(platform::Transform& target, const Animat
                  {cachedPosition, cachedRotation, clip.isRelative() ? cachedScale : glm::vec3(0.0f)});
 }
 
-namespace {
-
-const auto registration = [] {
+void RegisterAnimationClipMinifiedTypes() {
     using Clip = AnimationClipMinified;
     platform::RegisterEnum<Clip::ELoop>(
         "Tamboro.Tools.AnimationClipMinified.ELoop",
@@ -121,8 +120,6 @@ const auto registration = [] {
         .Field("space", &Clip::space)
         .Field("goBackToFirstFrameAtEnd", &Clip::goBackToFirstFrameAtEnd)
         .Field("resetToInitialStateWhenAborted", &Clip::resetToInitialStateWhenAborted);
-    return true;
-}();
+}
 
-} // namespace
 } // namespace Tamboro::Tools

@@ -1,5 +1,6 @@
 #include "animation/AnimationEvent.h"
 
+#include "animation/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 #include <algorithm>
@@ -20,12 +21,11 @@ void AnimationEvent::FireEvent(int index) {
     onAnimationEvent[static_cast<std::size_t>(std::clamp(index, 0, last))].Fire();
 }
 
-namespace {
-const auto registration =
+void RegisterAnimationAnimationEventTypes() {
     platform::RegisterClass<AnimationEvent, platform::Behaviour>("Tamboro.Tools.AnimationEvent")
         .Field("onAnimationEvent", &AnimationEvent::onAnimationEvent)
         .Operation("FireAll", &AnimationEvent::FireAll)
         .Operation("FireEvent", &AnimationEvent::FireEvent);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -1,5 +1,6 @@
 #include "animation/AnimationMinifiedController.h"
 
+#include "animation/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -29,9 +30,7 @@ void AnimationMinifiedController::AddPlayer(const std::string& id,
     ControllerOf::AddPlayer(id, std::move(player));
 }
 
-namespace {
-
-const auto registration = [] {
+void RegisterAnimationMinifiedControllerTypes() {
     platform::RegisterRecord<AnimationMinifiedContainer, Container>(
         "Tamboro.Tools.AnimationMinifiedContainer")
         .Field("clip", &AnimationMinifiedContainer::clip)
@@ -43,8 +42,6 @@ const auto registration = [] {
         .Field("resources", &AnimationMinifiedController::resources)
         .Field("onlyLastOneInstance", &AnimationMinifiedController::onlyLastOneInstance)
         .Operation("SetIndex", &AnimationMinifiedController::SetIndex);
-    return true;
-}();
+}
 
-} // namespace
 } // namespace Tamboro::Tools

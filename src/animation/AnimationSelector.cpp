@@ -1,14 +1,15 @@
 #include "animation/AnimationSelector.h"
 
+#include "animation/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
-namespace {
 
-const auto registration = platform::RegisterRecord<AnimationSelector>("Tamboro.Tools.AnimationSelector")
-                              .Field("animator", &AnimationSelector::animator)
-                              .Field("name", &AnimationSelector::name)
-                              .Field("index", &AnimationSelector::index);
+void RegisterAnimationSelectorTypes() {
+    platform::RegisterRecord<AnimationSelector>("Tamboro.Tools.AnimationSelector")
+        .Field("animator", &AnimationSelector::animator)
+        .Field("name", &AnimationSelector::name)
+        .Field("index", &AnimationSelector::index);
+}
 
-} // namespace
 } // namespace Tamboro::Tools

@@ -1,18 +1,18 @@
 #include "animation/AnimationTrigger.h"
 
+#include "animation/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
-namespace {
 
-const auto typeRegistration = platform::RegisterEnum<TypeTrigger>(
-    "Tamboro.Tools.TypeTrigger",
-    {{"Trigger", TypeTrigger::Trigger}, {"Delayed", TypeTrigger::Delayed}, {"MinMax", TypeTrigger::MinMax}});
-const auto registration = platform::RegisterRecord<AnimationTrigger, DataEnum_Animation_RandomDelayed>(
-                              "Tamboro.Tools.AnimationTrigger")
-                              .Field("typeClass", &AnimationTrigger::typeClass);
-
-} // namespace
+void RegisterAnimationTriggerTypes() {
+    platform::RegisterEnum<TypeTrigger>("Tamboro.Tools.TypeTrigger", {{"Trigger", TypeTrigger::Trigger},
+                                                                      {"Delayed", TypeTrigger::Delayed},
+                                                                      {"MinMax", TypeTrigger::MinMax}});
+    platform::RegisterRecord<AnimationTrigger, DataEnum_Animation_RandomDelayed>(
+        "Tamboro.Tools.AnimationTrigger")
+        .Field("typeClass", &AnimationTrigger::typeClass);
+}
 
 void AnimationTrigger::Play() {
     switch (typeClass) {

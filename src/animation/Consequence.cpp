@@ -1,5 +1,6 @@
 #include "animation/Consequence.h"
 
+#include "animation/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -35,19 +36,20 @@ void Consequence::Resolve() const {
     }
 }
 
-namespace {
-const auto typeRegistration = platform::RegisterEnum<Consequence::Etype>(
-    "Tamboro.Tools.Consequence.Etype", {{"AnimatorTrigger", Consequence::Etype::AnimatorTrigger},
-                                        {"AnimatorToPlay", Consequence::Etype::AnimatorToPlay},
-                                        {"AnimatorBoolean", Consequence::Etype::AnimatorBoolean},
-                                        {"GameobjectToEnable", Consequence::Etype::GameobjectToEnable},
-                                        {"GameobjectToDisable", Consequence::Etype::GameobjectToDisable}});
-const auto registration = platform::RegisterRecord<Consequence>("Tamboro.Tools.Consequence")
-                              .Field("_type", &Consequence::_type)
-                              .Field("_gameObjects", &Consequence::_gameObjects)
-                              .Field("_name", &Consequence::_name)
-                              .Field("_animator", &Consequence::_animator)
-                              .Field("_boolValue", &Consequence::_boolValue);
-} // namespace
+void RegisterConsequenceTypes() {
+    platform::RegisterEnum<Consequence::Etype>(
+        "Tamboro.Tools.Consequence.Etype",
+        {{"AnimatorTrigger", Consequence::Etype::AnimatorTrigger},
+         {"AnimatorToPlay", Consequence::Etype::AnimatorToPlay},
+         {"AnimatorBoolean", Consequence::Etype::AnimatorBoolean},
+         {"GameobjectToEnable", Consequence::Etype::GameobjectToEnable},
+         {"GameobjectToDisable", Consequence::Etype::GameobjectToDisable}});
+    platform::RegisterRecord<Consequence>("Tamboro.Tools.Consequence")
+        .Field("_type", &Consequence::_type)
+        .Field("_gameObjects", &Consequence::_gameObjects)
+        .Field("_name", &Consequence::_name)
+        .Field("_animator", &Consequence::_animator)
+        .Field("_boolValue", &Consequence::_boolValue);
+}
 
 } // namespace Tamboro::Tools

@@ -1,20 +1,20 @@
 #include "animation/DataEnum_Animation.h"
 
+#include "animation/TypeRegistrations.h"
 #include "core/GameActions.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
-namespace {
 
-const auto registration = platform::RegisterRecord<DataEnum_Animation>("Tamboro.Tools.DataEnum_Animation")
-                              .Field("item", &DataEnum_Animation::item)
-                              .Field("trigger", &DataEnum_Animation::trigger)
-                              .Field("index", &DataEnum_Animation::index)
-                              .Field("animator", &DataEnum_Animation::animator)
-                              .Field("type", &DataEnum_Animation::type)
-                              .Field("forceEnabled", &DataEnum_Animation::forceEnabled);
-
-} // namespace
+void RegisterDataEnum_AnimationTypes() {
+    platform::RegisterRecord<DataEnum_Animation>("Tamboro.Tools.DataEnum_Animation")
+        .Field("item", &DataEnum_Animation::item)
+        .Field("trigger", &DataEnum_Animation::trigger)
+        .Field("index", &DataEnum_Animation::index)
+        .Field("animator", &DataEnum_Animation::animator)
+        .Field("type", &DataEnum_Animation::type)
+        .Field("forceEnabled", &DataEnum_Animation::forceEnabled);
+}
 
 void DataEnum_Animation::Init() {
     if (init) {

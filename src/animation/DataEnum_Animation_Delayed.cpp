@@ -1,17 +1,17 @@
 #include "animation/DataEnum_Animation_Delayed.h"
 
+#include "animation/TypeRegistrations.h"
 #include "core/CoroutineHolder.h"
 #include "core/GameActions.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
-namespace {
 
-const auto registration = platform::RegisterRecord<DataEnum_Animation_Delayed, DataEnum_Animation>(
-                              "Tamboro.Tools.DataEnum_Animation_Delayed")
-                              .Field("delay", &DataEnum_Animation_Delayed::delay);
-
-} // namespace
+void RegisterDataEnum_Animation_DelayedTypes() {
+    platform::RegisterRecord<DataEnum_Animation_Delayed, DataEnum_Animation>(
+        "Tamboro.Tools.DataEnum_Animation_Delayed")
+        .Field("delay", &DataEnum_Animation_Delayed::delay);
+}
 
 void DataEnum_Animation_Delayed::Play() {
     Init();

@@ -1,17 +1,16 @@
 #include "animation/DataEnum_Animation_RandomDelayed.h"
 
+#include "animation/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Random.h"
 
 namespace Tamboro::Tools {
-namespace {
 
-const auto registration =
+void RegisterDataEnum_Animation_RandomDelayedTypes() {
     platform::RegisterRecord<DataEnum_Animation_RandomDelayed, DataEnum_Animation_Delayed>(
         "Tamboro.Tools.DataEnum_Animation_RandomDelayed")
         .Field("maxDelay", &DataEnum_Animation_RandomDelayed::maxDelay);
-
-} // namespace
+}
 
 void DataEnum_Animation_RandomDelayed::Play() {
     Init();

@@ -1,6 +1,7 @@
 #include "animation/GameStates.h"
 
 #include "animation/StateAble.h"
+#include "core/Extensions/Extensions_IList.h"
 #include "core/ManagedEnvironment.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -26,20 +27,8 @@ GameStates* GameStates::Existing() {
 }
 
 template <class Hook> void GameStates::Walk(const std::string& state, const Hook& hook) {
-    const auto found = objects.find(state);
-    if (found == objects.end()) {
-        return;
-    }
-    // By index, reading the list again each time: a hook may register or unregister components.
-    std::vector<platform::Ref<StateAble>>& list = found->second;
-    for (std::size_t i = 0; i < list.size();) {
-        StateAble* entry = list[i].get();
-        if (entry == nullptr) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        hook(*entry);
-        ++i;
+    if (const auto found = objects.find(state); found != objects.end()) {
+        Extensions::Extensions_IList::ForEachPresent(found->second, hook);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "animation/GameStatesDatabase.h"
 
+#include "animation/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 #include <algorithm>
@@ -24,17 +25,15 @@ int GameStatesDatabase::EnumCorresp(const std::string& state) const {
     return found == enumCorresp.end() ? -1 : static_cast<int>(found - enumCorresp.begin());
 }
 
-namespace {
-const auto recordRegistration =
+void RegisterGameStatesDatabaseTypes() {
     platform::RegisterRecord<GameStatesDatabase::TypeStates>("Tamboro.Tools.GameStatesDatabase.TypeStates")
         .Field("type", &GameStatesDatabase::TypeStates::type)
         .Field("ids", &GameStatesDatabase::TypeStates::ids);
-const auto registration =
     platform::RegisterClass<GameStatesDatabase, ScriptableOverrideBase>("Tamboro.Tools.GameStatesDatabase")
         .Field("states", &GameStatesDatabase::states)
         .Field("enumCorresp", &GameStatesDatabase::enumCorresp)
         .Field("typeData", &GameStatesDatabase::typeData)
         .Field("defaultState", &GameStatesDatabase::defaultState);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -1,6 +1,7 @@
 #include "animation/InteractablePrefab.h"
 
 #include "animation/InteractionController.h"
+#include "animation/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -107,10 +108,9 @@ std::vector<std::string> InteractablePrefab::GetNames() {
     return names;
 }
 
-namespace {
-const auto registration =
+void RegisterAnimationInteractablePrefabTypes() {
     platform::RegisterClass<InteractablePrefab, ScriptableOverrideBase>("Tamboro.Tools.InteractablePrefab")
         .Field("prefabs", &InteractablePrefab::prefabs);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

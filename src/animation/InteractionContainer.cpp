@@ -2,6 +2,7 @@
 
 #include "animation/AnimationTrigger_Extensions.h"
 #include "animation/Controller.h"
+#include "animation/TypeRegistrations.h"
 #include "core/ReportOnce.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -36,16 +37,15 @@ std::shared_ptr<InteractionPlayer> InteractionContainer::Play(platform::SceneObj
     return player;
 }
 
-namespace {
-const auto containerRegistration = platform::RegisterRecord<Container>("Tamboro.Tools.Container")
-                                       .Field("name", &Container::name)
-                                       .Field("reference", &Container::reference);
-const auto registration =
+void RegisterInteractionContainerTypes() {
+    platform::RegisterRecord<Container>("Tamboro.Tools.Container")
+        .Field("name", &Container::name)
+        .Field("reference", &Container::reference);
     platform::RegisterRecord<InteractionContainer, Container>("Tamboro.Tools.InteractionContainer")
         .Field("fireEnabled", &InteractionContainer::fireEnabled)
         .Field("triggers", &InteractionContainer::triggers)
         .Field("selectors", &InteractionContainer::selectors)
         .Field("events", &InteractionContainer::events);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -1,6 +1,7 @@
 #include "animation/InteractionController.h"
 
 #include "animation/InteractablePrefab.h"
+#include "animation/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -17,12 +18,11 @@ void InteractionController::OnDestroy() {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterInteractionControllerTypes() {
     platform::RegisterClass<InteractionController, Controller>("Tamboro.Tools.InteractionController")
         .Field("positionPlay", &InteractionController::positionPlay)
         .Field("resources", &InteractionController::resources)
         .Operation("SetIndex", &InteractionController::SetIndex);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -1,5 +1,6 @@
 #include "animation/OnTouch.h"
 
+#include "animation/TypeRegistrations.h"
 #include "input/TouchEventManager.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -31,10 +32,10 @@ void OnTouch::OnRelease(const PointerDataPtr& pe) {
     FireAll(onRelease);
 }
 
-namespace {
-const auto registration = platform::RegisterClass<OnTouch, StateAble>("Tamboro.Tools.OnTouch")
-                              .Field("onPress", &OnTouch::onPress)
-                              .Field("onRelease", &OnTouch::onRelease);
-} // namespace
+void RegisterAnimationOnTouchTypes() {
+    platform::RegisterClass<OnTouch, StateAble>("Tamboro.Tools.OnTouch")
+        .Field("onPress", &OnTouch::onPress)
+        .Field("onRelease", &OnTouch::onRelease);
+}
 
 } // namespace Tamboro::Tools

@@ -1,20 +1,19 @@
 #include "animation/RandomStartAnimation.h"
 
+#include "animation/TypeRegistrations.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Random.h"
 
 namespace Tamboro::Tools {
-namespace {
 
-const auto registration =
+void RegisterRandomStartAnimationTypes() {
     platform::RegisterClass<RandomStartAnimation, platform::Behaviour>("Tamboro.Tools.RandomStartAnimation")
         .Field("PlayOnWake", &RandomStartAnimation::PlayOnWake)
         .Operation("PlayCurrentAnimationAtRandomTime",
                    &RandomStartAnimation::PlayCurrentAnimationAtRandomTime);
-
-} // namespace
+}
 
 void RandomStartAnimation::OnEnable() {
     if (PlayOnWake) {

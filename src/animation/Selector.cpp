@@ -2,6 +2,7 @@
 
 #include "animation/InteractablePrefab.h"
 #include "animation/InteractionController.h"
+#include "animation/TypeRegistrations.h"
 #include "core/CoroutineHolder.h"
 #include "core/ReportOnce.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -247,27 +248,27 @@ float Selector::GetLifetime() const {
     return longest;
 }
 
-namespace {
-const auto conditionsRegistration = platform::RegisterEnum<Selector::Conditions>(
-    "Tamboro.Tools.Selector.Conditions", {{"Default", Selector::Conditions::Default},
-                                          {"Timed", Selector::Conditions::Timed},
-                                          {"RangeTimed", Selector::Conditions::RangeTimed},
-                                          {"Percentage", Selector::Conditions::Percentage}});
-const auto playTypeRegistration = platform::RegisterEnum<PlayType>("Tamboro.Tools.SelectionPlayType.PlayType",
-                                                                   {{"Play", PlayType::Play},
-                                                                    {"Pause", PlayType::Pause},
-                                                                    {"Resume", PlayType::Resume},
-                                                                    {"Abort", PlayType::Abort}});
-const auto entryRegistration = platform::RegisterRecord<SelectionPlayType>("Tamboro.Tools.SelectionPlayType")
-                                   .Field("selectedValue", &SelectionPlayType::selectedValue)
-                                   .Field("playType", &SelectionPlayType::playType);
-const auto registration = platform::RegisterRecord<Selector>("Tamboro.Tools.Selector")
-                              .Field("typeCondition", &Selector::typeCondition)
-                              .Field("min", &Selector::min)
-                              .Field("max", &Selector::max)
-                              .Field("controller", &Selector::controller)
-                              .Field("useGlobal", &Selector::useGlobal)
-                              .Field("selectedValues", &Selector::selectedValues);
-} // namespace
+void RegisterSelectorTypes() {
+    platform::RegisterEnum<Selector::Conditions>("Tamboro.Tools.Selector.Conditions",
+                                                 {{"Default", Selector::Conditions::Default},
+                                                  {"Timed", Selector::Conditions::Timed},
+                                                  {"RangeTimed", Selector::Conditions::RangeTimed},
+                                                  {"Percentage", Selector::Conditions::Percentage}});
+    platform::RegisterEnum<PlayType>("Tamboro.Tools.SelectionPlayType.PlayType",
+                                     {{"Play", PlayType::Play},
+                                      {"Pause", PlayType::Pause},
+                                      {"Resume", PlayType::Resume},
+                                      {"Abort", PlayType::Abort}});
+    platform::RegisterRecord<SelectionPlayType>("Tamboro.Tools.SelectionPlayType")
+        .Field("selectedValue", &SelectionPlayType::selectedValue)
+        .Field("playType", &SelectionPlayType::playType);
+    platform::RegisterRecord<Selector>("Tamboro.Tools.Selector")
+        .Field("typeCondition", &Selector::typeCondition)
+        .Field("min", &Selector::min)
+        .Field("max", &Selector::max)
+        .Field("controller", &Selector::controller)
+        .Field("useGlobal", &Selector::useGlobal)
+        .Field("selectedValues", &Selector::selectedValues);
+}
 
 } // namespace Tamboro::Tools

@@ -1,6 +1,7 @@
 #include "animation/StateAble.h"
 
 #include "animation/GameStates.h"
+#include "animation/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -38,8 +39,8 @@ std::vector<std::string> StateAble::GetStates() const {
     return listed != nullptr ? *listed : std::vector<std::string>{};
 }
 
-namespace {
-const auto registration = platform::RegisterClass<StateAble, platform::Behaviour>("Tamboro.Tools.StateAble");
-} // namespace
+void RegisterAnimationStateAbleTypes() {
+    platform::RegisterClass<StateAble, platform::Behaviour>("Tamboro.Tools.StateAble");
+}
 
 } // namespace Tamboro::Tools

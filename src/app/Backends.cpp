@@ -3,7 +3,11 @@
 #include "platform/audio/headless/HeadlessAudioBackend.h"
 #include "platform/audio/openal/OpenAlAudioBackend.h"
 #include "platform/window/headless/OffscreenWindow.h"
+#include "platform/window/sdl/RendererChoice.h"
 #include "platform/window/sdl/SdlWindow.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace gloomfen {
 namespace {
@@ -12,7 +16,7 @@ namespace {
 constexpr const char* AppId = "org.gloomfen.Gloomfen";
 
 struct RunKind {
-    std::unique_ptr<platform::Window> (*openWindow)(int width, int height);
+    std::unique_ptr<platform::Window> (*openWindow)(const CommandLine& line);
     std::unique_ptr<platform::AudioBackend> (*openAudio)();
     bool fixedStep;
     bool waitForParses;
@@ -22,12 +26,28 @@ template <class W> std::unique_ptr<platform::Window> Open(W window) {
     return window->ok() ? std::move(window) : nullptr;
 }
 
-std::unique_ptr<platform::Window> OffscreenSurface(int width, int height) {
-    return Open(std::make_unique<platform::headless::OffscreenWindow>(width, height));
+std::unique_ptr<platform::Window> OffscreenSurface(const CommandLine& line) {
+    return Open(std::make_unique<platform::headless::OffscreenWindow>(line.width, line.height));
 }
 
-std::unique_ptr<platform::Window> RealWindow(int width, int height) {
-    return Open(std::make_unique<platform::sdl::SdlWindow>("Gloomfen", width, height, AppId));
+// A renderer SDL_RENDER_DRIVER names is SDL's to pick, with no probe.
+platform::sdl::RendererKind ChooseRenderer(const CommandLine& line) {
+    using platform::sdl::RendererKind;
+    if (const auto named = platform::sdl::ParseRendererKind(line.renderer)) {
+        return *named;
+    }
+    if (const char* driver = std::getenv("SDL_RENDER_DRIVER"); driver != nullptr && *driver != '\0') {
+        return RendererKind::Accelerated;
+    }
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return platform::sdl::RendererChoice::Choose(error ? std::filesystem::path() : program,
+                                                 CommandLine::ProbeRendererOption);
+}
+
+std::unique_ptr<platform::Window> RealWindow(const CommandLine& line) {
+    return Open(std::make_unique<platform::sdl::SdlWindow>("Gloomfen", line.width, line.height, AppId,
+                                                           ChooseRenderer(line)));
 }
 
 std::unique_ptr<platform::AudioBackend> Silence() {
@@ -44,7 +64,7 @@ constexpr RunKind kinds[] = {
 Backends OpenBackends(const CommandLine& line) {
     const RunKind& kind = line.headless ? kinds[0] : kinds[1];
     Backends backends;
-    backends.window = kind.openWindow(line.width, line.height);
+    backends.window = kind.openWindow(line);
     if (backends.window == nullptr) {
         return backends;
     }

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "platform/device/SystemLanguage.h"
+#include "platform/window/sdl/RendererChoice.h"
 
 #include <charconv>
 
@@ -75,6 +76,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (!platform::DeviceLanguage::Parse(line.lang)) {
                 line.error = "--lang takes a language, such as fr, zh_TW or Japanese";
             }
+        } else if (argument == "--renderer" && hasValue) {
+            line.renderer = value();
+            if (line.renderer != "auto" && !platform::sdl::ParseRendererKind(line.renderer)) {
+                line.error = "--renderer takes auto, software or accelerated";
+            }
+        } else if (argument == ProbeRendererOption) {
+            line.probeRenderer = true;
         } else if (argument == "--bundles-server" && hasValue) {
             line.bundlesServer = value();
             if (line.bundlesServer.rfind("http://", 0) != 0 && line.bundlesServer.rfind("https://", 0) != 0) {
@@ -113,6 +121,8 @@ std::string CommandLine::Usage() {
            "  --scene NAME      boot this scene of the build list (default: its first)\n"
            "  --trace-frame     print the phases of the first frame as they run\n"
            "  --lang CODE       play in this language instead of the locale's (fr, zh_TW, ...)\n"
+           "  --renderer KIND   how the window draws: auto (the default), software or accelerated\n"
+           "                    (SDL_RENDER_DRIVER, when set, names SDL's own choice)\n"
            "  --bundles-server URL  new levels for the map from this server (scripts/promo-server)\n"
            "  --version         print the version, and those of the libraries it runs on\n"
            "  --help            print this help\n";

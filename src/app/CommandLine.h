@@ -37,10 +37,18 @@ struct CommandLine {
     std::string scene;
     /// A language to play in instead of the locale's ("ar", "zh_TW", "Japanese"); empty for none.
     std::string lang;
+    /// How the window draws: "auto" (decided once by a probe process, then kept), "software" or
+    /// "accelerated".
+    std::string renderer = "auto";
+    /// Run as the renderer probe: say how a GL renderer here draws, and exit.
+    bool probeRenderer = false;
     /// Where the level map looks for levels that arrive in bundles.
     std::string bundlesServer;
     /// Empty when the arguments were understood; otherwise what was wrong.
     std::string error;
+
+    /// The option the program runs its renderer probe under.
+    static constexpr const char* ProbeRendererOption = "--probe-renderer";
 
     static CommandLine Parse(const std::vector<std::string>& arguments);
     static std::string Usage();

@@ -1,5 +1,7 @@
 #include "app/FrameLoop.h"
 
+#include "platform/time/Motion.h"
+
 namespace gloomfen {
 
 FrameLoop::FrameLoop(const CommandLine& line, platform::Engine& engine, platform::Window& window)
@@ -38,7 +40,7 @@ bool FrameLoop::RunFrame(std::int64_t frame) {
         _screenshot.Write(_window, frame);
     }
     if (!_line.headless) {
-        _pacing.EndFrame(_shown.lastFrameChanged());
+        _pacing.EndFrame(_shown.lastFrameChanged(), platform::Motion::TakeOneShot());
     }
     return true;
 }

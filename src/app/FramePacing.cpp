@@ -11,15 +11,16 @@ FramePacing::Timer FramePacing::SteadyTimer() {
     return timer;
 }
 
-void FramePacing::EndFrame(bool shownChanged) {
+void FramePacing::EndFrame(bool shownChanged, bool oneShot) {
     _unchangedFrames = shownChanged ? 0 : _unchangedFrames + 1;
+    _framesWithoutOneShot = oneShot ? 0 : _framesWithoutOneShot + 1;
     const auto now = _timer.now();
     const auto period = _window.vsyncPeriod();
-    if (shownChanged && period && now - _frameStart >= *period * 4 / 5) {
+    if (shownChanged && period && now - _frameStart >= *period * 4 / 5 && !ambient()) {
         return;
     }
-    if (idle()) {
-        const auto left = _frameStart + IdleFrameTime - now;
+    if (idle() || ambient()) {
+        const auto left = _frameStart + (idle() ? IdleFrameTime : AmbientFrameTime) - now;
         if (left > Clock::duration::zero()) {
             _window.WaitForEvents(std::chrono::duration_cast<std::chrono::microseconds>(left));
         }

@@ -13,7 +13,10 @@ namespace gloomfen {
 /// (a software one, a display without a refresh): vsync is followed only while the frames it shows
 /// do take most of a refresh. Once the screen has stayed the same for half a
 /// second, the loop waits for the person instead, up to a twentieth of a second a frame, so an
-/// idle level costs next to nothing and a touch still wakes it at once.
+/// idle level costs next to nothing and a touch still wakes it at once. Frames that for half a
+/// second moved nothing with an end (only looping glows, sways and bobs: see `platform::Motion`)
+/// are ambient: they come 20 times a second, each waiting for the person in between, which is
+/// smooth enough for a slow sway and a third of the work.
 class FramePacing {
 public:
     using Clock = std::chrono::steady_clock;
@@ -28,21 +31,26 @@ public:
     static constexpr std::chrono::microseconds FrameTime{16667};
     static constexpr std::chrono::microseconds IdleFrameTime{50000};
     static constexpr int FramesBeforeIdle = 30;
+    static constexpr std::chrono::microseconds AmbientFrameTime{50000};
+    static constexpr int FramesBeforeAmbient = 30;
 
     explicit FramePacing(platform::Window& window, Timer timer = SteadyTimer())
         : _window(window), _timer(std::move(timer)), _frameStart(_timer.now()) {}
 
     /// Called as a frame starts.
     void StartFrame() { _frameStart = _timer.now(); }
-    /// Called once the frame is drawn: waits as long as the frame should last.
-    void EndFrame(bool shownChanged);
+    /// Called once the frame is drawn: waits as long as the frame should last. `oneShot`: the
+    /// frame moved something with an end, or the person did something.
+    void EndFrame(bool shownChanged, bool oneShot = true);
     bool idle() const { return _unchangedFrames >= FramesBeforeIdle; }
+    bool ambient() const { return _framesWithoutOneShot >= FramesBeforeAmbient; }
 
 private:
     platform::Window& _window;
     Timer _timer;
     Clock::time_point _frameStart;
     int _unchangedFrames = 0;
+    int _framesWithoutOneShot = 0;
 };
 
 } // namespace gloomfen

@@ -5,6 +5,7 @@
 #include "app/ScreenshotPlan.h"
 #include "app/StartLevel.h"
 #include "app/WindowPlacement.h"
+#include "game/RegisterTypes.h"
 #include "game/audio/VolumeManager.h"
 #include "game/level/AutoplayBot.h"
 #include "game/level/BonusLevels.h"
@@ -19,6 +20,7 @@
 #include "platform/log/FileLogSink.h"
 #include "platform/log/Log.h"
 #include "platform/storage/Preferences.h"
+#include "platform/window/sdl/RendererChoice.h"
 
 #include <csignal>
 #include <cstdio>
@@ -69,11 +71,16 @@ std::string Versions() {
 
 int main(int argc, char** argv) {
     using namespace platform;
+    gloomfen::game::RegisterTypes();
     const gloomfen::CommandLine line =
         gloomfen::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!line.error.empty()) {
         std::cerr << "gloomfen: " << line.error << "\n" << gloomfen::CommandLine::Usage();
         return 2;
+    }
+    if (line.probeRenderer) {
+        platform::sdl::RendererChoice::Probe();
+        return 0;
     }
     if (!line.dataDir.empty()) {
         Paths::SetPersistentDataPath(line.dataDir);

@@ -1,5 +1,6 @@
 #include "audio/ClipBankSelections.h"
 #include "audio/SourceBankSelections.h"
+#include "audio/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -12,28 +13,24 @@ template <class Selection> void RegisterSelection(const char* name) {
         .Field("index", &Selection::index);
 }
 
-const auto selections = [] {
+} // namespace
+
+void RegisterBanksTypes() {
+    platform::RegisterClass<ClipBank, platform::DataAsset>("Tamboro.Tools.ClipBank")
+        .Field("defaultPrefab", &ClipBank::defaultPrefab)
+        .Field("audioClips", &ClipBank::audioClips);
+    platform::RegisterClass<SourceBank, platform::DataAsset>("Tamboro.Tools.SourceBank")
+        .Field("audioSources", &SourceBank::audioSources);
+    platform::RegisterClass<AudioClipBank, platform::DataAsset>("Tamboro.Tools.AudioClipBank")
+        .Field("defaultPrefab", &AudioClipBank::defaultPrefab)
+        .Field("audioClips", &AudioClipBank::audioClips);
+    platform::RegisterClass<AudioSourceBank, platform::DataAsset>("Tamboro.Tools.AudioSourceBank")
+        .Field("audioSources", &AudioSourceBank::audioSources);
     RegisterSelection<DataEnum_ClipBank>("Tamboro.Tools.DataEnum_ClipBank");
     RegisterSelection<DataEnum_SourceBank>("Tamboro.Tools.DataEnum_SourceBank");
     RegisterSelection<DataEnum_AudioClipBank>("Tamboro.Tools.DataEnum_AudioClipBank");
     RegisterSelection<DataEnum_AudioSourceBank>("Tamboro.Tools.DataEnum_AudioSourceBank");
-    return true;
-}();
-
-const auto clipBank = platform::RegisterClass<ClipBank, platform::DataAsset>("Tamboro.Tools.ClipBank")
-                          .Field("defaultPrefab", &ClipBank::defaultPrefab)
-                          .Field("audioClips", &ClipBank::audioClips);
-const auto sourceBank = platform::RegisterClass<SourceBank, platform::DataAsset>("Tamboro.Tools.SourceBank")
-                            .Field("audioSources", &SourceBank::audioSources);
-const auto audioClipBank =
-    platform::RegisterClass<AudioClipBank, platform::DataAsset>("Tamboro.Tools.AudioClipBank")
-        .Field("defaultPrefab", &AudioClipBank::defaultPrefab)
-        .Field("audioClips", &AudioClipBank::audioClips);
-const auto audioSourceBank =
-    platform::RegisterClass<AudioSourceBank, platform::DataAsset>("Tamboro.Tools.AudioSourceBank")
-        .Field("audioSources", &AudioSourceBank::audioSources);
-
-} // namespace
+}
 
 platform::AudioClip* ClipOf(const std::vector<platform::Ref<platform::AudioClip>>& clips, int index) {
     if (index < 0 || index >= static_cast<int>(clips.size())) {

@@ -1,30 +1,18 @@
 #include "audio/GlobalSoundEmmiter.h"
 
+#include "audio/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
-namespace {
 
-const auto registration =
+void RegisterGlobalSoundEmmiterTypes() {
     platform::RegisterClass<GlobalSoundEmmiter, MonoSingletonBase>("Tamboro.Tools.GlobalSoundEmmiter");
-
-} // namespace
+}
 
 void GlobalSoundEmmiter::Init() {
     _speakers.clear();
     defaultSource = _sources.Init(*this, RESOURCE_PATH, RESOURCE_PATH_FOLDER, false);
-}
-
-platform::AudioSource* GlobalSoundEmmiter::TakeForBank(const DataEnum_ClipBank& play,
-                                                       const DataEnum_SourceBank& with) {
-    if (with.Item() != nullptr) {
-        return _sources.TakeFrom(with);
-    }
-    if (play.Item() != nullptr && play.Item()->defaultPrefab.Item() != nullptr) {
-        return _sources.TakeFrom(play.Item()->defaultPrefab);
-    }
-    return _sources.TakeDefault();
 }
 
 void GlobalSoundEmmiter::ReleaseSound(const std::string& id,
@@ -69,7 +57,7 @@ platform::AudioSource* GlobalSoundEmmiter::PlaySound(const DataEnum_ClipBank& pl
     if (emitter == nullptr || bank == nullptr) {
         return nullptr;
     }
-    platform::AudioSource* source = emitter->TakeForBank(play, with);
+    platform::AudioSource* source = emitter->_sources.TakeForBank(play, with);
     return emitter->_sources.StartSound(source, bank->ClipAt(play.Index()), position, pitch,
                                         std::move(releaseCondition), loop, std::move(stopCallback), parent);
 }
@@ -99,7 +87,7 @@ std::shared_ptr<SoundContainer> GlobalSoundEmmiter::PlaySound(const DataEnum_Cli
     if (emitter == nullptr || bank == nullptr) {
         return nullptr;
     }
-    platform::AudioSource* source = emitter->TakeForBank(play, with);
+    platform::AudioSource* source = emitter->_sources.TakeForBank(play, with);
     if (source == nullptr) {
         return nullptr;
     }

@@ -71,9 +71,6 @@ protected:
     void Init() override;
 
 private:
-    /// The source from `with`, else from the clip bank's default, else from the default template.
-    platform::AudioSource* TakeForBank(const DataEnum_ClipBank& play, const DataEnum_SourceBank& with);
-
     SourcePool _sources;
     std::map<std::string, std::shared_ptr<SoundContainer>> _speakers;
 };

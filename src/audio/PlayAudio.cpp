@@ -1,22 +1,22 @@
 #include "audio/PlayAudio.h"
 
 #include "audio/GlobalSoundEmmiter.h"
+#include "audio/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
-namespace {
 
-const auto registration = platform::RegisterRecord<PlayAudio>("Tamboro.Tools.PlayAudio")
-                              .Field("_name", &PlayAudio::_name)
-                              .Field("speaker", &PlayAudio::speaker)
-                              .Field("play", &PlayAudio::play)
-                              .Field("with", &PlayAudio::with)
-                              .Field("useRandomPitch", &PlayAudio::useRandomPitch)
-                              .Field("slider", &PlayAudio::slider)
-                              .Field("attachToObject", &PlayAudio::attachToObject)
-                              .Field("loop", &PlayAudio::loop);
-
-} // namespace
+void RegisterPlayAudioTypes() {
+    platform::RegisterRecord<PlayAudio>("Tamboro.Tools.PlayAudio")
+        .Field("_name", &PlayAudio::_name)
+        .Field("speaker", &PlayAudio::speaker)
+        .Field("play", &PlayAudio::play)
+        .Field("with", &PlayAudio::with)
+        .Field("useRandomPitch", &PlayAudio::useRandomPitch)
+        .Field("slider", &PlayAudio::slider)
+        .Field("attachToObject", &PlayAudio::attachToObject)
+        .Field("loop", &PlayAudio::loop);
+}
 
 PlayAudio::PlayAudio() {
     slider.limitMin = -3.0f;

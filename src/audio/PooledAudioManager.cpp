@@ -1,6 +1,7 @@
 #include "audio/PooledAudioManager.h"
 
 #include "audio/AudioController.h"
+#include "audio/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -8,17 +9,6 @@ namespace Tamboro::Tools {
 void PooledAudioManager::Init() {
     _speakers.clear();
     defaultSource = _sources.Init(*this, RESOURCE_PATH, RESOURCE_PATH_FOLDER, true);
-}
-
-platform::AudioSource* PooledAudioManager::TakeForBank(const DataEnum_AudioClipBank& play,
-                                                       const DataEnum_AudioSourceBank& with) {
-    if (with.Item() != nullptr) {
-        return _sources.TakeFrom(with);
-    }
-    if (play.Item() != nullptr && play.Item()->defaultPrefab.Item() != nullptr) {
-        return _sources.TakeFrom(play.Item()->defaultPrefab);
-    }
-    return _sources.TakeDefault();
 }
 
 void PooledAudioManager::ReleaseSound(Player& player) {
@@ -54,7 +44,7 @@ std::shared_ptr<AudioPlayer> PooledAudioManager::PlaySound(const DataEnum_AudioC
     }
     // No source named: the clip bank's default selection.
     const DataEnum_AudioSourceBank& with = given.Item() != nullptr ? given : bank->defaultPrefab;
-    platform::AudioSource* source = manager->TakeForBank(play, with);
+    platform::AudioSource* source = manager->_sources.TakeForBank(play, with);
     if (source == nullptr) {
         return nullptr;
     }
@@ -111,7 +101,7 @@ platform::AudioSource* PooledAudioManager::PlaySoundFlowControl(
     if (manager == nullptr) {
         return nullptr;
     }
-    return manager->_sources.StartSound(manager->TakeForBank(play, with), bank->ClipAt(play.Index()),
+    return manager->_sources.StartSound(manager->_sources.TakeForBank(play, with), bank->ClipAt(play.Index()),
                                         position, pitch, std::move(releaseCondition), loop,
                                         std::move(stopCallback), parent);
 }
@@ -132,12 +122,10 @@ platform::AudioSource* PooledAudioManager::PlaySoundFlowControl(
 platform::AudioSource* PooledAudioManager::GetAudioSource_SelfManaged(const DataEnum_AudioClipBank& play,
                                                                       const DataEnum_AudioSourceBank& with) {
     PooledAudioManager* manager = Instance();
-    return manager != nullptr ? manager->TakeForBank(play, with) : nullptr;
+    return manager != nullptr ? manager->_sources.TakeForBank(play, with) : nullptr;
 }
 
-namespace {
-
-const auto registration = [] {
+void RegisterPooledAudioManagerTypes() {
     platform::RegisterRecord<AudioContainer, Container>("Tamboro.Tools.AudioContainer")
         .Field("speaker", &AudioContainer::speaker)
         .Field("useSpeaker", &AudioContainer::useSpeaker)
@@ -153,8 +141,6 @@ const auto registration = [] {
         .Field("resources", &AudioController::resources)
         .Operation("SetIndex", &AudioController::SetIndex);
     platform::RegisterClass<PooledAudioManager, MonoSingletonBase>("Tamboro.Tools.PooledAudioManager");
-    return true;
-}();
+}
 
-} // namespace
 } // namespace Tamboro::Tools

@@ -64,9 +64,6 @@ protected:
     void Init() override;
 
 private:
-    platform::AudioSource* TakeForBank(const DataEnum_AudioClipBank& play,
-                                       const DataEnum_AudioSourceBank& with);
-
     SourcePool _sources;
     std::map<std::string, std::shared_ptr<AudioPlayer>> _speakers;
 };

@@ -1,6 +1,7 @@
 #include "audio/PooledFxManager.h"
 
 #include "audio/FxController.h"
+#include "audio/TypeRegistrations.h"
 #include "platform/object/Instantiate.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
@@ -70,9 +71,7 @@ std::shared_ptr<FxPlayer> PooledFxManager::PlayFX(platform::SceneObject* particl
     return player;
 }
 
-namespace {
-
-const auto registration = [] {
+void RegisterPooledFxManagerTypes() {
     platform::RegisterEnum<FxPlayer::FollowMode>("Tamboro.Tools.FxPlayer.FollowMode",
                                                  {{"None", FxPlayer::FollowMode::None},
                                                   {"Position", FxPlayer::FollowMode::Position},
@@ -87,8 +86,6 @@ const auto registration = [] {
         .Field("resources", &FxController::resources)
         .Operation("SetIndex", &FxController::SetIndex);
     platform::RegisterClass<PooledFxManager, MonoSingletonBase>("Tamboro.Tools.PooledFxManager");
-    return true;
-}();
+}
 
-} // namespace
 } // namespace Tamboro::Tools

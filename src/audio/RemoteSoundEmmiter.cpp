@@ -1,19 +1,18 @@
 #include "audio/RemoteSoundEmmiter.h"
 
 #include "audio/GlobalSoundEmmiter.h"
+#include "audio/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
-namespace {
 
-const auto registration =
+void RegisterRemoteSoundEmmiterTypes() {
     platform::RegisterClass<RemoteSoundEmmiter, platform::Behaviour>("Tamboro.Tools.RemoteSoundEmmiter")
         .Field("resource", &RemoteSoundEmmiter::resource)
         .Field("preventRepeat", &RemoteSoundEmmiter::preventRepeat)
         .Operation("PlayAudioBank", &RemoteSoundEmmiter::PlayAudioBank)
         .Operation("PlayAudio3D", &RemoteSoundEmmiter::PlayAudio3D);
-
-} // namespace
+}
 
 void RemoteSoundEmmiter::PlayAudioBank() {
     resource.Play(transform().position(), &sceneObject());

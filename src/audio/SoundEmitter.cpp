@@ -1,6 +1,7 @@
 #include "audio/SoundEmitter.h"
 
 #include "audio/GlobalSoundEmmiter.h"
+#include "audio/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Random.h"
 
@@ -122,9 +123,7 @@ void SoundEmitter::Released(const platform::Ref<platform::AudioSource>& source) 
     }
 }
 
-namespace {
-
-const auto registration = [] {
+void RegisterSoundEmitterTypes() {
     platform::RegisterEnum<SoundEmitter::Mode>("Tamboro.Tools.SoundEmitter.Mode",
                                                {{"Random", SoundEmitter::Mode::Random},
                                                 {"PingPong", SoundEmitter::Mode::PingPong},
@@ -142,8 +141,6 @@ const auto registration = [] {
         .Operation("Pause", &SoundEmitter::Pause)
         .Operation("Resume", &SoundEmitter::Resume)
         .Operation("Abort", &SoundEmitter::Abort);
-    return true;
-}();
+}
 
-} // namespace
 } // namespace Tamboro::Tools

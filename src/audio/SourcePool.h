@@ -42,6 +42,18 @@ public:
         return TakeFrom(with.Trigger(), bank != nullptr ? bank->name() : std::string(),
                         bank != nullptr ? &bank->audioSources : nullptr, with.Index());
     }
+    /// A bank clip's source: from `with`, else from the clip bank's default selection, else from the
+    /// default template.
+    template <class ClipSelection, class SourceSelection>
+    platform::AudioSource* TakeForBank(const ClipSelection& play, const SourceSelection& with) {
+        if (with.Item() != nullptr) {
+            return TakeFrom(with);
+        }
+        if (play.Item() != nullptr && play.Item()->defaultPrefab.Item() != nullptr) {
+            return TakeFrom(play.Item()->defaultPrefab);
+        }
+        return TakeDefault();
+    }
     /// From a folder template, or the default one when there is none of that name.
     platform::AudioSource* TakeFromFolder(const std::string& templateName);
 

@@ -1,6 +1,7 @@
 #include "core/CoroutineHolder.h"
 
 #include "core/ManagedEnvironment.h"
+#include "core/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
 
@@ -60,9 +61,8 @@ platform::Routine CoroutineHolder::BaseCoroutine() {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterCoroutineHolderTypes() {
     platform::RegisterClass<CoroutineHolder, MonoSingletonBase>("Tamboro.Tools.CoroutineHolder");
-} // namespace
+}
 
 } // namespace Tamboro::Tools

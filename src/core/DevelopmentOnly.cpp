@@ -1,5 +1,6 @@
 #include "core/DevelopmentOnly.h"
 
+#include "core/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
 
@@ -13,9 +14,8 @@ void DevelopmentOnly::Awake() {
 #endif
 }
 
-namespace {
-const auto registration =
+void RegisterDevelopmentOnlyTypes() {
     platform::RegisterClass<DevelopmentOnly, platform::Behaviour>("Tamboro.Tools.DevelopmentOnly");
-} // namespace
+}
 
 } // namespace Tamboro::Tools

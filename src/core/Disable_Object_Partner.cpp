@@ -1,5 +1,6 @@
 #include "core/Disable_Object_Partner.h"
 
+#include "core/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
 
@@ -9,9 +10,9 @@ void Disable_Object_Partner::Awake() {
     platform::Destroy(&sceneObject());
 }
 
-namespace {
-const auto registration = platform::RegisterClass<Disable_Object_Partner, platform::Behaviour>(
-    "Tamboro.Tools.Disable_Object_Partner");
-} // namespace
+void RegisterDisable_Object_PartnerTypes() {
+    platform::RegisterClass<Disable_Object_Partner, platform::Behaviour>(
+        "Tamboro.Tools.Disable_Object_Partner");
+}
 
 } // namespace Tamboro::Tools

@@ -1,10 +1,13 @@
 #include "core/GUIDData.h"
 
+#include "core/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
-namespace {
-const auto registration = platform::RegisterClass<GUIDData, ScriptableOverrideBase>("Tamboro.Tools.GUIDData")
-                              .Field("data", &GUIDData::data);
-} // namespace
+
+void RegisterGUIDDataTypes() {
+    platform::RegisterClass<GUIDData, ScriptableOverrideBase>("Tamboro.Tools.GUIDData")
+        .Field("data", &GUIDData::data);
+}
+
 } // namespace Tamboro::Tools

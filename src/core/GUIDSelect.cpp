@@ -1,5 +1,6 @@
 #include "core/GUIDSelect.h"
 
+#include "core/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -16,12 +17,11 @@ std::string GUIDSelectOverride::Name() const {
     return GUIDSelect::Name();
 }
 
-namespace {
-const auto registration = platform::RegisterRecord<GUIDSelect>("Tamboro.Tools.GUIDSelect")
-                              .Field("data", &GUIDSelect::data)
-                              .Field("value", &GUIDSelect::value);
-const auto overrideRegistration =
+void RegisterGUIDSelectTypes() {
+    platform::RegisterRecord<GUIDSelect>("Tamboro.Tools.GUIDSelect")
+        .Field("data", &GUIDSelect::data)
+        .Field("value", &GUIDSelect::value);
     platform::RegisterRecord<GUIDSelectOverride, GUIDSelect>("Tamboro.Tools.GUIDSelectOverride");
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -1,5 +1,6 @@
 #include "core/GUIDs.h"
 
+#include "core/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -50,10 +51,10 @@ const GUID* GUIDs::DefaultValue() const {
     return nullptr;
 }
 
-namespace {
-const auto registration = platform::RegisterRecord<GUIDs>("Tamboro.Tools.GUIDs")
-                              .Field("_data", &GUIDs::_data)
-                              .Field("_defaultValue", &GUIDs::_defaultValue);
-} // namespace
+void RegisterGUIDsTypes() {
+    platform::RegisterRecord<GUIDs>("Tamboro.Tools.GUIDs")
+        .Field("_data", &GUIDs::_data)
+        .Field("_defaultValue", &GUIDs::_defaultValue);
+}
 
 } // namespace Tamboro::Tools

@@ -1,8 +1,8 @@
 #include "core/ManagedEnvironment.h"
 
 #include "core/ClassName.h"
-#include "platform/engine/EngineScoped.h"
 #include "platform/log/Log.h"
+#include "platform/services/EngineScoped.h"
 
 #include <cstdio>
 

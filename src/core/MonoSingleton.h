@@ -50,6 +50,14 @@ public:
         return dynamic_cast<S*>(registry.Get(key));
     }
 
+    /// The registered instance, never found, loaded or made here: null when none is registered
+    /// or it is leaving with its scene. For what asks every frame and must not search the world.
+    static T* Registered() {
+        std::lock_guard guard(_lock);
+        auto* registered = dynamic_cast<MonoSingletonBase*>(ManagedEnvironment::Instance().Get(typeid(T)));
+        return registered != nullptr && !registered->leaving() ? dynamic_cast<T*>(registered) : nullptr;
+    }
+
 protected:
     template <class S> static S* AutoLoader() { return AutoLoad::GetItem<S>(); }
 

@@ -1,6 +1,7 @@
 #include "core/MonoSingletonBase.h"
 
 #include "core/ManagedEnvironment.h"
+#include "core/TypeRegistrations.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
@@ -50,9 +51,8 @@ void MonoSingletonBase::OnApplicationQuit() {
     SetQuit();
 }
 
-namespace {
-const auto registration =
+void RegisterMonoSingletonBaseTypes() {
     platform::RegisterClass<MonoSingletonBase, platform::Behaviour>("Tamboro.Tools.MonoSingletonBase");
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -3,8 +3,9 @@
 #include "core/AssetSource.h"
 #include "core/ClassName.h"
 #include "core/GUIDGenerator.h"
-#include "platform/engine/EngineScoped.h"
+#include "core/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/services/EngineScoped.h"
 
 namespace Tamboro::Tools {
 
@@ -59,10 +60,13 @@ ScriptableOverrideBase::Scriptables(std::type_index family,
 namespace {
 // A family found empty (content without its folder) has no asset whose freeing would tell.
 const bool forgottenWithEngine = platform::EngineScoped::Register(&ScriptableOverrideBase::ClearCache);
-const auto registration = platform::RegisterClass<ScriptableOverrideBase, platform::DataAsset>(
-                              "Tamboro.Tools.ScriptableOverrideBase")
-                              .Field("IsDefault", &ScriptableOverrideBase::IsDefault)
-                              .Field("id", &ScriptableOverrideBase::id);
 } // namespace
+
+void RegisterCoreScriptableOverrideBaseTypes() {
+    platform::RegisterClass<ScriptableOverrideBase, platform::DataAsset>(
+        "Tamboro.Tools.ScriptableOverrideBase")
+        .Field("IsDefault", &ScriptableOverrideBase::IsDefault)
+        .Field("id", &ScriptableOverrideBase::id);
+}
 
 } // namespace Tamboro::Tools

@@ -1,6 +1,7 @@
 #include "game/AnimationEvent.h"
 
 #include "game/TriggerInteraction.h"
+#include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 #include <algorithm>
@@ -15,11 +16,10 @@ void AnimationEvent::FireEvent(int index) {
     onAnimationEvent[static_cast<std::size_t>(std::clamp(index, 0, last))].FireEvents();
 }
 
-namespace {
-const auto registration =
+void RegisterAnimationEventTypes() {
     platform::RegisterClass<AnimationEvent, platform::Behaviour>("Tamboro.ZibboGloomfen.AnimationEvent")
         .Field("onAnimationEvent", &AnimationEvent::onAnimationEvent)
         .Operation("FireEvent", &AnimationEvent::FireEvent);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,6 +1,7 @@
 #include "game/CinematicTrigger.h"
 
 #include "core/ManagedEnvironment.h"
+#include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::ZibboGloomfen {
@@ -42,17 +43,16 @@ void CinematicTrigger::OnDestroy() {
     _run->subscription = 0;
 }
 
-namespace {
-const auto launchRegistration = platform::RegisterEnum<CinematicTrigger::LaunchType>(
-    "Tamboro.ZibboGloomfen.CinematicTrigger.LaunchType",
-    {{"Awake", CinematicTrigger::LaunchType::Awake},
-     {"Transition", CinematicTrigger::LaunchType::Transition}});
-const auto registration =
+void RegisterCinematicTriggerTypes() {
+    platform::RegisterEnum<CinematicTrigger::LaunchType>(
+        "Tamboro.ZibboGloomfen.CinematicTrigger.LaunchType",
+        {{"Awake", CinematicTrigger::LaunchType::Awake},
+         {"Transition", CinematicTrigger::LaunchType::Transition}});
     platform::RegisterClass<CinematicTrigger, platform::Behaviour>("Tamboro.ZibboGloomfen.CinematicTrigger")
         .Field("typeLaunch", &CinematicTrigger::typeLaunch)
         .Field("stateTransition", &CinematicTrigger::stateTransition)
         .Field("onAwake", &CinematicTrigger::onAwake)
         .Operation("LaunchCinematic", &CinematicTrigger::LaunchCinematic);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,6 +1,7 @@
 #include "game/GUID.h"
 
 #include "core/GUIDGenerator.h"
+#include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::ZibboGloomfen {
@@ -10,10 +11,10 @@ GUID::GUID() : id(Tools::NewGUID()) {}
 GUID::GUID(std::string displayName, std::string identifier)
     : name(std::move(displayName)), id(std::move(identifier)) {}
 
-namespace {
-const auto registration = platform::RegisterRecord<GUID>("Tamboro.ZibboGloomfen.GUID")
-                              .Field("name", &GUID::name)
-                              .Field("id", &GUID::id);
-} // namespace
+void RegisterGameGUIDTypes() {
+    platform::RegisterRecord<GUID>("Tamboro.ZibboGloomfen.GUID")
+        .Field("name", &GUID::name)
+        .Field("id", &GUID::id);
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,5 +1,6 @@
 #include "game/GameStates.h"
 
+#include "core/Extensions/Extensions_IList.h"
 #include "core/ManagedEnvironment.h"
 #include "game/StateAble.h"
 #include "platform/log/Log.h"
@@ -39,20 +40,8 @@ GameStates* GameStates::Existing() {
 }
 
 template <class Hook> void GameStates::Walk(const std::string& state, const Hook& hook) {
-    const auto found = objects.find(state);
-    if (found == objects.end()) {
-        return;
-    }
-    // By index, re-reading the list each time: a hook may register or unregister components.
-    std::vector<platform::Ref<StateAble>>& list = found->second;
-    for (std::size_t i = 0; i < list.size();) {
-        StateAble* entry = list[i].get();
-        if (entry == nullptr) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        hook(*entry);
-        ++i;
+    if (const auto found = objects.find(state); found != objects.end()) {
+        Tools::Extensions::Extensions_IList::ForEachPresent(found->second, hook);
     }
 }
 

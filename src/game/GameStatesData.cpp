@@ -1,5 +1,6 @@
 #include "game/GameStatesData.h"
 
+#include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::ZibboGloomfen {
@@ -43,17 +44,15 @@ const std::vector<std::string>* GameStatesData::GetStatesOf(const std::string& f
     return nullptr;
 }
 
-namespace {
-const auto recordRegistration =
+void RegisterGameStatesDataTypes() {
     platform::RegisterRecord<GameStatesData::TypeStates>("Tamboro.ZibboGloomfen.GameStatesData.TypeStates")
         .Field("type", &GameStatesData::TypeStates::type)
         .Field("ids", &GameStatesData::TypeStates::ids);
-const auto registration =
     platform::RegisterClass<GameStatesData, ScriptableOverrideBase>("Tamboro.ZibboGloomfen.GameStatesData")
         .Field("states", &GameStatesData::states)
         .Field("enumCorresp", &GameStatesData::enumCorresp)
         .Field("typeData", &GameStatesData::typeData)
         .Field("defaultState", &GameStatesData::defaultState);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,6 +1,7 @@
 #include "game/GhostsData.h"
 
 #include "game/IdNameTable.h"
+#include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::ZibboGloomfen {
@@ -46,15 +47,13 @@ const GhostsData::GhostGUID* GhostsData::Find(const std::string& id) const {
     return nullptr;
 }
 
-namespace {
-const auto recordRegistration =
+void RegisterGhostsDataTypes() {
     platform::RegisterRecord<GhostsData::GhostGUID>("Tamboro.ZibboGloomfen.GhostsData.GhostGUID")
         .Field("prefab", &GhostsData::GhostGUID::prefab)
         .Field("id", &GhostsData::GhostGUID::id)
         .Field("name", &GhostsData::GhostGUID::name);
-const auto registration =
     platform::RegisterClass<GhostsData, ScriptableOverrideBase>("Tamboro.ZibboGloomfen.GhostsData")
         .Field("data", &GhostsData::data);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

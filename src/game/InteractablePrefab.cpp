@@ -1,6 +1,7 @@
 #include "game/InteractablePrefab.h"
 
 #include "game/TriggerInteraction.h"
+#include "game/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/resources/Resources.h"
@@ -114,10 +115,10 @@ std::shared_ptr<InteractionList> InteractablePrefab::GetTriggerInteraction(const
     return found->second;
 }
 
-namespace {
-const auto registration = platform::RegisterClass<InteractablePrefab, platform::DataAsset>(
-                              "Tamboro.ZibboGloomfen.InteractablePrefab")
-                              .Field("prefabs", &InteractablePrefab::prefabs);
-} // namespace
+void RegisterGameInteractablePrefabTypes() {
+    platform::RegisterClass<InteractablePrefab, platform::DataAsset>(
+        "Tamboro.ZibboGloomfen.InteractablePrefab")
+        .Field("prefabs", &InteractablePrefab::prefabs);
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,6 +1,7 @@
 #include "game/MainStates.h"
 
 #include "game/GameStates.h"
+#include "game/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -16,15 +17,14 @@ void MainStates::SetState(MainStatesEnum nextState) {
     GameStates::Instance()->ChangeState(enumCorresp[index]);
 }
 
-namespace {
-const auto enumRegistration = platform::RegisterEnum<MainStates::MainStatesEnum>(
-    "Tamboro.ZibboGloomfen.MainStates.MainStatesEnum",
-    {{"Game", MainStates::MainStatesEnum::Game},
-     {"Menu", MainStates::MainStatesEnum::Menu},
-     {"Cinematic", MainStates::MainStatesEnum::Cinematic}});
-const auto registration =
+void RegisterMainStatesTypes() {
+    platform::RegisterEnum<MainStates::MainStatesEnum>(
+        "Tamboro.ZibboGloomfen.MainStates.MainStatesEnum",
+        {{"Game", MainStates::MainStatesEnum::Game},
+         {"Menu", MainStates::MainStatesEnum::Menu},
+         {"Cinematic", MainStates::MainStatesEnum::Cinematic}});
     platform::RegisterClass<MainStates, GameStatesData>("Tamboro.ZibboGloomfen.MainStates")
         .Operation("SetState", &MainStates::SetState);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

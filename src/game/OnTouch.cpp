@@ -1,6 +1,7 @@
 #include "game/OnTouch.h"
 
 #include "game/TriggerInteraction.h"
+#include "game/TypeRegistrations.h"
 #include "input/TouchEventManager.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -24,10 +25,10 @@ void OnTouch::OnRelease(const Tamboro::Tools::PointerDataPtr& pe) {
     FireAll(onRelease);
 }
 
-namespace {
-const auto registration = platform::RegisterClass<OnTouch, StateAble>("Tamboro.ZibboGloomfen.OnTouch")
-                              .Field("onPress", &OnTouch::onPress)
-                              .Field("onRelease", &OnTouch::onRelease);
-} // namespace
+void RegisterOnTouchTypes() {
+    platform::RegisterClass<OnTouch, StateAble>("Tamboro.ZibboGloomfen.OnTouch")
+        .Field("onPress", &OnTouch::onPress)
+        .Field("onRelease", &OnTouch::onRelease);
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,6 +1,7 @@
 #include "game/ScreenModes.h"
 
 #include "animation/GameStates.h"
+#include "game/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -21,13 +22,12 @@ int ScreenModes::CurrentMode() const {
     return modes != nullptr ? EnumCorresp(modes->currentState) : -1;
 }
 
-namespace {
-const auto modeRegistration = platform::RegisterEnum<ScreenModes::Mode>(
-    "Tamboro.ZibboGloomfen.ScreenModes.Mode",
-    {{"Playing", ScreenModes::Mode::Playing}, {"Watching", ScreenModes::Mode::Watching}});
-const auto registration =
+void RegisterScreenModesTypes() {
+    platform::RegisterEnum<ScreenModes::Mode>(
+        "Tamboro.ZibboGloomfen.ScreenModes.Mode",
+        {{"Playing", ScreenModes::Mode::Playing}, {"Watching", ScreenModes::Mode::Watching}});
     platform::RegisterClass<ScreenModes, Tools::GameStatesDatabase>("Tamboro.ZibboGloomfen.ScreenModes")
         .Operation("SetMode", &ScreenModes::SetMode);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,9 +1,10 @@
 #include "game/ScriptableOverrideBase.h"
 
 #include "core/GUIDGenerator.h"
-#include "platform/engine/EngineScoped.h"
+#include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/EngineScoped.h"
 
 namespace Tamboro::ZibboGloomfen {
 namespace {
@@ -42,9 +43,12 @@ std::vector<platform::DataAsset*> ScriptableOverrideBase::LoadAssets() {
 namespace {
 // A kind found empty has no asset whose freeing would tell.
 const bool forgottenWithEngine = platform::EngineScoped::Register(&ScriptableOverrideBase::ClearCache);
-const auto registration = platform::RegisterClass<ScriptableOverrideBase, platform::DataAsset>(
-                              "Tamboro.ZibboGloomfen.ScriptableOverrideBase")
-                              .Field("IsDefault", &ScriptableOverrideBase::IsDefault);
 } // namespace
+
+void RegisterGameScriptableOverrideBaseTypes() {
+    platform::RegisterClass<ScriptableOverrideBase, platform::DataAsset>(
+        "Tamboro.ZibboGloomfen.ScriptableOverrideBase")
+        .Field("IsDefault", &ScriptableOverrideBase::IsDefault);
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,6 +1,7 @@
 #include "game/StateAble.h"
 
 #include "game/GameStates.h"
+#include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::ZibboGloomfen {
@@ -34,9 +35,8 @@ const std::vector<std::string>* StateAble::GetStates() const {
     return states->gameStateData()->GetStatesOf(info->fullName);
 }
 
-namespace {
-const auto registration =
+void RegisterStateAbleTypes() {
     platform::RegisterClass<StateAble, platform::Behaviour>("Tamboro.ZibboGloomfen.StateAble");
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,5 +1,6 @@
 #include "game/TriggerData.h"
 
+#include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::ZibboGloomfen {
@@ -33,10 +34,9 @@ const std::string* TriggerData::NameFromId(const std::string& id) {
     return FindName(ids, id);
 }
 
-namespace {
-const auto registration =
+void RegisterTriggerDataTypes() {
     platform::RegisterClass<TriggerData, ScriptableOverrideBase>("Tamboro.ZibboGloomfen.TriggerData")
         .Field("data", &TriggerData::data);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -2,6 +2,7 @@
 
 #include "animation/AnimationTrigger_Extensions.h"
 #include "game/InteractablePrefab.h"
+#include "game/TypeRegistrations.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -51,17 +52,16 @@ void TriggerInteraction::OnDestroy() {
     }
 }
 
-namespace {
-const auto tupleRegistration =
+void RegisterTriggerInteractionTypes() {
     platform::RegisterRecord<TriggerInteraction::Tuple>("Tamboro.ZibboGloomfen.TriggerInteraction.Tuple")
         .Field("idTriggerType", &TriggerInteraction::Tuple::idTriggerType)
         .Field("triggers", &TriggerInteraction::Tuple::triggers)
         .Field("selections", &TriggerInteraction::Tuple::selections)
         .Field("events", &TriggerInteraction::Tuple::events);
-const auto registration = platform::RegisterClass<TriggerInteraction, platform::Behaviour>(
-                              "Tamboro.ZibboGloomfen.TriggerInteraction")
-                              .Field("interactions", &TriggerInteraction::interactions)
-                              .Operation("FireEvent", &TriggerInteraction::FireEvent);
-} // namespace
+    platform::RegisterClass<TriggerInteraction, platform::Behaviour>(
+        "Tamboro.ZibboGloomfen.TriggerInteraction")
+        .Field("interactions", &TriggerInteraction::interactions)
+        .Operation("FireEvent", &TriggerInteraction::FireEvent);
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -2,6 +2,7 @@
 
 #include "game/InteractablePrefab.h"
 #include "game/TriggerInteraction.h"
+#include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Random.h"
 
@@ -81,20 +82,20 @@ void TriggerSelection::FireAll(float delay) {
     }
 }
 
-namespace {
-const auto enumRegistration = platform::RegisterEnum<TriggerSelection::Conditions>(
-    "Tamboro.ZibboGloomfen.TriggerSelection.Conditions",
-    {{"Default", TriggerSelection::Conditions::Default},
-     {"Timed", TriggerSelection::Conditions::Timed},
-     {"RangeTimed", TriggerSelection::Conditions::RangeTimed},
-     {"Percentage", TriggerSelection::Conditions::Percentage}});
-const auto registration = platform::RegisterRecord<TriggerSelection>("Tamboro.ZibboGloomfen.TriggerSelection")
-                              .Field("typeCondition", &TriggerSelection::typeCondition)
-                              .Field("min", &TriggerSelection::min)
-                              .Field("max", &TriggerSelection::max)
-                              .Field("from", &TriggerSelection::from)
-                              .Field("useGlobal", &TriggerSelection::useGlobal)
-                              .Field("triggerSelected", &TriggerSelection::triggerSelected);
-} // namespace
+void RegisterTriggerSelectionTypes() {
+    platform::RegisterEnum<TriggerSelection::Conditions>(
+        "Tamboro.ZibboGloomfen.TriggerSelection.Conditions",
+        {{"Default", TriggerSelection::Conditions::Default},
+         {"Timed", TriggerSelection::Conditions::Timed},
+         {"RangeTimed", TriggerSelection::Conditions::RangeTimed},
+         {"Percentage", TriggerSelection::Conditions::Percentage}});
+    platform::RegisterRecord<TriggerSelection>("Tamboro.ZibboGloomfen.TriggerSelection")
+        .Field("typeCondition", &TriggerSelection::typeCondition)
+        .Field("min", &TriggerSelection::min)
+        .Field("max", &TriggerSelection::max)
+        .Field("from", &TriggerSelection::from)
+        .Field("useGlobal", &TriggerSelection::useGlobal)
+        .Field("triggerSelected", &TriggerSelection::triggerSelected);
+}
 
 } // namespace Tamboro::ZibboGloomfen

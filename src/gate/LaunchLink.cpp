@@ -1,6 +1,7 @@
 #include "gate/LaunchLink.h"
 
 #include "gate/ParentalCheckManager.h"
+#include "gate/TypeRegistrations.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -54,12 +55,11 @@ void LaunchLink::OnClick(const std::shared_ptr<DialogBox_DataElement>&) {
     OnClick();
 }
 
-namespace {
-const auto registration =
+void RegisterLaunchLinkTypes() {
     platform::RegisterClass<LaunchLink, platform::Behaviour>("Tamboro.Tools.LaunchLink")
         .Field("link", &LaunchLink::link)
         .Field("useParentalControl", &LaunchLink::useParentalControl)
         .Operation("OnClick", static_cast<void (LaunchLink::*)()>(&LaunchLink::OnClick));
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -2,7 +2,7 @@
 
 #include "gate/IOpensAddress.h"
 #include "platform/object/Behaviour.h"
-#include "ui/dialogs/IDialogButton.h"
+#include "ui/IDialogButton.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "gate/ParentalCheckManager.h"
 
 #include "core/GameActions.h"
+#include "gate/TypeRegistrations.h"
 #include "platform/device/LocalClock.h"
 #include "platform/object/Instantiate.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -222,12 +223,11 @@ void ParentalCheckManager::OnDisable() {
     Reset();
 }
 
-namespace {
-const auto typeRegistration = platform::RegisterEnum<ParentalCheckManager::TypeCheck>(
-    "Tamboro.Tools.ParentalCheckManager.TypeCheck", {{"None", ParentalCheckManager::TypeCheck::None},
-                                                     {"Simple", ParentalCheckManager::TypeCheck::Simple},
-                                                     {"Datas", ParentalCheckManager::TypeCheck::Datas}});
-const auto registration =
+void RegisterParentalCheckManagerTypes() {
+    platform::RegisterEnum<ParentalCheckManager::TypeCheck>(
+        "Tamboro.Tools.ParentalCheckManager.TypeCheck", {{"None", ParentalCheckManager::TypeCheck::None},
+                                                         {"Simple", ParentalCheckManager::TypeCheck::Simple},
+                                                         {"Datas", ParentalCheckManager::TypeCheck::Datas}});
     platform::RegisterClass<ParentalCheckManager, PopUpBase>("Tamboro.Tools.ParentalCheckManager")
         .Field("rootAnswers", &ParentalCheckManager::rootAnswers)
         .Field("rootButtons", &ParentalCheckManager::rootButtons)
@@ -238,6 +238,6 @@ const auto registration =
         .Field("onRightAnswer", &ParentalCheckManager::onRightAnswer)
         .Operation("AddAnswer", &ParentalCheckManager::AddAnswer)
         .Operation("EraseAnswer", &ParentalCheckManager::EraseAnswer);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

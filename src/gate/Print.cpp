@@ -1,5 +1,6 @@
 #include "gate/Print.h"
 
+#include "gate/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -10,12 +11,12 @@ std::string Print::ToString() const {
                     : std::string("Not Printed"));
 }
 
-namespace {
-const auto registration = platform::RegisterRecord<Print>("Tamboro.Tools.RateMeStore.Print")
-                              .Field("name", &Print::name)
-                              .Field("printed", &Print::printed)
-                              .Field("dayOfYear", &Print::dayOfYear)
-                              .Field("year", &Print::year);
-} // namespace
+void RegisterPrintTypes() {
+    platform::RegisterRecord<Print>("Tamboro.Tools.RateMeStore.Print")
+        .Field("name", &Print::name)
+        .Field("printed", &Print::printed)
+        .Field("dayOfYear", &Print::dayOfYear)
+        .Field("year", &Print::year);
+}
 
 } // namespace Tamboro::Tools

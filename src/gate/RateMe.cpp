@@ -3,6 +3,7 @@
 #include "gate/ParentalCheckManager.h"
 #include "gate/RateMeStore.h"
 #include "gate/RequestRateMeBySessionCount.h"
+#include "gate/TypeRegistrations.h"
 #include "gate/WaitPopUp.h"
 #include "input/TouchEventManager.h"
 #include "platform/device/UrlEscape.h"
@@ -101,19 +102,19 @@ void RateMe::HideRateMe() {
     platform::Preferences::Current().Save();
 }
 
-namespace {
-const auto registration = platform::RegisterClass<RateMe, platform::Behaviour>("Tamboro.Tools.RateMe")
-                              .Field("storePageGoogle", &RateMe::storePageGoogle)
-                              .Field("container", &RateMe::container)
-                              .Field("feedback", &RateMe::feedback)
-                              .Field("enjoy", &RateMe::enjoy)
-                              .Field("emailAddress", &RateMe::emailAddress)
-                              .Field("subject", &RateMe::subject)
-                              .Field("text", &RateMe::text)
-                              .Operation("StartRateMe", &RateMe::StartRateMe)
-                              .Operation("EnjoyResponse", &RateMe::EnjoyResponse)
-                              .Operation("FeedBackResponse", &RateMe::FeedBackResponse)
-                              .Operation("DelayRateMe", &RateMe::DelayRateMe);
-} // namespace
+void RegisterRateMeTypes() {
+    platform::RegisterClass<RateMe, platform::Behaviour>("Tamboro.Tools.RateMe")
+        .Field("storePageGoogle", &RateMe::storePageGoogle)
+        .Field("container", &RateMe::container)
+        .Field("feedback", &RateMe::feedback)
+        .Field("enjoy", &RateMe::enjoy)
+        .Field("emailAddress", &RateMe::emailAddress)
+        .Field("subject", &RateMe::subject)
+        .Field("text", &RateMe::text)
+        .Operation("StartRateMe", &RateMe::StartRateMe)
+        .Operation("EnjoyResponse", &RateMe::EnjoyResponse)
+        .Operation("FeedBackResponse", &RateMe::FeedBackResponse)
+        .Operation("DelayRateMe", &RateMe::DelayRateMe);
+}
 
 } // namespace Tamboro::Tools

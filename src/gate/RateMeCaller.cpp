@@ -2,6 +2,7 @@
 
 #include "gate/RateMeStore.h"
 #include "gate/RateMe_Linker.h"
+#include "gate/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/Button.h"
 
@@ -35,11 +36,10 @@ void RateMeCaller::OnClick() {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterRateMeCallerTypes() {
     platform::RegisterClass<RateMeCaller, platform::Behaviour>("Tamboro.Tools.RateMeCaller")
         .Field("withControl", &RateMeCaller::withControl)
         .Operation("OnClick", &RateMeCaller::OnClick);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

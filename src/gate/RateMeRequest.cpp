@@ -1,6 +1,7 @@
 #include "gate/RateMeRequest.h"
 
 #include "gate/RateMeStore.h"
+#include "gate/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -12,10 +13,9 @@ void RateMeRequest::Init() {
     delayed = store != nullptr && store->State() == WaitPopUp::DELAYED;
 }
 
-namespace {
-const auto registration =
+void RegisterRateMeRequestTypes() {
     platform::RegisterClass<RateMeRequest, MonoSingletonBase>("Tamboro.Tools.RateMeRequest")
         .Field("delayed", &RateMeRequest::delayed);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -3,6 +3,7 @@
 #include "core/GameActions.h"
 #include "gate/ParentalCheckManager.h"
 #include "gate/RateMe_Linker.h"
+#include "gate/TypeRegistrations.h"
 #include "platform/device/LocalClock.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/log/Log.h"
@@ -207,8 +208,7 @@ void RateMeStore::ResetPlayerPrefs() {
     preferences.Save();
 }
 
-namespace {
-const auto registration =
+void RegisterRateMeStoreTypes() {
     platform::RegisterClass<RateMeStore, PopUpBase>("Tamboro.Tools.RateMeStore")
         .Field("requesterPanel", &RateMeStore::requesterPanel)
         .Field("rateMeNow", &RateMeStore::rateMeNow)
@@ -225,6 +225,6 @@ const auto registration =
         .Operation("ButtonClicked", &RateMeStore::ButtonClicked)
         .Operation("Validate", &RateMeStore::Validate)
         .Operation("RemindMeLater", &RateMeStore::RemindMeLater);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -1,6 +1,7 @@
 #include "gate/RateMe_Linker.h"
 
 #include "gate/RateMeStore.h"
+#include "gate/TypeRegistrations.h"
 #include "platform/device/LocalClock.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/storage/Preferences.h"
@@ -89,8 +90,7 @@ void RateMe_Linker::CheckCounts() {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterRateMe_LinkerTypes() {
     platform::RegisterClass<RateMe_Linker, MonoSingletonBase>("Tamboro.Tools.RateMe_Linker")
         .Field("_useRateMe", &RateMe_Linker::_useRateMe)
         .Field("_appleLink", &RateMe_Linker::_appleLink)
@@ -104,8 +104,7 @@ const auto registration =
         .Field("countSessionPerDay", &RateMe_Linker::countSessionPerDay)
         .Field("countGamePerDay", &RateMe_Linker::countGamePerDay)
         .Operation("AddGame", &RateMe_Linker::AddGame);
-const auto starterRegistration =
     platform::RegisterClass<RateMeStarter, RateMe_Linker>("Tamboro.ZibboGloomfen.RateMeStarter");
-} // namespace
+}
 
 } // namespace Tamboro::Tools

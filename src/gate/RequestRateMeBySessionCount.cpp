@@ -1,6 +1,7 @@
 #include "gate/RequestRateMeBySessionCount.h"
 
 #include "gate/RateMeStore.h"
+#include "gate/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/storage/Preferences.h"
 
@@ -19,11 +20,10 @@ void RequestRateMeBySessionCount::Awake() {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterRequestRateMeBySessionCountTypes() {
     platform::RegisterClass<RequestRateMeBySessionCount, platform::Behaviour>(
         "Tamboro.Tools.RequestRateMeBySessionCount")
         .Field("sessionCountBeforeRequest", &RequestRateMeBySessionCount::sessionCountBeforeRequest);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

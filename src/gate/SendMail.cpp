@@ -1,6 +1,7 @@
 #include "gate/SendMail.h"
 
 #include "gate/ParentalCheckManager.h"
+#include "gate/TypeRegistrations.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/UrlEscape.h"
 #include "platform/device/UrlOpener.h"
@@ -73,16 +74,16 @@ void SendMail::Control(bool pass) {
     }
 }
 
-namespace {
-const auto registration = ::platform::RegisterClass<SendMail, ::platform::Behaviour>("Tamboro.Tools.SendMail")
-                              .Field("email", &SendMail::email)
-                              .Field("subject", &SendMail::subject)
-                              .Field("useParentalControl", &SendMail::useParentalControl)
-                              .Field("writingInstructions", &SendMail::writingInstructions)
-                              .Field("writingMessage", &SendMail::writingMessage)
-                              .Field("infos", &SendMail::infos)
-                              .Field("platform", &SendMail::platform)
-                              .Operation("OnClick", &SendMail::OnClick);
-} // namespace
+void RegisterSendMailTypes() {
+    ::platform::RegisterClass<SendMail, ::platform::Behaviour>("Tamboro.Tools.SendMail")
+        .Field("email", &SendMail::email)
+        .Field("subject", &SendMail::subject)
+        .Field("useParentalControl", &SendMail::useParentalControl)
+        .Field("writingInstructions", &SendMail::writingInstructions)
+        .Field("writingMessage", &SendMail::writingMessage)
+        .Field("infos", &SendMail::infos)
+        .Field("platform", &SendMail::platform)
+        .Operation("OnClick", &SendMail::OnClick);
+}
 
 } // namespace Tamboro::Tools

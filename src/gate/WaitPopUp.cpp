@@ -1,5 +1,6 @@
 #include "gate/WaitPopUp.h"
 
+#include "gate/TypeRegistrations.h"
 #include "platform/device/LocalClock.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -10,10 +11,10 @@ int PackedToday() {
     return today.year * 1000 + today.dayOfYear;
 }
 
-namespace {
-const auto registration = platform::RegisterEnum<WaitPopUp>(
-    "Tamboro.Tools.WaitPopUp",
-    {{"FIRST", WaitPopUp::FIRST}, {"DELAYED", WaitPopUp::DELAYED}, {"NEVER", WaitPopUp::NEVER}});
-} // namespace
+void RegisterWaitPopUpTypes() {
+    platform::RegisterEnum<WaitPopUp>(
+        "Tamboro.Tools.WaitPopUp",
+        {{"FIRST", WaitPopUp::FIRST}, {"DELAYED", WaitPopUp::DELAYED}, {"NEVER", WaitPopUp::NEVER}});
+}
 
 } // namespace Tamboro::Tools

@@ -3,6 +3,7 @@
 #include "core/Extensions/Extensions_Camera.h"
 #include "core/ManagedEnvironment.h"
 #include "geometry/CameraAngles.h"
+#include "geometry/TypeRegistrations.h"
 #include "input/InputExtensions.h"
 #include "input/TouchEventManager.h"
 #include "platform/drawing/Camera.h"
@@ -244,48 +245,47 @@ void CameraManned::LateUpdate() {
     self.SetPosition(from + (goal - from) * std::clamp(speedTranslation * dt, 0.0f, 1.0f));
 }
 
-namespace {
-const auto boundRegistration = platform::RegisterEnum<CameraManned::BoundType>(
-    "Tamboro.Tools.CameraManned.BoundType",
-    {{"Translation", CameraManned::BoundType::Translation}, {"Rotation", CameraManned::BoundType::Rotation}});
-const auto limitRegistration = platform::RegisterEnum<CameraManned::LimitType>(
-    "Tamboro.Tools.CameraManned.LimitType",
-    {{"Transform", CameraManned::LimitType::Transform}, {"Viewport", CameraManned::LimitType::Viewport}});
-const auto inputTypeRegistration = platform::RegisterEnum<CameraManned::InputType>(
-    "Tamboro.Tools.CameraManned.InputType",
-    {{"Pointer", CameraManned::InputType::Pointer}, {"Data", CameraManned::InputType::Data}});
-const auto tupleRegistration =
+void RegisterGeometryCameraMannedTypes() {
+    platform::RegisterEnum<CameraManned::BoundType>("Tamboro.Tools.CameraManned.BoundType",
+                                                    {{"Translation", CameraManned::BoundType::Translation},
+                                                     {"Rotation", CameraManned::BoundType::Rotation}});
+    platform::RegisterEnum<CameraManned::LimitType>(
+        "Tamboro.Tools.CameraManned.LimitType",
+        {{"Transform", CameraManned::LimitType::Transform}, {"Viewport", CameraManned::LimitType::Viewport}});
+    platform::RegisterEnum<CameraManned::InputType>(
+        "Tamboro.Tools.CameraManned.InputType",
+        {{"Pointer", CameraManned::InputType::Pointer}, {"Data", CameraManned::InputType::Data}});
     platform::RegisterRecord<CameraManned::Tuple>("Tamboro.Tools.CameraManned.Tuple")
         .Field("target", &CameraManned::Tuple::target)
         .Field("delimitor", &CameraManned::Tuple::delimitor);
-const auto registration = platform::RegisterClass<CameraManned, StateAble>("Tamboro.Tools.CameraManned")
-                              .Field("selectedIndex", &CameraManned::selectedIndex)
-                              .Field("targets", &CameraManned::targets)
-                              .Field("distance", &CameraManned::distance)
-                              .Field("defaultDistance", &CameraManned::defaultDistance)
-                              .Field("sensibility", &CameraManned::sensibility)
-                              .Field("boundBy", &CameraManned::boundBy)
-                              .Field("limitBy", &CameraManned::limitBy)
-                              .Field("inputType", &CameraManned::inputType)
-                              .Field("targetToReceiveFrom", &CameraManned::targetToReceiveFrom)
-                              .Field("inputGiverType", &CameraManned::inputGiverType)
-                              .Field("useTranslation", &CameraManned::useTranslation)
-                              .Field("speedTranslation", &CameraManned::speedTranslation)
-                              .Field("speedDistanceTranslation", &CameraManned::speedDistanceTranslation)
-                              .Field("reverseAxisTranslation", &CameraManned::reverseAxisTranslation)
-                              .Field("useRotation", &CameraManned::useRotation)
-                              .Field("speedRotation", &CameraManned::speedRotation)
-                              .Field("speedDistanceRotation", &CameraManned::speedDistanceRotation)
-                              .Field("reverseAxisRotation", &CameraManned::reverseAxisRotation)
-                              .Field("rotationValues", &CameraManned::rotationValues)
-                              .Field("translationValues", &CameraManned::translationValues)
-                              .Field("reset", &CameraManned::reset)
-                              .Field("started", &CameraManned::started)
-                              .Field("inputAxis", &CameraManned::inputAxis)
-                              .Field("controlled", &CameraManned::controlled)
-                              .Operation("ResetCamera", &CameraManned::ResetCamera)
-                              .Operation("InputDistance", &CameraManned::InputDistance)
-                              .Operation("SetPause", &CameraManned::SetPause);
-} // namespace
+    platform::RegisterClass<CameraManned, StateAble>("Tamboro.Tools.CameraManned")
+        .Field("selectedIndex", &CameraManned::selectedIndex)
+        .Field("targets", &CameraManned::targets)
+        .Field("distance", &CameraManned::distance)
+        .Field("defaultDistance", &CameraManned::defaultDistance)
+        .Field("sensibility", &CameraManned::sensibility)
+        .Field("boundBy", &CameraManned::boundBy)
+        .Field("limitBy", &CameraManned::limitBy)
+        .Field("inputType", &CameraManned::inputType)
+        .Field("targetToReceiveFrom", &CameraManned::targetToReceiveFrom)
+        .Field("inputGiverType", &CameraManned::inputGiverType)
+        .Field("useTranslation", &CameraManned::useTranslation)
+        .Field("speedTranslation", &CameraManned::speedTranslation)
+        .Field("speedDistanceTranslation", &CameraManned::speedDistanceTranslation)
+        .Field("reverseAxisTranslation", &CameraManned::reverseAxisTranslation)
+        .Field("useRotation", &CameraManned::useRotation)
+        .Field("speedRotation", &CameraManned::speedRotation)
+        .Field("speedDistanceRotation", &CameraManned::speedDistanceRotation)
+        .Field("reverseAxisRotation", &CameraManned::reverseAxisRotation)
+        .Field("rotationValues", &CameraManned::rotationValues)
+        .Field("translationValues", &CameraManned::translationValues)
+        .Field("reset", &CameraManned::reset)
+        .Field("started", &CameraManned::started)
+        .Field("inputAxis", &CameraManned::inputAxis)
+        .Field("controlled", &CameraManned::controlled)
+        .Operation("ResetCamera", &CameraManned::ResetCamera)
+        .Operation("InputDistance", &CameraManned::InputDistance)
+        .Operation("SetPause", &CameraManned::SetPause);
+}
 
 } // namespace Tamboro::Tools

@@ -1,6 +1,7 @@
 #include "geometry/Curve.h"
 
 #include "geometry/Tween.h"
+#include "geometry/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/object/Transform.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -191,33 +192,32 @@ float Curve::ClosestNodeOnCurve(const platform::Transform& curveAnchor, glm::vec
     return ClosestNodeOnCurve(curveAnchor.position(), curveAnchor.rotation(), position);
 }
 
-namespace {
-const auto typeRegistration = platform::RegisterEnum<Curve::NodeDataType>(
-    "Tamboro.Tools.Curve.NodeDataType", {{"Hard", Curve::NodeDataType::Hard},
-                                         {"Soft", Curve::NodeDataType::Soft},
-                                         {"Symmetry", Curve::NodeDataType::Symmetry}});
-const auto nodeRegistration = platform::RegisterRecord<Curve::NodeData>("Tamboro.Tools.Curve.NodeData")
-                                  .Field("name", &Curve::NodeData::name)
-                                  .Field("position", &Curve::NodeData::position)
-                                  .Field("controle_p", &Curve::NodeData::controle_p)
-                                  .Field("controle_n", &Curve::NodeData::controle_n)
-                                  .Field("type", &Curve::NodeData::type)
-                                  .Field("length", &Curve::NodeData::length)
-                                  .Field("lengthInProgress", &Curve::NodeData::lengthInProgress)
-                                  .Field("isDirty", &Curve::NodeData::isDirty)
-                                  .Field("preComputedPathStart", &Curve::NodeData::preComputedPathStart);
-const auto sampleRegistration =
+void RegisterCurveTypes() {
+    platform::RegisterEnum<Curve::NodeDataType>("Tamboro.Tools.Curve.NodeDataType",
+                                                {{"Hard", Curve::NodeDataType::Hard},
+                                                 {"Soft", Curve::NodeDataType::Soft},
+                                                 {"Symmetry", Curve::NodeDataType::Symmetry}});
+    platform::RegisterRecord<Curve::NodeData>("Tamboro.Tools.Curve.NodeData")
+        .Field("name", &Curve::NodeData::name)
+        .Field("position", &Curve::NodeData::position)
+        .Field("controle_p", &Curve::NodeData::controle_p)
+        .Field("controle_n", &Curve::NodeData::controle_n)
+        .Field("type", &Curve::NodeData::type)
+        .Field("length", &Curve::NodeData::length)
+        .Field("lengthInProgress", &Curve::NodeData::lengthInProgress)
+        .Field("isDirty", &Curve::NodeData::isDirty)
+        .Field("preComputedPathStart", &Curve::NodeData::preComputedPathStart);
     platform::RegisterRecord<Curve::ComputedPath>("Tamboro.Tools.Curve.ComputedPath")
         .Field("position", &Curve::ComputedPath::position)
         .Field("lengthInProgress", &Curve::ComputedPath::lengthInProgress);
-const auto registration = platform::RegisterRecord<Curve>("Tamboro.Tools.Curve")
-                              .Field("path", &Curve::path)
-                              .Field("loop", &Curve::loop)
-                              .Field("clamp2dXY", &Curve::clamp2dXY)
-                              .Field("autoCompute", &Curve::autoCompute)
-                              .Field("precision", &Curve::precision)
-                              .Field("preComputedPath", &Curve::preComputedPath)
-                              .Field("length", &Curve::length);
-} // namespace
+    platform::RegisterRecord<Curve>("Tamboro.Tools.Curve")
+        .Field("path", &Curve::path)
+        .Field("loop", &Curve::loop)
+        .Field("clamp2dXY", &Curve::clamp2dXY)
+        .Field("autoCompute", &Curve::autoCompute)
+        .Field("precision", &Curve::precision)
+        .Field("preComputedPath", &Curve::preComputedPath)
+        .Field("length", &Curve::length);
+}
 
 } // namespace Tamboro::Tools

@@ -1,6 +1,7 @@
 #include "geometry/Delimitor.h"
 
 #include "geometry/CameraAngles.h"
+#include "geometry/TypeRegistrations.h"
 #include "platform/object/Transform.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Clock.h"
@@ -95,19 +96,19 @@ glm::vec2 Delimitor::Limit(const platform::Rect& view) const {
     return {x, y};
 }
 
-namespace {
-const auto registration = platform::RegisterClass<Delimitor, platform::Behaviour>("Tamboro.Tools.Delimitor")
-                              .Field("circular", &Delimitor::circular)
-                              .Field("around", &Delimitor::around)
-                              .Field("center", &Delimitor::center)
-                              .Field("up", &Delimitor::up)
-                              .Field("right", &Delimitor::right)
-                              .Field("left", &Delimitor::left)
-                              .Field("down", &Delimitor::down)
-                              .Field("bounds", &Delimitor::bounds)
-                              .Field("limits", &Delimitor::limits)
-                              .Field("useElasticity", &Delimitor::useElasticity)
-                              .Field("elasticity", &Delimitor::elasticity);
-} // namespace
+void RegisterGeometryDelimitorTypes() {
+    platform::RegisterClass<Delimitor, platform::Behaviour>("Tamboro.Tools.Delimitor")
+        .Field("circular", &Delimitor::circular)
+        .Field("around", &Delimitor::around)
+        .Field("center", &Delimitor::center)
+        .Field("up", &Delimitor::up)
+        .Field("right", &Delimitor::right)
+        .Field("left", &Delimitor::left)
+        .Field("down", &Delimitor::down)
+        .Field("bounds", &Delimitor::bounds)
+        .Field("limits", &Delimitor::limits)
+        .Field("useElasticity", &Delimitor::useElasticity)
+        .Field("elasticity", &Delimitor::elasticity);
+}
 
 } // namespace Tamboro::Tools

@@ -2,6 +2,7 @@
 
 #include "core/CoroutineHolder.h"
 #include "core/GameActions.h"
+#include "geometry/TypeRegistrations.h"
 #include "platform/drawing/Renderer.h"
 #include "platform/drawing/SortingLayer.h"
 #include "platform/object/Transform.h"
@@ -109,21 +110,20 @@ bool LayerSorting::Compute() {
     return true;
 }
 
-namespace {
-const auto directionRegistration = platform::RegisterEnum<LayerSorting::Direction>(
-    "Tamboro.Tools.LayerSorting.Direction", {{"LeftToRight", LayerSorting::Direction::LeftToRight},
-                                             {"RightToLeft", LayerSorting::Direction::RightToLeft},
-                                             {"UpToDown", LayerSorting::Direction::UpToDown},
-                                             {"DownToUp", LayerSorting::Direction::DownToUp},
-                                             {"FrontToBack", LayerSorting::Direction::FrontToBack},
-                                             {"BackToFront", LayerSorting::Direction::BackToFront}});
-const auto registration =
+void RegisterLayerSortingTypes() {
+    platform::RegisterEnum<LayerSorting::Direction>("Tamboro.Tools.LayerSorting.Direction",
+                                                    {{"LeftToRight", LayerSorting::Direction::LeftToRight},
+                                                     {"RightToLeft", LayerSorting::Direction::RightToLeft},
+                                                     {"UpToDown", LayerSorting::Direction::UpToDown},
+                                                     {"DownToUp", LayerSorting::Direction::DownToUp},
+                                                     {"FrontToBack", LayerSorting::Direction::FrontToBack},
+                                                     {"BackToFront", LayerSorting::Direction::BackToFront}});
     platform::RegisterClass<LayerSorting, platform::Behaviour>("Tamboro.Tools.LayerSorting")
         .Field("sortingLayer", &LayerSorting::sortingLayer)
         .Field("direction", &LayerSorting::direction)
         .Field("selfDestructAfterInit", &LayerSorting::selfDestructAfterInit)
         .Field("ignore", &LayerSorting::ignore)
         .Operation("SetNewSortingLayer", &LayerSorting::SetNewSortingLayer);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

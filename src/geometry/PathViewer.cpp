@@ -1,5 +1,6 @@
 #include "geometry/PathViewer.h"
 
+#include "geometry/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -14,15 +15,15 @@ void PathViewer::ComputePath() {
     saved->path.ComputePath();
 }
 
-namespace {
-const auto registration = platform::RegisterClass<PathViewer, platform::Behaviour>("Tamboro.Tools.PathViewer")
-                              .Field("path", &PathViewer::path)
-                              .Field("alwaysVisible", &PathViewer::alwaysVisible)
-                              .Field("showPath", &PathViewer::showPath)
-                              .Field("pathColor", &PathViewer::pathColor)
-                              .Field("showPreComputedPath", &PathViewer::showPreComputedPath)
-                              .Field("computedPathColor", &PathViewer::computedPathColor)
-                              .Operation("ComputePath", &PathViewer::ComputePath);
-} // namespace
+void RegisterPathViewerTypes() {
+    platform::RegisterClass<PathViewer, platform::Behaviour>("Tamboro.Tools.PathViewer")
+        .Field("path", &PathViewer::path)
+        .Field("alwaysVisible", &PathViewer::alwaysVisible)
+        .Field("showPath", &PathViewer::showPath)
+        .Field("pathColor", &PathViewer::pathColor)
+        .Field("showPreComputedPath", &PathViewer::showPreComputedPath)
+        .Field("computedPathColor", &PathViewer::computedPathColor)
+        .Operation("ComputePath", &PathViewer::ComputePath);
+}
 
 } // namespace Tamboro::Tools

@@ -1,5 +1,6 @@
 #include "input/BackButtonCatcher.h"
 
+#include "input/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -16,10 +17,9 @@ void BackButtonCatcher::OnDisable() {
     RemoveFromStack();
 }
 
-namespace {
-const auto registration =
+void RegisterBackButtonCatcherTypes() {
     platform::RegisterClass<BackButtonCatcher, IBackButtonRegister>("Tamboro.Tools.BackButtonCatcher")
         .Operation("ManualResolve", &BackButtonCatcher::ManualResolve);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

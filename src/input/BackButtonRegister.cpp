@@ -1,5 +1,6 @@
 #include "input/BackButtonRegister.h"
 
+#include "input/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -25,12 +26,11 @@ void BackButtonRegister::UnRegister() {
     RemoveFromStack();
 }
 
-namespace {
-const auto registration =
+void RegisterBackButtonRegisterTypes() {
     platform::RegisterClass<BackButtonRegister, IBackButtonRegister>("Tamboro.Tools.BackButtonRegister")
         .Field("toRegister", &BackButtonRegister::toRegister)
         .Operation("ManualResolve", &BackButtonRegister::ManualResolve)
         .Operation("UnRegister", &BackButtonRegister::UnRegister);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

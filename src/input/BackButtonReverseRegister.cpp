@@ -1,5 +1,6 @@
 #include "input/BackButtonReverseRegister.h"
 
+#include "input/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -31,12 +32,12 @@ void BackButtonReverseRegister::Reload() {
     PushOnStack();
 }
 
-namespace {
-const auto registration = platform::RegisterClass<BackButtonReverseRegister, IBackButtonRegister>(
-                              "Tamboro.Tools.BackButtonReverseRegister")
-                              .Field("toRegister", &BackButtonReverseRegister::toRegister)
-                              .Operation("ManualResolve", &BackButtonReverseRegister::ManualResolve)
-                              .Operation("Reload", &BackButtonReverseRegister::Reload);
-} // namespace
+void RegisterBackButtonReverseRegisterTypes() {
+    platform::RegisterClass<BackButtonReverseRegister, IBackButtonRegister>(
+        "Tamboro.Tools.BackButtonReverseRegister")
+        .Field("toRegister", &BackButtonReverseRegister::toRegister)
+        .Operation("ManualResolve", &BackButtonReverseRegister::ManualResolve)
+        .Operation("Reload", &BackButtonReverseRegister::Reload);
+}
 
 } // namespace Tamboro::Tools

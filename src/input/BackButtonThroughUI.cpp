@@ -1,5 +1,6 @@
 #include "input/BackButtonThroughUI.h"
 
+#include "input/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -19,11 +20,10 @@ void BackButtonThroughUI::OnDisable() {
     RemoveFromStack();
 }
 
-namespace {
-const auto registration =
+void RegisterBackButtonThroughUITypes() {
     platform::RegisterClass<BackButtonThroughUI, IBackButtonRegister>("Tamboro.Tools.BackButtonThroughUI")
         .Field("buttonExit", &BackButtonThroughUI::buttonExit)
         .Operation("ManualResolve", &BackButtonThroughUI::ManualResolve);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

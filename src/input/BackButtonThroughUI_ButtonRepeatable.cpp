@@ -1,5 +1,6 @@
 #include "input/BackButtonThroughUI_ButtonRepeatable.h"
 
+#include "input/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -29,8 +30,7 @@ void BackButtonThroughUI_ButtonRepeatable::OnDisable() {
     RemoveFromStack();
 }
 
-namespace {
-const auto registration =
+void RegisterBackButtonThroughUI_ButtonRepeatableTypes() {
     platform::RegisterClass<BackButtonThroughUI_ButtonRepeatable, IBackButtonRegister>(
         "Tamboro.Tools.BackButtonThroughUI_ButtonRepeatable")
         .Field("buttonExit", &BackButtonThroughUI_ButtonRepeatable::buttonExit)
@@ -38,6 +38,6 @@ const auto registration =
         .Field("callOnPointerUp", &BackButtonThroughUI_ButtonRepeatable::callOnPointerUp)
         .Field("callOnPointerExit", &BackButtonThroughUI_ButtonRepeatable::callOnPointerExit)
         .Operation("ManualResolve", &BackButtonThroughUI_ButtonRepeatable::ManualResolve);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -1,6 +1,7 @@
 #include "input/ButtonRepeatable.h"
 
 #include "core/GameActions.h"
+#include "input/TypeRegistrations.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -132,8 +133,7 @@ void ButtonRepeatable::EndDrag(platform::PointerEventData* eventData) {
     _run->buttonDrag = false;
 }
 
-namespace {
-const auto registration =
+void RegisterButtonRepeatableTypes() {
     platform::RegisterClass<ButtonRepeatable, platform::Button>("Tamboro.Tools.ButtonRepeatable")
         .Field("onPointerDown", &ButtonRepeatable::onPointerDown)
         .Field("onPointerUp", &ButtonRepeatable::onPointerUp)
@@ -142,6 +142,6 @@ const auto registration =
         .Field("unhoverIsRelease", &ButtonRepeatable::unhoverIsRelease)
         .Field("onBeginDrag", &ButtonRepeatable::onBeginDrag)
         .Field("delay", &ButtonRepeatable::delay);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -1,5 +1,6 @@
 #include "input/CustomImage.h"
 
+#include "input/TypeRegistrations.h"
 #include "platform/drawing/Camera.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/Canvas.h"
@@ -41,14 +42,14 @@ bool CustomImage::Raycast(const glm::vec2& screen, const platform::Camera* event
     }
 }
 
-namespace {
-const auto modeRegistration = platform::RegisterEnum<CustomImage::RaycastMode>(
-    "Tamboro.Tools.CustomImage.RaycastMode", {{"Interractable", CustomImage::RaycastMode::Interractable},
-                                              {"Square", CustomImage::RaycastMode::Square},
-                                              {"Diamond", CustomImage::RaycastMode::Diamond},
-                                              {"Circle", CustomImage::RaycastMode::Circle}});
-const auto registration = platform::RegisterClass<CustomImage, platform::Image>("Tamboro.Tools.CustomImage")
-                              .Field("raycastMode", &CustomImage::raycastMode);
-} // namespace
+void RegisterCustomImageTypes() {
+    platform::RegisterEnum<CustomImage::RaycastMode>(
+        "Tamboro.Tools.CustomImage.RaycastMode", {{"Interractable", CustomImage::RaycastMode::Interractable},
+                                                  {"Square", CustomImage::RaycastMode::Square},
+                                                  {"Diamond", CustomImage::RaycastMode::Diamond},
+                                                  {"Circle", CustomImage::RaycastMode::Circle}});
+    platform::RegisterClass<CustomImage, platform::Image>("Tamboro.Tools.CustomImage")
+        .Field("raycastMode", &CustomImage::raycastMode);
+}
 
 } // namespace Tamboro::Tools

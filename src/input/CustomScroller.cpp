@@ -1,5 +1,6 @@
 #include "input/CustomScroller.h"
 
+#include "input/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -51,8 +52,7 @@ void CustomScroller::OnPointerUp(platform::PointerEventData&) {
     onPointerUp.Invoke();
 }
 
-namespace {
-const auto registration =
+void RegisterCustomScrollerTypes() {
     platform::RegisterClass<CustomScroller, platform::ScrollRect>("Tamboro.Tools.CustomScroller")
         .Field("onDrag", &CustomScroller::onDrag)
         .Field("onDragBegin", &CustomScroller::onDragBegin)
@@ -60,6 +60,6 @@ const auto registration =
         .Field("onPointerDown", &CustomScroller::onPointerDown)
         .Field("onPointerUp", &CustomScroller::onPointerUp)
         .Field("dragging", &CustomScroller::dragging);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

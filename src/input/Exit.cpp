@@ -1,5 +1,6 @@
 #include "input/Exit.h"
 
+#include "input/TypeRegistrations.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -105,14 +106,14 @@ void ExitApps::Execute() {
     Exit::ExitApps();
 }
 
-namespace {
-const auto registration = platform::RegisterClass<Exit, MonoSingletonBase>("Tamboro.Tools.Exit")
-                              .Field("isVerbose", &Exit::isVerbose)
-                              .Operation("Execute", &Exit::Execute)
-                              .Operation("ListAllRegisterBack", &Exit::ListAllRegisterBack)
-                              .Operation("ClickAutoResolve", &Exit::ClickAutoResolve);
-const auto appsRegistration = platform::RegisterClass<ExitApps, platform::Behaviour>("Tamboro.Tools.ExitApps")
-                                  .Operation("Execute", &ExitApps::Execute);
-} // namespace
+void RegisterExitTypes() {
+    platform::RegisterClass<Exit, MonoSingletonBase>("Tamboro.Tools.Exit")
+        .Field("isVerbose", &Exit::isVerbose)
+        .Operation("Execute", &Exit::Execute)
+        .Operation("ListAllRegisterBack", &Exit::ListAllRegisterBack)
+        .Operation("ClickAutoResolve", &Exit::ClickAutoResolve);
+    platform::RegisterClass<ExitApps, platform::Behaviour>("Tamboro.Tools.ExitApps")
+        .Operation("Execute", &ExitApps::Execute);
+}
 
 } // namespace Tamboro::Tools

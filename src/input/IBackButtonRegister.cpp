@@ -1,6 +1,7 @@
 #include "input/IBackButtonRegister.h"
 
 #include "input/Exit.h"
+#include "input/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -26,9 +27,8 @@ void IBackButtonRegister::RemoveFromStack() {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterIBackButtonRegisterTypes() {
     platform::RegisterClass<IBackButtonRegister, platform::Behaviour>("Tamboro.Tools.IBackButtonRegister");
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -1,5 +1,6 @@
 #include "input/PointerData.h"
 
+#include "input/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -12,13 +13,16 @@ PointerData::PointerData(glm::vec2 pointerPos, TypeEvent type, std::int32_t idPo
 namespace {
 
 using TypeEvent = PointerData::TypeEvent;
-const auto registration = platform::RegisterEnum<TypeEvent>("Tamboro.Tools.PointerData.TypeEvent",
-                                                            {{"Release", TypeEvent::Release},
-                                                             {"Drag", TypeEvent::Drag},
-                                                             {"Stay", TypeEvent::Stay},
-                                                             {"Press", TypeEvent::Press},
-                                                             {"ForcePress", TypeEvent::ForcePress},
-                                                             {"Cancel", TypeEvent::Cancel}});
-
 } // namespace
+
+void RegisterPointerDataTypes() {
+    platform::RegisterEnum<TypeEvent>("Tamboro.Tools.PointerData.TypeEvent",
+                                      {{"Release", TypeEvent::Release},
+                                       {"Drag", TypeEvent::Drag},
+                                       {"Stay", TypeEvent::Stay},
+                                       {"Press", TypeEvent::Press},
+                                       {"ForcePress", TypeEvent::ForcePress},
+                                       {"Cancel", TypeEvent::Cancel}});
+}
+
 } // namespace Tamboro::Tools

@@ -1,5 +1,6 @@
 #include "input/RayGizmo.h"
 
+#include "input/TypeRegistrations.h"
 #include "platform/drawing/CameraView.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Clock.h"
@@ -60,8 +61,8 @@ void RayGizmo::Emit(platform::DrawBatch& batch, const platform::CameraView& view
     }
 }
 
-namespace {
-const auto registration = platform::RegisterClass<RayGizmo, platform::Renderer>("Tamboro.Tools.RayGizmo");
-} // namespace
+void RegisterRayGizmoTypes() {
+    platform::RegisterClass<RayGizmo, platform::Renderer>("Tamboro.Tools.RayGizmo");
+}
 
 } // namespace Tamboro::Tools

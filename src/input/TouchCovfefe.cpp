@@ -1,6 +1,7 @@
 #include "input/TouchCovfefe.h"
 
 #include "core/CoroutineHolder.h"
+#include "input/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/Transform.h"
@@ -122,22 +123,24 @@ void TouchCovfefe::ClampEnd() {
 
 namespace {
 void (TouchCovfefe::*const startByIndex)(std::int32_t) = &TouchCovfefe::StartCase;
-const auto movementRegistration = platform::RegisterEnum<TouchCovfefe::EMovement>(
-    "Tamboro.Tools.TouchCovfefe.EMovement", {{"rotation", TouchCovfefe::EMovement::rotation},
-                                             {"scale", TouchCovfefe::EMovement::scale},
-                                             {"translation", TouchCovfefe::EMovement::translation}});
-const auto dataRegistration = platform::RegisterRecord<TouchCovfefe::Data>("Tamboro.Tools.TouchCovfefe.Data")
-                                  .Field("movement", &TouchCovfefe::Data::movement)
-                                  .Field("valueMax", &TouchCovfefe::Data::valueMax)
-                                  .Field("valueMaxF", &TouchCovfefe::Data::valueMaxF)
-                                  .Field("time", &TouchCovfefe::Data::time)
-                                  .Field("movementQt", &TouchCovfefe::Data::movementQt);
-const auto registration =
+} // namespace
+
+void RegisterTouchCovfefeTypes() {
+    platform::RegisterEnum<TouchCovfefe::EMovement>("Tamboro.Tools.TouchCovfefe.EMovement",
+                                                    {{"rotation", TouchCovfefe::EMovement::rotation},
+                                                     {"scale", TouchCovfefe::EMovement::scale},
+                                                     {"translation", TouchCovfefe::EMovement::translation}});
+    platform::RegisterRecord<TouchCovfefe::Data>("Tamboro.Tools.TouchCovfefe.Data")
+        .Field("movement", &TouchCovfefe::Data::movement)
+        .Field("valueMax", &TouchCovfefe::Data::valueMax)
+        .Field("valueMaxF", &TouchCovfefe::Data::valueMaxF)
+        .Field("time", &TouchCovfefe::Data::time)
+        .Field("movementQt", &TouchCovfefe::Data::movementQt);
     platform::RegisterClass<TouchCovfefe, platform::Behaviour>("Tamboro.Tools.TouchCovfefe")
         .Field("effects", &TouchCovfefe::effects)
         .Field("startOnAwake", &TouchCovfefe::startOnAwake)
         .Operation("StartCase", startByIndex)
         .Operation("Stop", &TouchCovfefe::Stop);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -2,6 +2,7 @@
 
 #include "core/CoroutineHolder.h"
 #include "input/RayGizmo.h"
+#include "input/TypeRegistrations.h"
 #include "platform/drawing/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -386,12 +387,14 @@ void TouchEventManager::DrawGizmo(const glm::vec3& from, const glm::vec3& to, co
 namespace {
 
 using TouchRange = TouchEventManager::TouchRange;
-const auto rangeRegistration = platform::RegisterEnum<TouchRange>(
-    "Tamboro.Tools.TouchEventManager.TouchRange", {{"Dimension_2", TouchRange::Dimension_2},
-                                                   {"Dimension_3", TouchRange::Dimension_3},
-                                                   {"Both", TouchRange::Both}});
 
-const auto registration =
+} // namespace
+
+void RegisterTouchEventManagerTypes() {
+    platform::RegisterEnum<TouchRange>("Tamboro.Tools.TouchEventManager.TouchRange",
+                                       {{"Dimension_2", TouchRange::Dimension_2},
+                                        {"Dimension_3", TouchRange::Dimension_3},
+                                        {"Both", TouchRange::Both}});
     platform::RegisterClass<TouchEventManager, MonoSingletonBase>("Tamboro.Tools.TouchEventManager")
         .Field("triggerTouchable", &TouchEventManager::triggerTouchable)
         .Field("multipleTouch", &TouchEventManager::multipleTouch)
@@ -405,6 +408,6 @@ const auto registration =
         .Operation("Resume", &TouchEventManager::Resume)
         .Operation("Abort", &TouchEventManager::Abort)
         .Operation("ReleaseAll", &TouchEventManager::ReleaseAll);
+}
 
-} // namespace
 } // namespace Tamboro::Tools

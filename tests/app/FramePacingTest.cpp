@@ -58,13 +58,13 @@ protected:
         std::optional<microseconds> waited;
         Clock::duration frame;
     };
-    After Frame(microseconds busy, bool shownChanged) {
+    After Frame(microseconds busy, bool shownChanged, bool oneShot = true) {
         sleeps.clear();
         window.waits.clear();
         const Clock::time_point start = now;
         pacing.StartFrame();
         now += busy;
-        pacing.EndFrame(shownChanged);
+        pacing.EndFrame(shownChanged, oneShot);
         After after{{}, {}, now - start};
         if (!sleeps.empty()) {
             after.slept = sleeps.back();
@@ -158,6 +158,36 @@ TEST_F(FramePacingTest, After30UnchangedFramesItWaitsForInputUpTo50MsAndAChangeB
     after = Frame(milliseconds(1), true);
     EXPECT_FALSE(pacing.idle());
     EXPECT_EQ(after.frame, FramePacing::FrameTime);
+}
+
+TEST_F(FramePacingTest, FramesThatMoveOnlyAmbientLoopsComeAt20HzWaitingForInputUntilAOneShotMoves) {
+    window.vsync = Refresh;
+    for (int frame = 1; frame < FramePacing::FramesBeforeAmbient; ++frame) {
+        const After after = Frame(milliseconds(1), true, false);
+        EXPECT_FALSE(pacing.ambient()) << frame;
+        EXPECT_EQ(after.frame, FramePacing::FrameTime) << frame;
+    }
+    // Changed frames still, but only ambient: the rest of a twentieth of a second waits for input,
+    // even on a display whose vsync did wait.
+    After after = Frame(milliseconds(3), true, false);
+    EXPECT_TRUE(pacing.ambient());
+    EXPECT_FALSE(pacing.idle());
+    EXPECT_EQ(after.waited, FramePacing::AmbientFrameTime - milliseconds(3));
+    after = Frame(Refresh, true, false);
+    EXPECT_EQ(after.frame, FramePacing::AmbientFrameTime);
+
+    // A one-shot (a touch, a walk, a reveal) brings the full rate back at once.
+    after = Frame(milliseconds(1), true, true);
+    EXPECT_FALSE(pacing.ambient());
+    EXPECT_FALSE(after.waited);
+    EXPECT_EQ(after.frame, FramePacing::FrameTime);
+
+    // Ambient frames that stop changing the screen go idle, and wait the idle time.
+    for (int frame = 0; frame < FramePacing::FramesBeforeIdle; ++frame) {
+        after = Frame(milliseconds(1), false, false);
+    }
+    EXPECT_TRUE(pacing.idle());
+    EXPECT_EQ(after.frame, FramePacing::IdleFrameTime);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The menu's ways out of the game, as a player meets them: the information button and the rate
 // button open pop-ups drawn over the menu, and nothing leaves the game without a right answer.
+#include "gate/InfoMenu.h"
 #include "gate/ParentalCheckManager.h"
 #include "gate/RateMeStore.h"
 #include "gate/SendMail.h"
@@ -11,9 +12,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "ui/dialogs/PooledDialogBox.h"
-#include "ui/menus/InfoMenu.h"
 
 namespace {
 
@@ -169,6 +170,12 @@ TEST_F(MenuPopUpsTest, ThePrivacyBoxTakesItsAddressFromTheDialogDataAndOpensItTh
     Tap(Centre("Menu Canvas", "Information Button"));
     TapYear("1984");
     StepSeconds(0.3f);
+    // The game's version at the foot of the window, for a grown-up writing to us.
+    Transform* version = InfoMenu::Instance()->transform().Find("Panel/Window/Version");
+    ASSERT_NE(version, nullptr);
+    const Text* line = version->sceneObject().GetComponent<Text>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text, "v0.1.0");
     Tap(Centre("Information", "Panel/Window/Privacy"));
     StepSeconds(0.6f);
 

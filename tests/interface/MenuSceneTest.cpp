@@ -9,6 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
@@ -158,6 +159,25 @@ TEST_F(MenuSceneTest, TheMenuIsDrawnOverTheNightAtBothAspectRatios) {
         EXPECT_GT(yellow, 20);
         engine().SetDrawer(nullptr);
     }
+}
+
+TEST_F(MenuSceneTest, TheTwoRoundButtonsSideBySideAreHitInsideTheirCirclesOnly) {
+    headless::RecordingRenderBackend backend({1280, 720});
+    WorldRenderer renderer(backend);
+    Boot(renderer);
+    const auto hit = [](glm::vec2 screen) {
+        const auto hits = GraphicRaycaster::RaycastAll(screen);
+        return hits.empty() ? std::string() : hits.front().gameObject->name();
+    };
+    const Rect info = OnScreen("Information Button");
+    const Rect rate = OnScreen("Rate Button");
+    const float gap = rate.x - (info.x + info.width);
+    ASSERT_GT(gap, 0.0f);
+    EXPECT_EQ(hit(info.center()), "Information Button");
+    EXPECT_EQ(hit(rate.center()), "Rate Button");
+    EXPECT_EQ(hit(info.center() + glm::vec2(info.width * 0.49f, 0.0f)), "Information Button");
+    EXPECT_EQ(hit({info.x + info.width + gap / 2.0f, info.center().y}), "") << "between the two";
+    EXPECT_EQ(hit({info.x + 4.0f, info.y + 4.0f}), "") << "the picture's corner, outside its circle";
 }
 
 TEST_F(MenuSceneTest, SettingsOpenTheirPopUpWhoseSlidersSetTheMixerAndThePlayButtonOpensTheLevelMap) {

@@ -4,6 +4,7 @@
 #include "platform/drawing/SpriteRenderer.h"
 #include "platform/math/Color.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/time/Motion.h"
 #include "support/EngineFixture.h"
 
 #include <memory>
@@ -244,6 +245,56 @@ TEST_F(AnimatorTest, FaultsInAControllerAreLoggedAndSkipped) {
     EXPECT_TRUE(log().Contains("transition to unknown state 'nowhere'"));
     EXPECT_TRUE(log().Contains("condition on unknown parameter 'Ghostly'"));
     EXPECT_TRUE(log().Contains("unknown default state 'missing'"));
+}
+
+} // namespace
+
+namespace {
+
+// What moves with an end is noted each frame it moves, so the program keeps the full frame rate;
+// loops and clips marked ambient are not.
+TEST_F(AnimatorTest, OnlyMovementsWithAnEndAreNotedAsOneShots) {
+    const auto noted = [&](int frames) {
+        int count = 0;
+        for (int i = 0; i < frames; ++i) {
+            StepFrames(1);
+            count += Motion::TakeOneShot() ? 1 : 0;
+        }
+        return count;
+    };
+    struct Case {
+        const char* what;
+        bool loop;
+        bool ambient;
+        int notedInTheFirstSecond;
+    };
+    const Case cases[] = {
+        {"a loop", true, false, 0},
+        {"a half-second clip with an end", false, false, 30},
+        {"an idle wiggle marked ambient", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SceneObject* object = CreateObject(c.what);
+        AnimationClip& clip = MakeClip(c.what, 0.5f, c.loop);
+        clip.ambient = c.ambient;
+        clip.curves.push_back({"", "localPosition.x", Line(0, 0, 0.5f, 1)});
+        object->AddComponent<ClipPlayer>()->clip = &clip;
+        Motion::TakeOneShot();
+        EXPECT_NEAR(noted(60), c.notedInTheFirstSecond, 1) << c.what;
+        Destroy(object);
+        StepFrames(1);
+    }
+
+    // The ghost's animator: its hidden loop is ambient, the reveal and the blend after it are not.
+    SceneObject* ghost = CreateObject("Ghost");
+    ghost->AddComponent<EventProbe>();
+    auto* animator = ghost->AddComponent<Animator>();
+    animator->controller = &GhostController();
+    StepFrames(1);
+    EXPECT_EQ(noted(30), 0) << "hidden";
+    animator->SetTrigger("Reveal");
+    EXPECT_NEAR(noted(45), 45, 2) << "the reveal, then the blend into idle";
+    EXPECT_EQ(noted(30), 0) << "idle";
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "ui/IDialogButton.h"
 #include "ui/dialogs/DialogBoxEventData.h"
-#include "ui/dialogs/IDialogButton.h"
 #include "ui/dialogs/PooledDialogBox.h"
 #include "ui/dialogs/ReturnHome.h"
 

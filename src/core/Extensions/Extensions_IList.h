@@ -98,6 +98,19 @@ template <class List, class Action> void ForEach(List& list, const Action& actio
     }
 }
 
+/// Calls the action on every present element in order, dropping the absent ones on the way. By
+/// index, reading the list again each time, so the action may add to it or remove from it.
+template <class List, class Action> void ForEachPresent(List& list, const Action& action) {
+    for (std::size_t i = 0; i < list.size();) {
+        if (detail::IsAbsent(list[i])) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        action(*list[i]);
+        ++i;
+    }
+}
+
 template <class List> void Swap(List& list, std::size_t i, std::size_t j) {
     using std::swap;
     swap(list[i], list[j]);

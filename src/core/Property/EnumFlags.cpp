@@ -1,6 +1,7 @@
 #include "core/Property/EnumFlags.h"
 
 #include "core/Property/BitNames.h"
+#include "core/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools::Property {
@@ -9,9 +10,8 @@ std::string EnumFlags::ToString(const platform::EnumInfo& enumeration) const {
     return BitNames(enumeration, [this](int index) { return index < 64 && IsSet(index); });
 }
 
-namespace {
-const auto registration =
+void RegisterEnumFlagsTypes() {
     platform::RegisterRecord<EnumFlags>("Tamboro.Tools.Property.EnumFlags").Field("flags", &EnumFlags::flags);
-} // namespace
+}
 
 } // namespace Tamboro::Tools::Property

@@ -1,6 +1,7 @@
 #include "core/Property/EnumMask.h"
 
 #include "core/Property/BitNames.h"
+#include "core/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools::Property {
@@ -42,9 +43,8 @@ std::string EnumMask::ToString(const platform::EnumInfo& enumeration) const {
     return BitNames(enumeration, [this](int index) { return IsSet(index); });
 }
 
-namespace {
-const auto registration =
+void RegisterEnumMaskTypes() {
     platform::RegisterRecord<EnumMask>("Tamboro.Tools.Property.EnumMask").Field("flag", &EnumMask::flag);
-} // namespace
+}
 
 } // namespace Tamboro::Tools::Property

@@ -1,11 +1,14 @@
 #include "core/Property/LayerMaskEnum.h"
 
+#include "core/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools::Property {
-namespace {
-const auto registration = platform::RegisterRecord<LayerMaskEnum>("Tamboro.Tools.Property.LayerMaskEnum")
-                              .Field("index", &LayerMaskEnum::index)
-                              .Field("id", &LayerMaskEnum::id);
-} // namespace
+
+void RegisterLayerMaskEnumTypes() {
+    platform::RegisterRecord<LayerMaskEnum>("Tamboro.Tools.Property.LayerMaskEnum")
+        .Field("index", &LayerMaskEnum::index)
+        .Field("id", &LayerMaskEnum::id);
+}
+
 } // namespace Tamboro::Tools::Property

@@ -1,5 +1,6 @@
 #include "core/Property/MinMaxSlider.h"
 
+#include "core/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Random.h"
 
@@ -23,13 +24,13 @@ float MinMaxSlider::NormalizedValue(float t) const {
     return reverseSlider ? (limitMax - t) / width : (t - limitMin) / width;
 }
 
-namespace {
-const auto registration = platform::RegisterRecord<MinMaxSlider>("Tamboro.Tools.Property.MinMaxSlider")
-                              .Field("limitMin", &MinMaxSlider::limitMin)
-                              .Field("limitMax", &MinMaxSlider::limitMax)
-                              .Field("min", &MinMaxSlider::min)
-                              .Field("max", &MinMaxSlider::max)
-                              .Field("reverseSlider", &MinMaxSlider::reverseSlider);
-} // namespace
+void RegisterMinMaxSliderTypes() {
+    platform::RegisterRecord<MinMaxSlider>("Tamboro.Tools.Property.MinMaxSlider")
+        .Field("limitMin", &MinMaxSlider::limitMin)
+        .Field("limitMax", &MinMaxSlider::limitMax)
+        .Field("min", &MinMaxSlider::min)
+        .Field("max", &MinMaxSlider::max)
+        .Field("reverseSlider", &MinMaxSlider::reverseSlider);
+}
 
 } // namespace Tamboro::Tools::Property

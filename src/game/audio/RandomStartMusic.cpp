@@ -1,5 +1,6 @@
 #include "game/audio/RandomStartMusic.h"
 
+#include "game/TypeRegistrations.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Random.h"
@@ -22,10 +23,9 @@ void RandomStartMusic::OnEnable() {
     source->SetTimeSamples(std::clamp<std::int64_t>(position, 0, std::max<std::int64_t>(frames - 1, 0)));
 }
 
-namespace {
-const auto registration =
+void RegisterRandomStartMusicTypes() {
     platform::RegisterClass<RandomStartMusic, platform::Behaviour>("Tamboro.ZibboGloomfen.RandomStartMusic")
         .Field("rangeStartMusic", &RandomStartMusic::rangeStartMusic);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,6 +1,7 @@
 #include "game/audio/VolumeManager.h"
 
 #include "core/CoroutineHolder.h"
+#include "game/TypeRegistrations.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerGroupVolume.h"
 #include "platform/log/Log.h"
@@ -169,12 +170,12 @@ float VolumeManager::Volume(std::string_view parameter) {
     return Clamp01(static_cast<float>(preferences.GetInt(parameter)) / LevelScale);
 }
 
-namespace {
-const auto timeRegistration = platform::RegisterEnum<VolumeManager::TransitionTime>(
-    "Tamboro.ZibboGloomfen.VolumeManager.TransitionTime", {{"In", VolumeManager::TransitionTime::In},
-                                                           {"Out", VolumeManager::TransitionTime::Out},
-                                                           {"None", VolumeManager::TransitionTime::None}});
-const auto registration =
+void RegisterVolumeManagerTypes() {
+    platform::RegisterEnum<VolumeManager::TransitionTime>(
+        "Tamboro.ZibboGloomfen.VolumeManager.TransitionTime",
+        {{"In", VolumeManager::TransitionTime::In},
+         {"Out", VolumeManager::TransitionTime::Out},
+         {"None", VolumeManager::TransitionTime::None}});
     platform::RegisterClass<VolumeManager, Tools::MonoSingletonBase>("Tamboro.ZibboGloomfen.VolumeManager")
         .Field("dontDestroyOnLoad", &VolumeManager::dontDestroyOnLoad)
         .Field("mixer", &VolumeManager::mixer)
@@ -190,6 +191,6 @@ const auto registration =
         .Operation("OnFadeOut", &VolumeManager::OnFadeOut)
         .Operation("SetMusicVolume", &VolumeManager::SetMusicVolume)
         .Operation("SetOutdoorVolume", &VolumeManager::SetOutdoorVolume);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,5 +1,6 @@
 #include "game/audio/VolumeSlider.h"
 
+#include "game/TypeRegistrations.h"
 #include "game/audio/VolumeManager.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -25,11 +26,10 @@ void VolumeSlider::Start() {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterVolumeSliderTypes() {
     platform::RegisterClass<VolumeSlider, platform::Behaviour>("Tamboro.ZibboGloomfen.VolumeSlider")
         .Field("parameter", &VolumeSlider::parameter)
         .Operation("SetLevel", &VolumeSlider::SetLevel);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

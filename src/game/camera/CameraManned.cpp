@@ -1,5 +1,6 @@
 #include "game/camera/CameraManned.h"
 
+#include "game/TypeRegistrations.h"
 #include "geometry/CameraAngles.h"
 #include "input/TouchEventManager.h"
 #include "platform/object/SceneObject.h"
@@ -139,15 +140,13 @@ void CameraManned::LateUpdate() {
     self.SetPosition(from + (goal - from) * std::clamp(speedTranslation * dt, 0.0f, 1.0f));
 }
 
-namespace {
-const auto inputTypeRegistration = platform::RegisterEnum<CameraManned::InputType>(
-    "Tamboro.ZibboGloomfen.CameraManned.InputType",
-    {{"Pointer", CameraManned::InputType::Pointer}, {"Data", CameraManned::InputType::Data}});
-const auto tupleRegistration =
+void RegisterCameraMannedTypes() {
+    platform::RegisterEnum<CameraManned::InputType>(
+        "Tamboro.ZibboGloomfen.CameraManned.InputType",
+        {{"Pointer", CameraManned::InputType::Pointer}, {"Data", CameraManned::InputType::Data}});
     platform::RegisterRecord<CameraManned::Tuple>("Tamboro.ZibboGloomfen.CameraManned.Tuple")
         .Field("target", &CameraManned::Tuple::target)
         .Field("delimitor", &CameraManned::Tuple::delimitor);
-const auto registration =
     platform::RegisterClass<CameraManned, StateAble>("Tamboro.ZibboGloomfen.CameraManned")
         .Field("targets", &CameraManned::targets)
         .Field("selectedIndex", &CameraManned::selectedIndex)
@@ -172,6 +171,6 @@ const auto registration =
         .Field("lastInput", &CameraManned::lastInput)
         .Operation("InputDistance", &CameraManned::InputDistance)
         .Operation("SetPause", &CameraManned::SetPause);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

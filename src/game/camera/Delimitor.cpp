@@ -1,12 +1,12 @@
 #include "game/camera/Delimitor.h"
 
+#include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::ZibboGloomfen {
 
-namespace {
-const auto registration =
+void RegisterDelimitorTypes() {
     platform::RegisterClass<Delimitor, Tools::Delimitor>("Tamboro.ZibboGloomfen.Delimitor");
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

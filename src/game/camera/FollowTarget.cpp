@@ -1,6 +1,7 @@
 #include "game/camera/FollowTarget.h"
 
 #include "core/CoroutineHolder.h"
+#include "game/TypeRegistrations.h"
 #include "input/TouchEventManager.h"
 #include "platform/drawing/Camera.h"
 #include "platform/object/SceneObject.h"
@@ -87,8 +88,7 @@ bool FollowTarget::Compute() {
     return true;
 }
 
-namespace {
-const auto registration =
+void RegisterFollowTargetTypes() {
     platform::RegisterClass<FollowTarget, platform::Behaviour>("Tamboro.ZibboGloomfen.FollowTarget")
         .Field("follow", &FollowTarget::follow)
         .Field("limit", &FollowTarget::limit)
@@ -99,6 +99,6 @@ const auto registration =
         .Field("init", &FollowTarget::init)
         .Field("time", &FollowTarget::time)
         .Field("released", &FollowTarget::released);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

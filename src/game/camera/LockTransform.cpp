@@ -1,5 +1,6 @@
 #include "game/camera/LockTransform.h"
 
+#include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::ZibboGloomfen {
@@ -32,8 +33,7 @@ void LockTransform::LateUpdate() {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterLockTransformTypes() {
     platform::RegisterClass<LockTransform, platform::Behaviour>("Tamboro.ZibboGloomfen.LockTransform")
         .Field("lockRotationX", &LockTransform::lockRotationX)
         .Field("lockRotationY", &LockTransform::lockRotationY)
@@ -44,6 +44,6 @@ const auto registration =
         .Field("lockTranslationZ", &LockTransform::lockTranslationZ)
         .Field("rotation", &LockTransform::rotation)
         .Field("position", &LockTransform::position);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

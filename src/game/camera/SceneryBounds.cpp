@@ -1,5 +1,6 @@
 #include "game/camera/SceneryBounds.h"
 
+#include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 #include <algorithm>
@@ -25,13 +26,12 @@ void SceneryBounds::Update() {
                       spareX > 0.0f ? margins.z : 0.0f, spareY > 0.0f ? margins.w : 0.0f};
 }
 
-namespace {
-const auto registration =
+void RegisterSceneryBoundsTypes() {
     platform::RegisterClass<SceneryBounds, platform::Behaviour>("Tamboro.ZibboGloomfen.SceneryBounds")
         .Field("delimitor", &SceneryBounds::delimitor)
         .Field("view", &SceneryBounds::view)
         .Field("width", &SceneryBounds::width)
         .Field("height", &SceneryBounds::height);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

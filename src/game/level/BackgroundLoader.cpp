@@ -2,8 +2,8 @@
 
 #include "core/CoroutineHolder.h"
 #include "game/level/LevelManager.h"
-#include "platform/engine/EngineScoped.h"
 #include "platform/log/Log.h"
+#include "platform/services/EngineScoped.h"
 #include "ui/transition/Transition.h"
 
 namespace Tamboro::ZibboGloomfen {

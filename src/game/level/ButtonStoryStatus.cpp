@@ -1,11 +1,12 @@
 #include "game/level/ButtonStoryStatus.h"
 
+#include "game/TypeRegistrations.h"
 #include "game/level/RefusedLevels.h"
 #include "game/save/SaveManager.h"
 #include "gate/RateMe_Linker.h"
-#include "platform/engine/EngineScoped.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/services/EngineScoped.h"
 #include "ui/transition/Transition.h"
 
 namespace Tamboro::ZibboGloomfen {
@@ -14,7 +15,9 @@ namespace {
 const bool forgottenWithEngine =
     platform::EngineScoped::Register([] { ButtonStoryStatus::GameAdded = false; });
 
-const auto registration =
+} // namespace
+
+void RegisterButtonStoryStatusTypes() {
     platform::RegisterClass<ButtonStoryStatus, platform::Behaviour>("Tamboro.ZibboGloomfen.ButtonStoryStatus")
         .Field("_loadLevel", &ButtonStoryStatus::_loadLevel)
         .Field("freeLevel", &ButtonStoryStatus::freeLevel)
@@ -25,8 +28,7 @@ const auto registration =
         .Field("animationButton_touch", &ButtonStoryStatus::animationButton_touch)
         .Field("animationButton_touchLocked", &ButtonStoryStatus::animationButton_touchLocked)
         .Operation("Init", &ButtonStoryStatus::Init);
-
-} // namespace
+}
 
 void ButtonStoryStatus::Awake() {
     if (Tools::Transition* transition = Tools::Transition::Instance()) {

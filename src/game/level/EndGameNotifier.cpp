@@ -1,16 +1,15 @@
 #include "game/level/EndGameNotifier.h"
 
+#include "game/TypeRegistrations.h"
 #include "game/level/BackgroundLoader.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
 
-const auto registration =
+void RegisterEndGameNotifierTypes() {
     platform::RegisterClass<EndGameNotifier, platform::Behaviour>("Tamboro.ZibboGloomfen.EndGameNotifier");
-
-} // namespace
+}
 
 void EndGameNotifier::Awake() {
     BackgroundLoader::EndGame();

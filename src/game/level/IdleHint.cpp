@@ -1,24 +1,26 @@
 #include "game/level/IdleHint.h"
 
 #include "game/TriggerInteraction.h"
+#include "game/TypeRegistrations.h"
 #include "game/level/LevelManager.h"
 #include "platform/input/Input.h"
 #include "platform/reflection/ClassRegistry.h"
-#include "platform/scene/World.h"
 #include "platform/time/Clock.h"
 #include "ui/transition/Transition.h"
 
 #include <algorithm>
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
 
-const auto registration =
+void RegisterIdleHintTypes() {
     platform::RegisterClass<IdleHint, platform::Behaviour>("Tamboro.ZibboGloomfen.IdleHint")
         .Field("delay", &IdleHint::delay)
         .Field("interval", &IdleHint::interval)
         .Field("triggerId", &IdleHint::triggerId)
         .Operation("Hint", &IdleHint::Hint);
+}
+
+namespace {
 
 bool AnyPress() {
     const platform::Input& input = platform::Input::Current();
@@ -40,7 +42,7 @@ bool AnyPress() {
 } // namespace
 
 void IdleHint::Update() {
-    const LevelManager* manager = platform::FindObjectOfType<LevelManager>();
+    const LevelManager* manager = LevelManager::Registered();
     // The wait starts once the level is there to be seen: not while the transition covers it.
     const auto* transition = dynamic_cast<Tools::Transition*>(
         Tools::ManagedEnvironment::Instance().Get(typeid(Tools::Transition)));
@@ -58,7 +60,7 @@ void IdleHint::Update() {
 }
 
 void IdleHint::Hint() {
-    const LevelManager* manager = platform::FindObjectOfType<LevelManager>();
+    const LevelManager* manager = LevelManager::Registered();
     if (manager == nullptr) {
         return;
     }

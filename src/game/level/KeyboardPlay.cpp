@@ -1,5 +1,6 @@
 #include "game/level/KeyboardPlay.h"
 
+#include "game/TypeRegistrations.h"
 #include "game/level/ButtonStoryStatus.h"
 #include "game/level/LevelManager.h"
 #include "input/TouchEventManager.h"
@@ -15,12 +16,14 @@
 #include <limits>
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
 
-const auto registration =
+void RegisterKeyboardPlayTypes() {
     platform::RegisterClass<KeyboardPlay, platform::Behaviour>("Tamboro.ZibboGloomfen.KeyboardPlay")
         .Field("ring", &KeyboardPlay::ring)
         .Field("margin", &KeyboardPlay::margin);
+}
+
+namespace {
 
 bool PointerPressed() {
     const platform::Input& input = platform::Input::Current();

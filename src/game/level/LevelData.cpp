@@ -1,23 +1,21 @@
 #include "game/level/LevelData.h"
 
 #include "game/GhostsData.h"
+#include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 #include <algorithm>
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
 
-const auto tupleRegistration =
+void RegisterLevelDataTypes() {
     platform::RegisterRecord<LevelData::Tuple>("Tamboro.ZibboGloomfen.LevelData.Tuple")
         .Field("scene", &LevelData::Tuple::scene)
         .Field("selectionGhost", &LevelData::Tuple::selectionGhost);
-const auto registration =
     platform::RegisterClass<LevelData, platform::DataAsset>("Tamboro.ZibboGloomfen.LevelData")
         .Field("mapScene", &LevelData::mapScene)
         .Field("levels", &LevelData::levels);
-
-} // namespace
+}
 
 std::string LevelData::GetLevel(int index) const {
     if (levels.empty()) {

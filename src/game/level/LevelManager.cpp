@@ -2,9 +2,11 @@
 
 #include "core/CoroutineHolder.h"
 #include "game/TriggerInteraction.h"
+#include "game/TypeRegistrations.h"
 #include "game/level/ButtonStoryStatus.h"
 #include "game/level/RefusedLevels.h"
 #include "game/level/ZibboSelection.h"
+#include "game/path/LineFollower.h"
 #include "game/save/SaveManager.h"
 #include "platform/log/Log.h"
 #include "platform/object/Instantiate.h"
@@ -16,13 +18,11 @@
 #include <set>
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
 
-const auto tupleRegistration =
+void RegisterLevelManagerTypes() {
     platform::RegisterRecord<LevelManager::Tuple>("Tamboro.ZibboGloomfen.LevelManager.Tuple")
         .Field("selections", &LevelManager::Tuple::selections)
         .Field("progression", &LevelManager::Tuple::progression);
-const auto registration =
     platform::RegisterClass<LevelManager, Tools::MonoSingletonBase>("Tamboro.ZibboGloomfen.LevelManager")
         .Field("progression", &LevelManager::progression)
         .Field("onEndOfLine", &LevelManager::onEndOfLine)
@@ -34,6 +34,9 @@ const auto registration =
         .Operation("GetGhost", &LevelManager::GetGhost)
         .Operation("SelectionWin", &LevelManager::SelectionWin)
         .Operation("SaveProgress", &LevelManager::SaveProgress);
+}
+
+namespace {
 
 Tools::Property::MinMaxSlider DefaultPitchRange() {
     Tools::Property::MinMaxSlider range;
@@ -61,6 +64,15 @@ void LevelManager::Init() {
     _run->registeredSpots.clear();
     _run->winGhost = 0;
     _run->lastSelected = nullptr;
+}
+
+// The manager hears every path follower's end of line while it is enabled.
+void LevelManager::OnEnable() {
+    Utils::LineFollower::ListenToEnds(*this, [this] { OnEndOfLine(); });
+}
+
+void LevelManager::OnDisable() {
+    Utils::LineFollower::StopListening(*this);
 }
 
 void LevelManager::RegisterGhost(ObjectGhost& spot) {

@@ -84,6 +84,8 @@ public:
 
 protected:
     void Init() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool RunSteps();

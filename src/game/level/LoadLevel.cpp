@@ -1,20 +1,19 @@
 #include "game/level/LoadLevel.h"
 
+#include "game/TypeRegistrations.h"
 #include "game/level/BackgroundLoader.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "ui/transition/Transition.h"
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
 
-const auto actions = platform::RegisterEnum<LoadLevel::Action>(
-    "Tamboro.ZibboGloomfen.LoadLevel.Action", {{"Game", LoadLevel::Action::Game},
+void RegisterLoadLevelTypes() {
+    platform::RegisterEnum<LoadLevel::Action>("Tamboro.ZibboGloomfen.LoadLevel.Action",
+                                              {{"Game", LoadLevel::Action::Game},
                                                {"Level", LoadLevel::Action::Level},
                                                {"Reload_Level", LoadLevel::Action::Reload_Level},
                                                {"Selection", LoadLevel::Action::Selection},
                                                {"Nothing", LoadLevel::Action::Nothing}});
-
-const auto registration =
     platform::RegisterClass<LoadLevel, platform::Behaviour>("Tamboro.ZibboGloomfen.LoadLevel")
         .Field("levelsToLoad", &LoadLevel::levelsToLoad)
         .Field("toDo", &LoadLevel::toDo)
@@ -23,8 +22,7 @@ const auto registration =
         .Field("loadFrom", &LoadLevel::loadFrom)
         .Field("selectionLevel", &LoadLevel::selectionLevel)
         .Operation("OnClickEvent", &LoadLevel::OnClickEvent);
-
-} // namespace
+}
 
 void LoadLevel::OnClickEvent() {
     Tools::Transition* transition = Tools::Transition::Instance();

@@ -1,18 +1,17 @@
 #include "game/level/MenuLaunchGame.h"
 
+#include "game/TypeRegistrations.h"
 #include "game/level/BackgroundLoader.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
 
-const auto registration =
+void RegisterMenuLaunchGameTypes() {
     platform::RegisterClass<MenuLaunchGame, platform::Behaviour>("Tamboro.ZibboGloomfen.MenuLaunchGame")
         .Field("onFullGame", &MenuLaunchGame::onFullGame)
         .Field("onResumeGame", &MenuLaunchGame::onResumeGame)
         .Operation("OnClick", &MenuLaunchGame::OnClick);
-
-} // namespace
+}
 
 void MenuLaunchGame::OnClick() {
     if (!BackgroundLoader::fullGame() || BackgroundLoader::IsFinished()) {

@@ -3,19 +3,23 @@
 #include "core/CoroutineHolder.h"
 #include "game/GhostsData.h"
 #include "game/TriggerInteraction.h"
+#include "game/TypeRegistrations.h"
 #include "game/level/LevelManager.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
 
-const auto registration = platform::RegisterClass<ObjectGhost, FailAble>("Tamboro.ZibboGloomfen.ObjectGhost")
-                              .Field("hotspot", &ObjectGhost::hotspot)
-                              .Field("specifyGhost", &ObjectGhost::specifyGhost)
-                              .Field("idGhost", &ObjectGhost::idGhost)
-                              .Operation("TriggerGhost", &ObjectGhost::TriggerGhost);
+void RegisterObjectGhostTypes() {
+    platform::RegisterClass<ObjectGhost, FailAble>("Tamboro.ZibboGloomfen.ObjectGhost")
+        .Field("hotspot", &ObjectGhost::hotspot)
+        .Field("specifyGhost", &ObjectGhost::specifyGhost)
+        .Field("idGhost", &ObjectGhost::idGhost)
+        .Operation("TriggerGhost", &ObjectGhost::TriggerGhost);
+}
+
+namespace {
 
 bool BothReady(const platform::Ref<Ghost>& first, const platform::Ref<Ghost>& second) {
     // The second is tested first.

@@ -1,5 +1,6 @@
 #include "game/level/PairProgress.h"
 
+#include "game/TypeRegistrations.h"
 #include "game/level/LevelManager.h"
 #include "platform/drawing/SpriteRenderer.h"
 #include "platform/object/SceneObject.h"
@@ -11,9 +12,8 @@
 #include <cmath>
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
 
-const auto registration =
+void RegisterPairProgressTypes() {
     platform::RegisterClass<PairProgress, platform::Behaviour>("Tamboro.ZibboGloomfen.PairProgress")
         .Field("emptySprite", &PairProgress::emptySprite)
         .Field("fullSprite", &PairProgress::fullSprite)
@@ -21,11 +21,10 @@ const auto registration =
         .Field("sortingLayerName", &PairProgress::sortingLayerName)
         .Field("sortingOrder", &PairProgress::sortingOrder)
         .Field("bounce", &PairProgress::bounce);
-
-} // namespace
+}
 
 void PairProgress::Update() {
-    const LevelManager* manager = platform::FindObjectOfType<LevelManager>();
+    const LevelManager* manager = LevelManager::Registered();
     if (manager == nullptr || !manager->initialised()) {
         return;
     }

@@ -1,7 +1,7 @@
 #include "game/level/RefusedLevels.h"
 
-#include "platform/engine/EngineScoped.h"
 #include "platform/log/Log.h"
+#include "platform/services/EngineScoped.h"
 
 #include <set>
 

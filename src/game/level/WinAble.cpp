@@ -1,6 +1,7 @@
 #include "game/level/WinAble.h"
 
 #include "game/TriggerInteraction.h"
+#include "game/TypeRegistrations.h"
 #include "game/level/Ghost.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -8,14 +9,13 @@
 #include <algorithm>
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
 
-const auto registration = platform::RegisterClass<WinAble, StateAble>("Tamboro.ZibboGloomfen.WinAble")
-                              .Field("triggeredByChildren", &WinAble::triggeredByChildren)
-                              .Field("onWin", &WinAble::onWin)
-                              .Operation("OnWin", &WinAble::OnWin);
-
-} // namespace
+void RegisterWinAbleTypes() {
+    platform::RegisterClass<WinAble, StateAble>("Tamboro.ZibboGloomfen.WinAble")
+        .Field("triggeredByChildren", &WinAble::triggeredByChildren)
+        .Field("onWin", &WinAble::onWin)
+        .Operation("OnWin", &WinAble::OnWin);
+}
 
 void WinAble::Start() {
     StateAble::Start();

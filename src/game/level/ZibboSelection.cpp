@@ -1,8 +1,9 @@
 #include "game/level/ZibboSelection.h"
 
-#include "platform/engine/EngineScoped.h"
+#include "game/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/services/EngineScoped.h"
 #include "platform/storage/Preferences.h"
 
 #include <string>
@@ -13,10 +14,11 @@ namespace {
 // What the preferences could not keep holds for this engine only.
 const bool forgottenWithEngine = platform::EngineScoped::Register([] { ZibboSelection::lastplayed = 0; });
 
-const auto registration =
-    platform::RegisterClass<ZibboSelection, platform::Behaviour>("Tamboro.ZibboGloomfen.ZibboSelection");
-
 } // namespace
+
+void RegisterZibboSelectionTypes() {
+    platform::RegisterClass<ZibboSelection, platform::Behaviour>("Tamboro.ZibboGloomfen.ZibboSelection");
+}
 
 void ZibboSelection::Remember(int index) {
     lastplayed = index;

@@ -1,5 +1,6 @@
 #include "game/path/Line.h"
 
+#include "game/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -232,24 +233,22 @@ void Line::OnDestroy() {
     LeaveLists();
 }
 
-namespace {
+void RegisterLineTypes() {
+    platform::RegisterRecord<Line::SmallNode>("Tamboro.Utils.Line.SmallNode")
+        .Field("position", &Line::SmallNode::position)
+        .Field("distance", &Line::SmallNode::distance);
+    platform::RegisterClass<Line, platform::Behaviour>("Tamboro.Utils.Line")
+        .Field("nodes", &Line::nodes)
+        .Field("breakPrecision", &Line::breakPrecision)
+        .Field("addToGlobalLine", &Line::addToGlobalLine)
+        .Field("_breakNodes", &Line::_breakNodes)
+        .Field("totalSize", &Line::totalSize)
+        .Field("curveColor", &Line::curveColor)
+        .Field("keepCurveAlwaysVisible", &Line::keepCurveAlwaysVisible)
+        .Field("isLooping", &Line::isLooping)
+        .Field("replaceBy", &Line::replaceBy)
+        .Operation("BreakDown", &Line::BreakDown)
+        .Operation("TryMerge", &Line::TryMerge);
+}
 
-const auto smallNodeRegistration = platform::RegisterRecord<Line::SmallNode>("Tamboro.Utils.Line.SmallNode")
-                                       .Field("position", &Line::SmallNode::position)
-                                       .Field("distance", &Line::SmallNode::distance);
-
-const auto registration = platform::RegisterClass<Line, platform::Behaviour>("Tamboro.Utils.Line")
-                              .Field("nodes", &Line::nodes)
-                              .Field("breakPrecision", &Line::breakPrecision)
-                              .Field("addToGlobalLine", &Line::addToGlobalLine)
-                              .Field("_breakNodes", &Line::_breakNodes)
-                              .Field("totalSize", &Line::totalSize)
-                              .Field("curveColor", &Line::curveColor)
-                              .Field("keepCurveAlwaysVisible", &Line::keepCurveAlwaysVisible)
-                              .Field("isLooping", &Line::isLooping)
-                              .Field("replaceBy", &Line::replaceBy)
-                              .Operation("BreakDown", &Line::BreakDown)
-                              .Operation("TryMerge", &Line::TryMerge);
-
-} // namespace
 } // namespace Tamboro::Utils

@@ -1,10 +1,11 @@
 #include "game/path/LineFollower.h"
 
-#include "game/level/LevelManager.h"
+#include "game/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
 #include "platform/time/Clock.h"
+#include "platform/time/Motion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,12 +28,22 @@ float DeltaAngle(float from, float to) {
 } // namespace
 
 std::vector<LineFollower*> LineFollower::_followers;
+std::vector<std::pair<const platform::Object*, std::function<void()>>> LineFollower::_endListeners;
+
+void LineFollower::ListenToEnds(const platform::Object& listener, std::function<void()> heard) {
+    StopListening(listener);
+    _endListeners.emplace_back(&listener, std::move(heard));
+}
+
+void LineFollower::StopListening(const platform::Object& listener) {
+    std::erase_if(_endListeners, [&listener](const auto& entry) { return entry.first == &listener; });
+}
 
 void LineFollower::Awake() {
     _lastPosition = 0.0f;
     _lastSegment = 0;
     _followers.push_back(this);
-    _run->endOfLine.emplace_back([this] { ReportEndToLevel(); });
+    _run->endOfLine.emplace_back([this] { ReportEnd(); });
 }
 
 void LineFollower::Start() {
@@ -49,15 +60,17 @@ void LineFollower::OnDestroy() {
     _followers.erase(std::remove(_followers.begin(), _followers.end(), this), _followers.end());
 }
 
-// Looked up when the end is reached, so the order in which the scene's objects wake does not
-// matter; the manager is found, never made.
-void LineFollower::ReportEndToLevel() {
-    auto* manager = platform::FindObjectOfType<ZibboGloomfen::LevelManager>();
-    if (manager == nullptr) {
+// The listeners are read when the end is reached, so the order in which the scene's objects wake
+// does not matter. A copy: a listener may stop listening as it hears.
+void LineFollower::ReportEnd() {
+    if (_endListeners.empty()) {
         platform::Log::Error("LineFollower " + name() + ": no LevelManager to report to");
         return;
     }
-    manager->OnEndOfLine();
+    const auto listeners = _endListeners;
+    for (const auto& [listener, heard] : listeners) {
+        heard();
+    }
 }
 
 void LineFollower::RunEndOfLine() {
@@ -168,6 +181,7 @@ void LineFollower::Update() {
         RunEndOfLine();
         return;
     }
+    platform::Motion::NoteOneShot();
     const float x0 = transform().position().x;
     Move(speed * platform::Time::deltaTime() * direction);
     const float x1 = transform().position().x;
@@ -255,9 +269,7 @@ void LineFollower::Previous() {
     SnapOntoLine();
 }
 
-namespace {
-
-const auto registration =
+void RegisterLineFollowerTypes() {
     platform::RegisterClass<LineFollower, platform::Behaviour>("Tamboro.Utils.LineFollower")
         .Field("speed", &LineFollower::speed)
         .Field("selfOrientation", &LineFollower::selfOrientation)
@@ -276,6 +288,6 @@ const auto registration =
         .Operation("Rotate", &LineFollower::Rotate)
         .Operation("Next", &LineFollower::Next)
         .Operation("Previous", &LineFollower::Previous);
+}
 
-} // namespace
 } // namespace Tamboro::Utils

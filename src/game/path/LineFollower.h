@@ -9,13 +9,15 @@
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
+#include <utility>
 #include <vector>
 
 namespace Tamboro::Utils {
 
 /// A walker (a child with a lantern, a cat, a bat...) that attaches itself to the nearest line,
 /// walks it at a constant speed when StartMove is called, flips its picture to face the way it
-/// goes and, at the end of the line, runs endOfLine, which reports to the level's LevelManager.
+/// goes and, at the end of the line, runs endOfLine, which reports to whoever listens for the ends
+/// of lines (the level's LevelManager, while it is enabled).
 ///
 /// - Next() steps to the start of the next segment (to the end of the line from the last one);
 ///   Previous() steps to the start of the segment before (stays at the start on the first). Both
@@ -45,9 +47,14 @@ public:
 
     static const std::vector<LineFollower*>& followers() { return _followers; }
 
-    /// Code callbacks, not data: every follower reports to the level when it wakes. A copy (of a
-    /// template) gets its own report, not the original's.
+    /// Code callbacks, not data: every follower reports to the listeners when it wakes. A copy
+    /// (of a template) gets its own report, not the original's.
     Callbacks& endOfLine() { return _run->endOfLine; }
+
+    /// The end of any follower's line is told to listener until it stops listening; listening
+    /// again replaces what it heard before.
+    static void ListenToEnds(const platform::Object& listener, std::function<void()> heard);
+    static void StopListening(const platform::Object& listener);
 
     std::int32_t segment() const { return _lastSegment; }
     float position() const { return _lastPosition; }
@@ -78,7 +85,7 @@ public:
 private:
     void RunEndOfLine();
     void SnapOntoLine();
-    void ReportEndToLevel();
+    void ReportEnd();
 
     struct Walking {
         Callbacks endOfLine;
@@ -86,6 +93,7 @@ private:
     platform::RunState<Walking> _run;
 
     static std::vector<LineFollower*> _followers;
+    static std::vector<std::pair<const platform::Object*, std::function<void()>>> _endListeners;
 };
 
 } // namespace Tamboro::Utils

@@ -1,3 +1,4 @@
+#include "game/TypeRegistrations.h"
 #include "game/path/Line.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -22,26 +23,24 @@ bool Line::Node::IsCurve() const {
     return mode == EMode::Free || mode == EMode::Symmetrical || mode == EMode::TagentPrev;
 }
 
-namespace {
+void RegisterLineNodeTypes() {
+    platform::RegisterEnum<Line::EMode>("Tamboro.Utils.Line.EMode",
+                                        {{"Free", Line::EMode::Free},
+                                         {"Symmetrical", Line::EMode::Symmetrical},
+                                         {"TagentNext", Line::EMode::TagentNext},
+                                         {"TagentPrev", Line::EMode::TagentPrev},
+                                         {"TagentFull", Line::EMode::TagentFull}});
+    platform::RegisterRecord<Line::Node>("Tamboro.Utils.Line.Node")
+        .Field("mode", &Line::Node::mode)
+        .Field("position", &Line::Node::position)
+        .Field("tangentLeft", &Line::Node::tangentLeft)
+        .Field("tangentRight", &Line::Node::tangentRight)
+        .Field("parent", &Line::Node::parent)
+        .Field("isInit", &Line::Node::isInit)
+        .Field("parentObj", &Line::Node::parentObj)
+        .Field("lengthToNext", &Line::Node::lengthToNext)
+        .Field("lengthPercent", &Line::Node::lengthPercent)
+        .Field("startPosition", &Line::Node::startPosition);
+}
 
-const auto modeRegistration = platform::RegisterEnum<Line::EMode>("Tamboro.Utils.Line.EMode",
-                                                                  {{"Free", Line::EMode::Free},
-                                                                   {"Symmetrical", Line::EMode::Symmetrical},
-                                                                   {"TagentNext", Line::EMode::TagentNext},
-                                                                   {"TagentPrev", Line::EMode::TagentPrev},
-                                                                   {"TagentFull", Line::EMode::TagentFull}});
-
-const auto registration = platform::RegisterRecord<Line::Node>("Tamboro.Utils.Line.Node")
-                              .Field("mode", &Line::Node::mode)
-                              .Field("position", &Line::Node::position)
-                              .Field("tangentLeft", &Line::Node::tangentLeft)
-                              .Field("tangentRight", &Line::Node::tangentRight)
-                              .Field("parent", &Line::Node::parent)
-                              .Field("isInit", &Line::Node::isInit)
-                              .Field("parentObj", &Line::Node::parentObj)
-                              .Field("lengthToNext", &Line::Node::lengthToNext)
-                              .Field("lengthPercent", &Line::Node::lengthPercent)
-                              .Field("startPosition", &Line::Node::startPosition);
-
-} // namespace
 } // namespace Tamboro::Utils

@@ -1,5 +1,6 @@
 #include "game/save/DeleteSaveCaller.h"
 
+#include "game/TypeRegistrations.h"
 #include "game/save/DeleteSave.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -11,11 +12,9 @@ void DeleteSaveCaller::OnClick() {
     }
 }
 
-namespace {
-
-const auto registration =
+void RegisterDeleteSaveCallerTypes() {
     platform::RegisterClass<DeleteSaveCaller, platform::Behaviour>("Tamboro.Tools.DeleteSaveCaller")
         .Operation("OnClick", &DeleteSaveCaller::OnClick);
+}
 
-} // namespace
 } // namespace Tamboro::Tools

@@ -1,5 +1,6 @@
 #include "game/save/Enable_Object_Saves.h"
 
+#include "game/TypeRegistrations.h"
 #include "game/save/DeleteSave.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -13,11 +14,9 @@ void Enable_Object_Saves::OnEnable() {
     }
 }
 
-namespace {
-
-const auto registration =
+void RegisterEnable_Object_SavesTypes() {
     platform::RegisterClass<Enable_Object_Saves, platform::Behaviour>("Tamboro.Tools.Enable_Object_Saves")
         .Field("reverse", &Enable_Object_Saves::reverse);
+}
 
-} // namespace
 } // namespace Tamboro::Tools

@@ -1,14 +1,15 @@
 #include "game/save/SaveManager.h"
 
+#include "game/TypeRegistrations.h"
 #include "game/save/SaveFileFormat.h"
 #include "game/save/SaveNotice.h"
-#include "platform/engine/EngineScoped.h"
 #include "platform/files/Paths.h"
 #include "platform/files/ReadableFile.h"
 #include "platform/files/WholeFile.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
+#include "platform/services/EngineScoped.h"
 
 #include <algorithm>
 #include <vector>
@@ -279,11 +280,8 @@ void SaveManager::Delete() {
     }
 }
 
-namespace {
-
-const auto registration =
+void RegisterSaveManagerTypes() {
     platform::RegisterClass<SaveManager, Tools::DeleteSave>("Tamboro.ZibboGloomfen.SaveManager");
-
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,12 +1,13 @@
 #include "game/save/SaveNotice.h"
 
+#include "game/TypeRegistrations.h"
 #include "game/save/SaveManager.h"
 #include "platform/drawing/Camera.h"
-#include "platform/engine/EngineScoped.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
+#include "platform/services/EngineScoped.h"
 #include "platform/time/Clock.h"
 #include "ui/translation/Translation.h"
 
@@ -76,12 +77,9 @@ void SaveNotice::Place(platform::TextLabel& label) const {
     label.transform().SetPosition({centre.x, centre.y - camera->orthographicSize + 0.3f, 0.0f});
 }
 
-namespace {
-
-const auto registration =
+void RegisterSaveNoticeTypes() {
     platform::RegisterClass<SaveNotice, platform::Behaviour>("Tamboro.ZibboGloomfen.SaveNotice")
         .Field("duration", &SaveNotice::duration);
-
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

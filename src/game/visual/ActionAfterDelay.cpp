@@ -1,6 +1,7 @@
 #include "game/visual/ActionAfterDelay.h"
 
 #include "core/GameActions.h"
+#include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -9,12 +10,11 @@ void ActionAfterDelay::Action() {
     StartRoutine(GameActions::Timer(delay, [this] { ActionToDoAfterDelay.Invoke(); }));
 }
 
-namespace {
-const auto registration =
+void RegisterActionAfterDelayTypes() {
     platform::RegisterClass<ActionAfterDelay, platform::Behaviour>("Tamboro.Tools.ActionAfterDelay")
         .Field("delay", &ActionAfterDelay::delay)
         .Field("ActionToDoAfterDelay", &ActionAfterDelay::ActionToDoAfterDelay)
         .Operation("Action", &ActionAfterDelay::Action);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -1,6 +1,7 @@
 #include "game/visual/AlphaCheck.h"
 
 #include "core/CoroutineHolder.h"
+#include "game/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -40,8 +41,7 @@ bool AlphaCheck::Compute() {
     return true;
 }
 
-namespace {
-const auto registration =
+void RegisterAlphaCheckTypes() {
     platform::RegisterClass<AlphaCheck, platform::Behaviour>("Tamboro.ZibboGloomfen.AlphaCheck")
         .Field("slider", &AlphaCheck::slider)
         .Field("target", &AlphaCheck::target)
@@ -50,6 +50,6 @@ const auto registration =
         .Field("offset", &AlphaCheck::offset)
         .Field("blend", &AlphaCheck::blend)
         .Field("renderer", &AlphaCheck::renderer);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,6 +1,7 @@
 #include "game/visual/Vibrate.h"
 
 #include "core/CoroutineHolder.h"
+#include "game/TypeRegistrations.h"
 #include "platform/device/Vibration.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Clock.h"
@@ -28,9 +29,12 @@ platform::Routine Vibrate::Run(float time) {
 namespace {
 // Event lists call the form that takes the stored time.
 void (Vibrate::*const vibrateStored)() = &Vibrate::Vibration;
-const auto registration = platform::RegisterClass<Vibrate, platform::Behaviour>("Tamboro.Tools.Vibrate")
-                              .Field("timeVibration", &Vibrate::timeVibration)
-                              .Operation("Vibration", vibrateStored);
 } // namespace
+
+void RegisterVibrateTypes() {
+    platform::RegisterClass<Vibrate, platform::Behaviour>("Tamboro.Tools.Vibrate")
+        .Field("timeVibration", &Vibrate::timeVibration)
+        .Operation("Vibration", vibrateStored);
+}
 
 } // namespace Tamboro::Tools

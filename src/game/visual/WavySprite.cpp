@@ -1,5 +1,6 @@
 #include "game/visual/WavySprite.h"
 
+#include "game/TypeRegistrations.h"
 #include "platform/drawing/Shader.h"
 #include "platform/drawing/SortingLayer.h"
 #include "platform/drawing/Texture.h"
@@ -39,11 +40,6 @@ void WaveVertices(const platform::Material& material, std::vector<platform::Worl
         vertex.position.y += offset.y;
     }
 }
-
-const bool shaderRegistered = [] {
-    platform::Shader::Register(ShaderName, platform::ShaderProgram{&WaveVertices});
-    return true;
-}();
 
 } // namespace
 
@@ -213,18 +209,18 @@ void WavySprite::Apply() {
     GenerateMesh();
 }
 
-namespace {
-const auto directionRegistration = platform::RegisterEnum<WavySprite::waveDirections>(
-    "Tamboro.ZibboGloomfen.WavySprite.waveDirections",
-    {{"Vertical", WavySprite::waveDirections::Vertical},
-     {"Horizontal", WavySprite::waveDirections::Horizontal}});
-const auto sideRegistration = platform::RegisterEnum<WavySprite::objSides>(
-    "Tamboro.ZibboGloomfen.WavySprite.objSides", {{"Top", WavySprite::objSides::Top},
+void RegisterWavySpriteTypes() {
+    platform::Shader::Register(ShaderName, platform::ShaderProgram{&WaveVertices});
+    platform::RegisterEnum<WavySprite::waveDirections>(
+        "Tamboro.ZibboGloomfen.WavySprite.waveDirections",
+        {{"Vertical", WavySprite::waveDirections::Vertical},
+         {"Horizontal", WavySprite::waveDirections::Horizontal}});
+    platform::RegisterEnum<WavySprite::objSides>("Tamboro.ZibboGloomfen.WavySprite.objSides",
+                                                 {{"Top", WavySprite::objSides::Top},
                                                   {"Right", WavySprite::objSides::Right},
                                                   {"Bottom", WavySprite::objSides::Bottom},
                                                   {"Left", WavySprite::objSides::Left},
                                                   {"None", WavySprite::objSides::None}});
-const auto registration =
     platform::RegisterClass<WavySprite, platform::Behaviour>("Tamboro.ZibboGloomfen.WavySprite")
         .Field("texture", &WavySprite::texture)
         .Field("tint", &WavySprite::tint)
@@ -239,6 +235,6 @@ const auto registration =
         .Field("meshHeight", &WavySprite::meshHeight)
         .Field("sortingLayer", &WavySprite::sortingLayer)
         .Field("orderInLayer", &WavySprite::orderInLayer);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboGloomfen

@@ -55,6 +55,9 @@ class AnimationClip : public DataAsset {
 public:
     float length = 1.0f;
     bool loop = false;
+    /// A movement in place with an end (an idle wiggle) that, like a loop, may be shown at the
+    /// lower ambient frame rate (see `Motion`).
+    bool ambient = false;
     std::vector<AnimationCurveBinding> curves;
     std::vector<SpriteCurveBinding> spriteCurves;
     std::vector<AnimationEvent> events;

@@ -1,20 +1,25 @@
 #include "platform/animation/Animator.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Clock.h"
+#include "platform/time/Motion.h"
 
 #include <cmath>
 
 namespace platform {
-namespace {
 
-const auto registration = RegisterClass<Animator, Behaviour>("Animator")
-                              .Field("controller", &Animator::controller)
-                              .Field("speed", &Animator::speed)
-                              .Operation("SetTrigger", &Animator::SetTriggerByName)
-                              .Operation("ResetTrigger", &Animator::ResetTriggerByName)
-                              .Operation("Play", &Animator::PlayByName);
+void RegisterAnimatorTypes() {
+    RegisterClass<Animator, Behaviour>("Animator")
+        .Field("controller", &Animator::controller)
+        .Field("speed", &Animator::speed)
+        .Operation("SetTrigger", &Animator::SetTriggerByName)
+        .Operation("ResetTrigger", &Animator::ResetTriggerByName)
+        .Operation("Play", &Animator::PlayByName);
+}
+
+namespace {
 
 const std::vector<AnimatorControllerParameter> noParameters;
 
@@ -185,6 +190,12 @@ Animator::LayerRuntime* Animator::Layer(int layer) {
         return nullptr;
     }
     return &_run->layers[static_cast<std::size_t>(layer)];
+}
+
+bool Animator::OneShotPlaying(const LayerRuntime& layer) {
+    const AnimationClip* clip =
+        layer.states[static_cast<std::size_t>(layer.current.state)].source->clip.get();
+    return clip != nullptr && !clip->loop && !clip->ambient && layer.current.time < clip->length;
 }
 
 double Animator::ClipLength(const BoundState& state) {
@@ -430,6 +441,9 @@ void Animator::Step(float deltaTime) {
         }
         if (!layer.inTransition) {
             TryTransition(layer, static_cast<int>(l));
+        }
+        if (step != 0.0f && (layer.inTransition || OneShotPlaying(layer))) {
+            Motion::NoteOneShot();
         }
         if (ClipBinding* binding = BindingOf(layer.states[static_cast<std::size_t>(layer.current.state)])) {
             binding->Sample(ClipLocalTime(*binding->clip(), layer.current.time), 1.0f);

@@ -119,6 +119,8 @@ private:
     AnimatorStateInfo InfoOf(const LayerRuntime& layer, const Playback& playback) const;
     ClipBinding* BindingOf(BoundState& state);
     static double ClipLength(const BoundState& state);
+    /// The current state's clip has an end and has not reached it.
+    static bool OneShotPlaying(const LayerRuntime& layer);
     double NormalizedTime(const LayerRuntime& layer, const Playback& playback, double time) const;
 
     struct Playing {

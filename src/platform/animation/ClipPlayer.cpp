@@ -1,19 +1,20 @@
 #include "platform/animation/ClipPlayer.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Clock.h"
+#include "platform/time/Motion.h"
 
 namespace platform {
-namespace {
 
-const auto registration = RegisterClass<ClipPlayer, Behaviour>("ClipPlayer")
-                              .Field("clip", &ClipPlayer::clip)
-                              .Field("playAutomatically", &ClipPlayer::playAutomatically)
-                              .Field("speed", &ClipPlayer::speed)
-                              .Operation("Play", &ClipPlayer::Play)
-                              .Operation("Stop", &ClipPlayer::Stop);
-
-} // namespace
+void RegisterClipPlayerTypes() {
+    RegisterClass<ClipPlayer, Behaviour>("ClipPlayer")
+        .Field("clip", &ClipPlayer::clip)
+        .Field("playAutomatically", &ClipPlayer::playAutomatically)
+        .Field("speed", &ClipPlayer::speed)
+        .Operation("Play", &ClipPlayer::Play)
+        .Operation("Stop", &ClipPlayer::Stop);
+}
 
 void ClipPlayer::OnEnable() {
     if (playAutomatically && !_run->started) {
@@ -58,6 +59,9 @@ void ClipPlayer::Step(float deltaTime) {
     if (!current->loop && (_run->time >= current->length || _run->time <= 0.0) && speed != 0.0f &&
         deltaTime != 0.0f) {
         _run->playing = false;
+    }
+    if (!current->loop && !current->ambient && deltaTime != 0.0f && speed != 0.0f) {
+        Motion::NoteOneShot();
     }
     FireClipEvents(*current, reached, sceneObject());
 }

@@ -1,7 +1,7 @@
 #include "platform/audio/Audio.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Services.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/files/ReadableFile.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -9,9 +10,12 @@
 #include <sndfile.h>
 
 namespace platform {
-namespace {
 
-const auto registration = RegisterClass<AudioClip, DataAsset>("AudioClip");
+void RegisterAudioClipTypes() {
+    RegisterClass<AudioClip, DataAsset>("AudioClip");
+}
+
+namespace {
 
 // Long enough for a music loop, short enough that a broken header cannot make us allocate wildly.
 constexpr sf_count_t MaximumFrames = 48000LL * 60 * 10;

@@ -1,18 +1,16 @@
+#include "platform/TypeRegistrations.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/resources/Resources.h"
 
 namespace platform {
-namespace {
 
 // Sound files in the content folder load as clips, named after the file.
-const bool registered = [] {
+void RegisterAudioClipLoaderTypes() {
     for (const char* extension : {".wav", ".ogg", ".flac"}) {
         Resources::AddLoader(extension, [](const std::filesystem::path& file, const std::string&) {
             return std::unique_ptr<Object>(AudioClip::LoadFile(file));
         });
     }
-    return true;
-}();
+}
 
-} // namespace
 } // namespace platform

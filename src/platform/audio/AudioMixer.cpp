@@ -1,15 +1,15 @@
 #include "platform/audio/AudioMixer.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace platform {
-namespace {
 
-const auto registration = RegisterClass<AudioMixer, DataAsset>("AudioMixer");
-const auto groupRegistration = RegisterClass<AudioMixerGroup, Object>("AudioMixerGroup");
-
-} // namespace
+void RegisterAudioMixerTypes() {
+    RegisterClass<AudioMixer, DataAsset>("AudioMixer");
+    RegisterClass<AudioMixerGroup, Object>("AudioMixerGroup");
+}
 
 AudioMixer::AudioMixer() {
     SetName("Mixer");

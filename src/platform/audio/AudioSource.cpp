@@ -1,27 +1,27 @@
 #include "platform/audio/AudioSource.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/audio/Audio.h"
-#include "platform/engine/Services.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/services/Services.h"
 
 namespace platform {
-namespace {
 
-const auto registration = RegisterClass<AudioSource, Behaviour>("AudioSource")
-                              .Field("clip", &AudioSource::clip)
-                              .Field("pitch", &AudioSource::pitch)
-                              .Field("volume", &AudioSource::volume)
-                              .Field("loop", &AudioSource::loop)
-                              .Field("mute", &AudioSource::mute)
-                              .Field("playOnAwake", &AudioSource::playOnAwake)
-                              .Field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup)
-                              .Operation("Play", &AudioSource::Play)
-                              .Operation("Pause", &AudioSource::Pause)
-                              .Operation("UnPause", &AudioSource::UnPause)
-                              .Operation("Stop", &AudioSource::Stop);
-
-} // namespace
+void RegisterAudioSourceTypes() {
+    RegisterClass<AudioSource, Behaviour>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("volume", &AudioSource::volume)
+        .Field("loop", &AudioSource::loop)
+        .Field("mute", &AudioSource::mute)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup)
+        .Operation("Play", &AudioSource::Play)
+        .Operation("Pause", &AudioSource::Pause)
+        .Operation("UnPause", &AudioSource::UnPause)
+        .Operation("Stop", &AudioSource::Stop);
+}
 
 AudioSource::~AudioSource() {
     Detach();

@@ -1,5 +1,6 @@
 #include "platform/audio/MixerGroupVolume.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/log/Log.h"
@@ -37,8 +38,10 @@ float MixerGroupVolume::level() const {
     return std::clamp(std::pow(10.0f, found->volume() / 20.0f), 0.0f, 1.0f);
 }
 
-const auto registration = RegisterClass<MixerGroupVolume, Behaviour>("MixerGroupVolume")
-                              .Field("group", &MixerGroupVolume::group)
-                              .Operation("SetLevel", &MixerGroupVolume::SetLevel);
+void RegisterMixerGroupVolumeTypes() {
+    RegisterClass<MixerGroupVolume, Behaviour>("MixerGroupVolume")
+        .Field("group", &MixerGroupVolume::group)
+        .Operation("SetLevel", &MixerGroupVolume::SetLevel);
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/device/SystemLanguage.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 #include <algorithm>
@@ -31,7 +32,9 @@ constexpr std::array<std::pair<std::string_view, SystemLanguage>, 49> Codes{{
     {"vi", Vietnamese},
 }};
 
-const auto registration =
+} // namespace
+
+void RegisterSystemLanguageTypes() {
     RegisterEnum<SystemLanguage>("SystemLanguage", {{"Afrikaans", Afrikaans},
                                                     {"Arabic", Arabic},
                                                     {"Basque", Basque},
@@ -76,6 +79,9 @@ const auto registration =
                                                     {"ChineseTraditional", ChineseTraditional},
                                                     {"Unknown", Unknown},
                                                     {"Hindi", Hindi}});
+}
+
+namespace {
 
 std::string Lower(std::string_view text) {
     std::string lower(text);

@@ -1,5 +1,6 @@
 #include "platform/drawing/Camera.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/drawing/Screen.h"
 #include "platform/object/Transform.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -132,16 +133,18 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
     return ViewportPointToRay(glm::vec2(ScreenToViewportPoint({screen, 0.0f})));
 }
 
-const auto registration = RegisterClass<Camera, Behaviour>("Camera")
-                              .Field("orthographic", &Camera::orthographic)
-                              .Field("orthographicSize", &Camera::orthographicSize)
-                              .Field("fieldOfView", &Camera::fieldOfView)
-                              .Field("nearClipPlane", &Camera::nearClipPlane)
-                              .Field("farClipPlane", &Camera::farClipPlane)
-                              .Field("backgroundColor", &Camera::backgroundColor)
-                              .Field("clearBackground", &Camera::clearBackground)
-                              .Field("depth", &Camera::depth)
-                              .Field("rect", &Camera::rect)
-                              .Field("cullingMask", &Camera::cullingMask);
+void RegisterCameraTypes() {
+    RegisterClass<Camera, Behaviour>("Camera")
+        .Field("orthographic", &Camera::orthographic)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("clearBackground", &Camera::clearBackground)
+        .Field("depth", &Camera::depth)
+        .Field("rect", &Camera::rect)
+        .Field("cullingMask", &Camera::cullingMask);
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/drawing/Material.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace platform {
@@ -31,10 +32,12 @@ void Material::SetTexture(const std::string& name, Texture* texture) {
     _runtimeTextures[name] = texture;
 }
 
-const auto registration = RegisterClass<Material, DataAsset>("Material")
-                              .Field("shader", &Material::shader)
-                              .Field("floats", &Material::floats)
-                              .Field("colors", &Material::colors)
-                              .Field("textures", &Material::textures);
+void RegisterMaterialTypes() {
+    RegisterClass<Material, DataAsset>("Material")
+        .Field("shader", &Material::shader)
+        .Field("floats", &Material::floats)
+        .Field("colors", &Material::colors)
+        .Field("textures", &Material::textures);
+}
 
 } // namespace platform

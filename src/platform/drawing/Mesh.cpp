@@ -1,5 +1,6 @@
 #include "platform/drawing/Mesh.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace platform {
@@ -11,11 +12,13 @@ void Mesh::Clear() {
     triangles.clear();
 }
 
-const auto registration = RegisterClass<Mesh, DataAsset>("Mesh")
-                              .Field("vertices", &Mesh::vertices)
-                              .Field("uv", &Mesh::uv)
-                              .Field("colors", &Mesh::colors)
-                              .Field("triangles", &Mesh::triangles)
-                              .Operation("Clear", &Mesh::Clear);
+void RegisterMeshTypes() {
+    RegisterClass<Mesh, DataAsset>("Mesh")
+        .Field("vertices", &Mesh::vertices)
+        .Field("uv", &Mesh::uv)
+        .Field("colors", &Mesh::colors)
+        .Field("triangles", &Mesh::triangles)
+        .Operation("Clear", &Mesh::Clear);
+}
 
 } // namespace platform

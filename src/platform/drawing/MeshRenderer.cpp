@@ -1,5 +1,6 @@
 #include "platform/drawing/MeshRenderer.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/drawing/CameraView.h"
 #include "platform/drawing/MeshFilter.h"
 #include "platform/drawing/Shader.h"
@@ -58,9 +59,10 @@ void MeshRenderer::Emit(DrawBatch& batch, const CameraView& view) const {
     }
 }
 
-const auto meshFilterRegistration =
+void RegisterMeshRendererTypes() {
     RegisterClass<MeshFilter, Component>("MeshFilter").Field("sharedMesh", &MeshFilter::sharedMesh);
-const auto registration = RegisterClass<MeshRenderer, Renderer>("MeshRenderer")
-                              .Field("sharedMaterial", &MeshRenderer::sharedMaterial);
+    RegisterClass<MeshRenderer, Renderer>("MeshRenderer")
+        .Field("sharedMaterial", &MeshRenderer::sharedMaterial);
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/drawing/Renderer.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 #include <algorithm>
@@ -26,8 +27,10 @@ void Renderer::OnDisable() {
     liveRenderers().Remove(_enabledSlot);
 }
 
-const auto registration = RegisterClass<Renderer, Behaviour>("Renderer")
-                              .Field("sortingLayerName", &Renderer::sortingLayerName)
-                              .Field("sortingOrder", &Renderer::sortingOrder);
+void RegisterRendererTypes() {
+    RegisterClass<Renderer, Behaviour>("Renderer")
+        .Field("sortingLayerName", &Renderer::sortingLayerName)
+        .Field("sortingOrder", &Renderer::sortingOrder);
+}
 
 } // namespace platform

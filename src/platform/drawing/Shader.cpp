@@ -1,7 +1,7 @@
 #include "platform/drawing/Shader.h"
 
-#include "platform/engine/EngineScoped.h"
 #include "platform/log/Log.h"
+#include "platform/services/EngineScoped.h"
 
 #include <map>
 #include <set>

@@ -1,9 +1,31 @@
 #include "platform/drawing/Sprite.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/resources/Resources.h"
 
 namespace platform {
+
+namespace {
+
+// A picture file named as a resource ({"resource": "sprites/moon.svg"}) is a sprite of it with
+// the pivot at its centre and 100 pixels a unit; other pivots and scales are Sprite data assets.
+void AddPictureLoaders() {
+    for (const char* extension : {".png", ".jpg", ".jpeg", ".svg"}) {
+        Resources::AddLoader(extension,
+                             [](const std::filesystem::path& file, const std::string& resourcePath) {
+                                 std::unique_ptr<Object> sprite;
+                                 if (Texture* texture = Texture::LoadFile(file)) {
+                                     auto made = Sprite::Create(texture);
+                                     made->picture = resourcePath;
+                                     sprite = std::move(made);
+                                 }
+                                 return sprite;
+                             });
+    }
+}
+
+} // namespace
 
 std::unique_ptr<Sprite> Sprite::Create(Texture* texture, glm::vec2 pivot, float pixelsPerUnit) {
     auto sprite = std::make_unique<Sprite>();
@@ -32,34 +54,13 @@ glm::vec2 Sprite::size() const {
            pixelsPerUnit;
 }
 
-const auto registration = RegisterClass<Sprite, DataAsset>("Sprite")
-                              .Field("picture", &Sprite::picture)
-                              .Field("pivot", &Sprite::pivot)
-                              .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
-                              .Field("border", &Sprite::border);
+void RegisterSpriteTypes() {
+    AddPictureLoaders();
+    RegisterClass<Sprite, DataAsset>("Sprite")
+        .Field("picture", &Sprite::picture)
+        .Field("pivot", &Sprite::pivot)
+        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
+        .Field("border", &Sprite::border);
+}
 
-} // namespace platform
-
-namespace platform {
-namespace {
-
-// A picture file named as a resource ({"resource": "sprites/moon.svg"}) is a sprite of it with
-// the pivot at its centre and 100 pixels a unit; other pivots and scales are Sprite data assets.
-const bool pictureLoaders = [] {
-    for (const char* extension : {".png", ".jpg", ".jpeg", ".svg"}) {
-        Resources::AddLoader(extension,
-                             [](const std::filesystem::path& file, const std::string& resourcePath) {
-                                 std::unique_ptr<Object> sprite;
-                                 if (Texture* texture = Texture::LoadFile(file)) {
-                                     auto made = Sprite::Create(texture);
-                                     made->picture = resourcePath;
-                                     sprite = std::move(made);
-                                 }
-                                 return sprite;
-                             });
-    }
-    return true;
-}();
-
-} // namespace
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/drawing/SpriteRenderer.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/drawing/CameraView.h"
 #include "platform/object/Transform.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -43,10 +44,12 @@ void SpriteRenderer::Emit(DrawBatch& batch, const CameraView& view) const {
     batch.AddQuad(a, b, c, d);
 }
 
-const auto registration = RegisterClass<SpriteRenderer, Renderer>("SpriteRenderer")
-                              .Field("sprite", &SpriteRenderer::sprite)
-                              .Field("color", &SpriteRenderer::color)
-                              .Field("flipX", &SpriteRenderer::flipX)
-                              .Field("flipY", &SpriteRenderer::flipY);
+void RegisterSpriteRendererTypes() {
+    RegisterClass<SpriteRenderer, Renderer>("SpriteRenderer")
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY);
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/drawing/TextLabel.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/drawing/CameraView.h"
 #include "platform/object/Transform.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -73,18 +74,18 @@ void TextLabel::Emit(DrawBatch& batch, const CameraView& view) const {
     }
 }
 
-const auto alignments =
+void RegisterTextLabelTypes() {
     RegisterEnum<text::TextAlignment>("TextAlignment", {{"Start", text::TextAlignment::Start},
                                                         {"Center", text::TextAlignment::Center},
                                                         {"End", text::TextAlignment::End}});
-
-const auto registration = RegisterClass<TextLabel, Renderer>("TextLabel")
-                              .Field("text", &TextLabel::text)
-                              .Field("fontSize", &TextLabel::fontSize)
-                              .Field("pixelsPerUnit", &TextLabel::pixelsPerUnit)
-                              .Field("color", &TextLabel::color)
-                              .Field("pivot", &TextLabel::pivot)
-                              .Field("width", &TextLabel::width)
-                              .Field("alignment", &TextLabel::alignment);
+    RegisterClass<TextLabel, Renderer>("TextLabel")
+        .Field("text", &TextLabel::text)
+        .Field("fontSize", &TextLabel::fontSize)
+        .Field("pixelsPerUnit", &TextLabel::pixelsPerUnit)
+        .Field("color", &TextLabel::color)
+        .Field("pivot", &TextLabel::pivot)
+        .Field("width", &TextLabel::width)
+        .Field("alignment", &TextLabel::alignment);
+}
 
 } // namespace platform

@@ -1,13 +1,14 @@
 #include "platform/drawing/Texture.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/drawing/PictureCache.h"
 #include "platform/drawing/SvgSize.h"
-#include "platform/engine/EngineScoped.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/files/Paths.h"
 #include "platform/files/ReadableFile.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/services/EngineScoped.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,6 +54,15 @@ std::unordered_map<std::string, Texture*>& askedPaths() {
 }
 
 // The pictures an engine loaded, and the faults it logged, are its own: the next one reads again.
+} // namespace
+
+std::vector<std::weak_ptr<Texture::VectorSource>>& Texture::Holding() {
+    static std::vector<std::weak_ptr<VectorSource>> holding;
+    return holding;
+}
+
+namespace {
+
 const bool forgottenWithEngine = EngineScoped::Register([] {
     askedPaths().clear();
     loadedTextures().clear();
@@ -169,6 +179,10 @@ std::shared_ptr<Picture> Texture::PictureFor(int drawnWidth, int drawnHeight) co
         sizes.erase(std::min_element(sizes.begin(), sizes.end(),
                                      [](const Sized& a, const Sized& b) { return a.lastUse < b.lastUse; }));
     }
+    if (made != nullptr && !_source->holding) {
+        _source->holding = true;
+        Holding().push_back(_source);
+    }
     sizes.push_back({size, made, ++_source->uses, drawingPass});
     return made;
 }
@@ -184,12 +198,9 @@ std::shared_ptr<Picture> Texture::MakeSize(const VectorSource& source, std::pair
     return made;
 }
 
-void Texture::ReleaseSizesBefore(std::uint64_t largeBefore, std::uint64_t smallBefore) const {
-    if (_source == nullptr) {
-        return;
-    }
+void Texture::ReleaseSizesBefore(VectorSource& source, std::uint64_t largeBefore, std::uint64_t smallBefore) {
     // A picture that failed stays as nothing, so it is not tried and reported again.
-    std::erase_if(_source->sizes, [&](const Sized& kept) {
+    std::erase_if(source.sizes, [&](const Sized& kept) {
         if (kept.picture == nullptr) {
             return false;
         }
@@ -204,15 +215,23 @@ void Texture::ReleaseUndrawn() {
     ++drawingPass;
     const auto before = [](std::uint64_t passes) { return drawingPass > passes ? drawingPass - passes : 0; };
     // Small sizes are looked at now and then; large ones every pass, as each holds megabytes twice
-    // over (with the backend's texture).
+    // over (with the backend's texture). Only the pictures holding a size are walked, not every one
+    // loaded; one left holding only failures (kept as nothing) is walked no more.
     const std::uint64_t smallBefore = drawingPass % UndrawnPasses == 0 ? before(UndrawnPasses) : 0;
-    for (const auto& [path, texture] : loadedTextures()) {
-        if (texture != nullptr) {
-            texture->ReleaseSizesBefore(before(LargeUndrawnPasses), smallBefore);
+    std::erase_if(Holding(), [&](const std::weak_ptr<VectorSource>& held) {
+        const auto source = held.lock();
+        if (source == nullptr) {
+            return true;
         }
-    }
+        ReleaseSizesBefore(*source, before(LargeUndrawnPasses), smallBefore);
+        source->holding = std::any_of(source->sizes.begin(), source->sizes.end(),
+                                      [](const Sized& kept) { return kept.picture != nullptr; });
+        return !source->holding;
+    });
 }
 
-const auto registration = RegisterClass<Texture, DataAsset>("Texture");
+void RegisterTextureTypes() {
+    RegisterClass<Texture, DataAsset>("Texture");
+}
 
 } // namespace platform

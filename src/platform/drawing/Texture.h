@@ -67,10 +67,15 @@ private:
         std::uint64_t cacheKey = 0;
         std::vector<Sized> sizes;
         std::uint64_t uses = 0;
+        /// In `Holding()`.
+        bool holding = false;
     };
 
     /// Frees the sizes last drawn before `largeBefore` (large ones) or `smallBefore` (others).
-    void ReleaseSizesBefore(std::uint64_t largeBefore, std::uint64_t smallBefore) const;
+    static void ReleaseSizesBefore(VectorSource& source, std::uint64_t largeBefore,
+                                   std::uint64_t smallBefore);
+    /// The sources holding a rasterised size: only these are looked at each pass.
+    static std::vector<std::weak_ptr<VectorSource>>& Holding();
     /// From the picture cache, else rasterised (and kept there); null when it cannot be made.
     static std::shared_ptr<Picture> MakeSize(const VectorSource& source, std::pair<int, int> size);
 

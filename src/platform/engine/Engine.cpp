@@ -1,11 +1,11 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/audio/headless/HeadlessAudioBackend.h"
-#include "platform/engine/EngineScoped.h"
 #include "platform/engine/LargeAllocations.h"
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/EngineScoped.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Random.h"
 

@@ -3,12 +3,12 @@
 #include "platform/audio/Audio.h"
 #include "platform/drawing/FrameDrawer.h"
 #include "platform/engine/FramePhase.h"
-#include "platform/engine/Services.h"
 #include "platform/input/Input.h"
 #include "platform/network/Web.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
+#include "platform/services/Services.h"
 #include "platform/time/Clock.h"
 
 #include <cstdint>

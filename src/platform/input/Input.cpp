@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
-#include "platform/engine/Services.h"
+#include "platform/services/Services.h"
+#include "platform/time/Motion.h"
 
 #include <algorithm>
 
@@ -11,6 +12,11 @@ Input& Input::Current() {
 }
 
 void Input::Sample() {
+    // The person is there: whatever they move is followed at the full rate.
+    if (!_queue.empty() || !_touches.empty() || !_keysHeld.empty() ||
+        std::find(_mouseHeld.begin(), _mouseHeld.end(), true) != _mouseHeld.end()) {
+        Motion::NoteOneShot();
+    }
     std::erase_if(_touches, [](const Touch& touch) {
         return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     });

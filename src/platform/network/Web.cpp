@@ -1,8 +1,8 @@
 #include "platform/network/Web.h"
 
-#include "platform/engine/Services.h"
 #include "platform/network/WebTransfer.h"
 #include "platform/network/curl/CurlWebBackend.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 #include <stdexcept>

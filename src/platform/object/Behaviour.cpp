@@ -1,5 +1,6 @@
 #include "platform/object/Behaviour.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -54,8 +55,8 @@ void Behaviour::StopAllRoutines() {
     }
 }
 
-namespace {
-const auto registration = RegisterClass<Behaviour, Component>("Behaviour");
-} // namespace
+void RegisterBehaviourTypes() {
+    RegisterClass<Behaviour, Component>("Behaviour");
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/object/Component.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -19,8 +20,8 @@ void Component::SetName(std::string name) {
     }
 }
 
-namespace {
-const auto registration = RegisterClass<Component, Object>("Component");
-} // namespace
+void RegisterComponentTypes() {
+    RegisterClass<Component, Object>("Component");
+}
 
 } // namespace platform

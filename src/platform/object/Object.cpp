@@ -1,5 +1,6 @@
 #include "platform/object/Object.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 #include <atomic>
@@ -53,8 +54,8 @@ CloneRemap::Scope::~Scope() {
     currentRemap = _previous;
 }
 
-namespace {
-const auto registration = RegisterClass<Object>("Object");
-} // namespace
+void RegisterObjectTypes() {
+    RegisterClass<Object>("Object");
+}
 
 } // namespace platform

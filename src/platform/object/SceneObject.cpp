@@ -1,5 +1,6 @@
 #include "platform/object/SceneObject.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
@@ -224,9 +225,8 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + target, std::move(moved));
 }
 
-namespace {
-const auto registration =
+void RegisterSceneObjectTypes() {
     RegisterClass<SceneObject, Object>("SceneObject").Operation("SetActive", &SceneObject::SetActive);
-} // namespace
+}
 
 } // namespace platform

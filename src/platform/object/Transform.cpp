@@ -1,5 +1,6 @@
 #include "platform/object/Transform.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -217,8 +218,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-namespace {
-const auto registration = RegisterClass<Transform, Component>("Transform");
-} // namespace
+void RegisterTransformTypes() {
+    RegisterClass<Transform, Component>("Transform");
+}
 
 } // namespace platform

@@ -1,10 +1,10 @@
+#include "platform/TypeRegistrations.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace platform {
-namespace {
 
-const auto registration = [] {
+void RegisterParticleTypesTypes() {
     RegisterEnum<ParticleShapeType>("ParticleShapeType", {{"Point", ParticleShapeType::Point},
                                                           {"Circle", ParticleShapeType::Circle},
                                                           {"Box", ParticleShapeType::Box}});
@@ -48,8 +48,6 @@ const auto registration = [] {
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("randomSeed", &ParticleSystem::randomSeed)
         .Field("sprite", &ParticleSystem::sprite);
-    return true;
-}();
+}
 
-} // namespace
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -145,15 +146,15 @@ std::optional<RaycastHit> MeshCollider::Raycast(const Ray& ray, float maxDistanc
     return best;
 }
 
-const auto registration =
+void RegisterColliderTypes() {
     RegisterClass<Collider, Behaviour>("Collider").Field("isTrigger", &Collider::isTrigger);
-const auto boxRegistration = RegisterClass<BoxCollider, Collider>("BoxCollider")
-                                 .Field("center", &BoxCollider::center)
-                                 .Field("size", &BoxCollider::size);
-const auto sphereRegistration = RegisterClass<SphereCollider, Collider>("SphereCollider")
-                                    .Field("center", &SphereCollider::center)
-                                    .Field("radius", &SphereCollider::radius);
-const auto meshRegistration =
+    RegisterClass<BoxCollider, Collider>("BoxCollider")
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size);
+    RegisterClass<SphereCollider, Collider>("SphereCollider")
+        .Field("center", &SphereCollider::center)
+        .Field("radius", &SphereCollider::radius);
     RegisterClass<MeshCollider, Collider>("MeshCollider").Field("sharedMesh", &MeshCollider::sharedMesh);
+}
 
 } // namespace platform

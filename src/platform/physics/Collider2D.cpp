@@ -1,5 +1,6 @@
 #include "platform/physics/Collider2D.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/object/Transform.h"
 #include "platform/reflection/ClassRegistry.h"
 
@@ -55,14 +56,15 @@ bool PolygonCollider2D::ContainsLocal(const glm::vec2& local) const {
     return count >= 3 && inside;
 }
 
-const auto registration = RegisterClass<Collider2D, Behaviour>("Collider2D")
-                              .Field("offset", &Collider2D::offset)
-                              .Field("isTrigger", &Collider2D::isTrigger);
-const auto boxRegistration =
+void RegisterCollider2DTypes() {
+    RegisterClass<Collider2D, Behaviour>("Collider2D")
+        .Field("offset", &Collider2D::offset)
+        .Field("isTrigger", &Collider2D::isTrigger);
     RegisterClass<BoxCollider2D, Collider2D>("BoxCollider2D").Field("size", &BoxCollider2D::size);
-const auto circleRegistration = RegisterClass<CircleCollider2D, Collider2D>("CircleCollider2D")
-                                    .Field("radius", &CircleCollider2D::radius);
-const auto polygonRegistration = RegisterClass<PolygonCollider2D, Collider2D>("PolygonCollider2D")
-                                     .Field("points", &PolygonCollider2D::points);
+    RegisterClass<CircleCollider2D, Collider2D>("CircleCollider2D")
+        .Field("radius", &CircleCollider2D::radius);
+    RegisterClass<PolygonCollider2D, Collider2D>("PolygonCollider2D")
+        .Field("points", &PolygonCollider2D::points);
+}
 
 } // namespace platform

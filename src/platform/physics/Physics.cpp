@@ -1,8 +1,8 @@
 #include "platform/physics/Physics.h"
 
-#include "platform/engine/EngineScoped.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/services/EngineScoped.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "platform/physics/Physics2D.h"
 
-#include "platform/engine/EngineScoped.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/services/EngineScoped.h"
 
 #include <algorithm>
 #include <cmath>

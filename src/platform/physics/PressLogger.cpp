@@ -1,5 +1,6 @@
 #include "platform/physics/PressLogger.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/drawing/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -35,7 +36,8 @@ void PressLogger::Update() {
     }
 }
 
-const auto registration =
+void RegisterPressLoggerTypes() {
     RegisterClass<PressLogger, Behaviour>("PressLogger").Field("message", &PressLogger::message);
+}
 
 } // namespace platform

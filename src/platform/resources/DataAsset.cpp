@@ -1,11 +1,12 @@
 #include "platform/resources/DataAsset.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace platform {
-namespace {
 
-const auto registration = RegisterClass<DataAsset, Object>("DataAsset");
+void RegisterDataAssetTypes() {
+    RegisterClass<DataAsset, Object>("DataAsset");
+}
 
-} // namespace
 } // namespace platform

@@ -2,13 +2,13 @@
 
 #include "platform/archive/AssetArchive.h"
 #include "platform/data/JsonFile.h"
-#include "platform/engine/Services.h"
 #include "platform/files/ContentFolder.h"
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/scene/World.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 #include <chrono>

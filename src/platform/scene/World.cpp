@@ -1,8 +1,8 @@
 #include "platform/scene/World.h"
 
-#include "platform/engine/Services.h"
 #include "platform/log/Log.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 

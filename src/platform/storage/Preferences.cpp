@@ -1,7 +1,7 @@
 #include "platform/storage/Preferences.h"
 
-#include "platform/engine/Services.h"
 #include "platform/log/Log.h"
+#include "platform/services/Services.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 #include "platform/time/Clock.h"
 
-#include "platform/engine/Services.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 

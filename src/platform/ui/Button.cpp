@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace platform {
@@ -18,8 +19,10 @@ void Button::OnSubmit(BaseEventData& /*eventData*/) {
     Press();
 }
 
-const auto registration = RegisterClass<Button, Selectable>("Button")
-                              .Field("onClick", &Button::onClick)
-                              .Operation("Press", &Button::Press);
+void RegisterButtonTypes() {
+    RegisterClass<Button, Selectable>("Button")
+        .Field("onClick", &Button::onClick)
+        .Operation("Press", &Button::Press);
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/drawing/Screen.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -173,17 +174,17 @@ void Canvas::UpdateCanvases() {
     }
 }
 
-const auto renderModeRegistration =
+void RegisterCanvasTypes() {
     RegisterEnum<RenderMode>("RenderMode", {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
                                             {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
                                             {"WorldSpace", RenderMode::WorldSpace}});
-
-const auto registration = RegisterClass<Canvas, Behaviour>("Canvas")
-                              .Field("renderMode", &Canvas::renderMode)
-                              .Field("worldCamera", &Canvas::worldCamera)
-                              .Field("planeDistance", &Canvas::planeDistance)
-                              .Field("sortingOrder", &Canvas::sortingOrder)
-                              .Field("overrideSorting", &Canvas::overrideSorting)
-                              .Field("scaleFactor", &Canvas::scaleFactor);
+    RegisterClass<Canvas, Behaviour>("Canvas")
+        .Field("renderMode", &Canvas::renderMode)
+        .Field("worldCamera", &Canvas::worldCamera)
+        .Field("planeDistance", &Canvas::planeDistance)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting)
+        .Field("scaleFactor", &Canvas::scaleFactor);
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/Canvas.h"
@@ -27,10 +28,12 @@ CanvasGroup::Effect CanvasGroup::Of(const Component& element) {
     return effect;
 }
 
-const auto registration = RegisterClass<CanvasGroup, Behaviour>("CanvasGroup")
-                              .Field("alpha", &CanvasGroup::alpha)
-                              .Field("interactable", &CanvasGroup::interactable)
-                              .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-                              .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+void RegisterCanvasGroupTypes() {
+    RegisterClass<CanvasGroup, Behaviour>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+}
 
 } // namespace platform

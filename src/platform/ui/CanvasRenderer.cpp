@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasRenderer.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/object/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -40,15 +41,11 @@ void ClipEdge(std::vector<ScreenVertex>& polygon, int axis, float limit, bool ke
     polygon.swap(kept);
 }
 
-// The one pass, registered at start-up.
+// The one pass, registered with the platform's types.
 CanvasRenderer& Pass() {
     static CanvasRenderer pass;
     return pass;
 }
-const bool registered = [] {
-    OverlayPass::Register(Pass());
-    return true;
-}();
 
 } // namespace
 
@@ -236,6 +233,10 @@ void CanvasRenderer::AddTriangle(const ScreenVertex* corners, const std::optiona
     for (int i = 1; i + 1 < static_cast<int>(_polygon.size()); ++i) {
         indices.insert(indices.end(), {first, first + i, first + i + 1});
     }
+}
+
+void RegisterCanvasRendererTypes() {
+    OverlayPass::Register(Pass());
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasScaler.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 #include <algorithm>
@@ -25,19 +26,20 @@ float CanvasScaler::ScaleFactorFor(glm::vec2 screen) const {
     return std::exp2(std::lerp(std::log2(ratio.x), std::log2(ratio.y), match));
 }
 
-const auto scaleModeRegistration = RegisterEnum<ScaleMode>(
-    "CanvasScaler.ScaleMode", {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
-                               {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
-const auto matchModeRegistration = RegisterEnum<ScreenMatchMode>(
-    "CanvasScaler.ScreenMatchMode", {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
-                                     {"Expand", ScreenMatchMode::Expand},
-                                     {"Shrink", ScreenMatchMode::Shrink}});
-
-const auto registration = RegisterClass<CanvasScaler, Behaviour>("CanvasScaler")
-                              .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
-                              .Field("scaleFactor", &CanvasScaler::scaleFactor)
-                              .Field("referenceResolution", &CanvasScaler::referenceResolution)
-                              .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
-                              .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+void RegisterCanvasScalerTypes() {
+    RegisterEnum<ScaleMode>("CanvasScaler.ScaleMode",
+                            {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                             {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+    RegisterEnum<ScreenMatchMode>("CanvasScaler.ScreenMatchMode",
+                                  {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+                                   {"Expand", ScreenMatchMode::Expand},
+                                   {"Shrink", ScreenMatchMode::Shrink}});
+    RegisterClass<CanvasScaler, Behaviour>("CanvasScaler")
+        .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+        .Field("scaleFactor", &CanvasScaler::scaleFactor)
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+}
 
 } // namespace platform

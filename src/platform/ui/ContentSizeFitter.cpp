@@ -1,5 +1,6 @@
 #include "platform/ui/ContentSizeFitter.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
@@ -18,12 +19,13 @@ void ContentSizeFitter::ApplyLayout() {
     }
 }
 
-const auto fitRegistration =
+void RegisterContentSizeFitterTypes() {
     RegisterEnum<FitMode>("ContentSizeFitter.FitMode", {{"Unconstrained", FitMode::Unconstrained},
                                                         {"MinSize", FitMode::MinSize},
                                                         {"PreferredSize", FitMode::PreferredSize}});
-const auto registration = RegisterClass<ContentSizeFitter, Behaviour>("ContentSizeFitter")
-                              .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
-                              .Field("verticalFit", &ContentSizeFitter::verticalFit);
+    RegisterClass<ContentSizeFitter, Behaviour>("ContentSizeFitter")
+        .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+        .Field("verticalFit", &ContentSizeFitter::verticalFit);
+}
 
 } // namespace platform

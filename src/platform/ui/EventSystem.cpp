@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/drawing/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -338,9 +339,11 @@ void EventSystem::Navigate() {
     }
 }
 
-const auto registration = RegisterClass<EventSystem, Behaviour>("EventSystem")
-                              .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold)
-                              .Field("firstSelectedGameObject", &EventSystem::firstSelectedGameObject)
-                              .Field("sendNavigationEvents", &EventSystem::sendNavigationEvents);
+void RegisterEventSystemTypes() {
+    RegisterClass<EventSystem, Behaviour>("EventSystem")
+        .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold)
+        .Field("firstSelectedGameObject", &EventSystem::firstSelectedGameObject)
+        .Field("sendNavigationEvents", &EventSystem::sendNavigationEvents);
+}
 
 } // namespace platform

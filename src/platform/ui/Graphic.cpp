@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/drawing/Redraw.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -96,9 +97,11 @@ bool Graphic::StepTint(float seconds) {
     return _tint->elapsed < _tint->duration;
 }
 
-const auto registration = RegisterClass<Graphic, Behaviour>("Graphic")
-                              .Field("color", &Graphic::color)
-                              .Field("raycastTarget", &Graphic::raycastTarget)
-                              .Field("hitPadding", &Graphic::hitPadding);
+void RegisterGraphicTypes() {
+    RegisterClass<Graphic, Behaviour>("Graphic")
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("hitPadding", &Graphic::hitPadding);
+}
 
 } // namespace platform

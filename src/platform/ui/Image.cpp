@@ -1,5 +1,6 @@
 #include "platform/ui/Image.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/RectTransform.h"
 
@@ -184,23 +185,23 @@ void Image::SetNativeSize() {
         glm::vec2(static_cast<float>(texture->width()), static_cast<float>(texture->height())) * scale;
 }
 
-const auto typeRegistration = RegisterEnum<ImageType>(
-    "Image.Type",
-    {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
-const auto fillRegistration =
+void RegisterImageTypes() {
+    RegisterEnum<ImageType>(
+        "Image.Type",
+        {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
     RegisterEnum<FillMethod>("Image.FillMethod", {{"Horizontal", FillMethod::Horizontal},
                                                   {"Vertical", FillMethod::Vertical},
                                                   {"Radial360", FillMethod::Radial360}});
-
-const auto registration = RegisterClass<Image, Graphic>("Image")
-                              .Field("sprite", &Image::sprite)
-                              .Field("type", &Image::type)
-                              .Field("preserveAspect", &Image::preserveAspect)
-                              .Field("fillCenter", &Image::fillCenter)
-                              .Field("fillMethod", &Image::fillMethod)
-                              .Field("fillOrigin", &Image::fillOrigin)
-                              .Field("fillAmount", &Image::fillAmount)
-                              .Field("fillClockwise", &Image::fillClockwise)
-                              .Operation("SetNativeSize", &Image::SetNativeSize);
+    RegisterClass<Image, Graphic>("Image")
+        .Field("sprite", &Image::sprite)
+        .Field("type", &Image::type)
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Field("fillCenter", &Image::fillCenter)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Operation("SetNativeSize", &Image::SetNativeSize);
+}
 
 } // namespace platform

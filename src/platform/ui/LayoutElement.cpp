@@ -1,5 +1,6 @@
 #include "platform/ui/LayoutElement.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/Image.h"
@@ -83,13 +84,15 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
     return set >= 0.0f ? set : ContentSize(rect, axis, 2);
 }
 
-const auto registration = RegisterClass<LayoutElement, Behaviour>("LayoutElement")
-                              .Field("ignoreLayout", &LayoutElement::ignoreLayout)
-                              .Field("minWidth", &LayoutElement::minWidth)
-                              .Field("minHeight", &LayoutElement::minHeight)
-                              .Field("preferredWidth", &LayoutElement::preferredWidth)
-                              .Field("preferredHeight", &LayoutElement::preferredHeight)
-                              .Field("flexibleWidth", &LayoutElement::flexibleWidth)
-                              .Field("flexibleHeight", &LayoutElement::flexibleHeight);
+void RegisterLayoutElementTypes() {
+    RegisterClass<LayoutElement, Behaviour>("LayoutElement")
+        .Field("ignoreLayout", &LayoutElement::ignoreLayout)
+        .Field("minWidth", &LayoutElement::minWidth)
+        .Field("minHeight", &LayoutElement::minHeight)
+        .Field("preferredWidth", &LayoutElement::preferredWidth)
+        .Field("preferredHeight", &LayoutElement::preferredHeight)
+        .Field("flexibleWidth", &LayoutElement::flexibleWidth)
+        .Field("flexibleHeight", &LayoutElement::flexibleHeight);
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/LayoutGroup.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/LayoutElement.h"
@@ -236,42 +237,40 @@ void GridLayoutGroup::ApplyLayout() {
     }
 }
 
-const auto offsetRegistration = RegisterRecord<RectOffset>("RectOffset")
-                                    .Field("left", &RectOffset::left)
-                                    .Field("right", &RectOffset::right)
-                                    .Field("top", &RectOffset::top)
-                                    .Field("bottom", &RectOffset::bottom);
-const auto groupRegistration = RegisterClass<LayoutGroup, Behaviour>("LayoutGroup")
-                                   .Field("padding", &LayoutGroup::padding)
-                                   .Field("childAlignment", &LayoutGroup::childAlignment);
-const auto lineRegistration =
+void RegisterLayoutGroupTypes() {
+    RegisterRecord<RectOffset>("RectOffset")
+        .Field("left", &RectOffset::left)
+        .Field("right", &RectOffset::right)
+        .Field("top", &RectOffset::top)
+        .Field("bottom", &RectOffset::bottom);
+    RegisterClass<LayoutGroup, Behaviour>("LayoutGroup")
+        .Field("padding", &LayoutGroup::padding)
+        .Field("childAlignment", &LayoutGroup::childAlignment);
     RegisterClass<HorizontalOrVerticalLayoutGroup, LayoutGroup>("HorizontalOrVerticalLayoutGroup")
         .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
         .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
         .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
         .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
         .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
-const auto rowRegistration =
     RegisterClass<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup>("HorizontalLayoutGroup");
-const auto columnRegistration =
     RegisterClass<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup>("VerticalLayoutGroup");
-const auto cornerRegistration =
     RegisterEnum<GridCorner>("GridLayoutGroup.Corner", {{"UpperLeft", GridCorner::UpperLeft},
                                                         {"UpperRight", GridCorner::UpperRight},
                                                         {"LowerLeft", GridCorner::LowerLeft},
                                                         {"LowerRight", GridCorner::LowerRight}});
-const auto axisRegistration = RegisterEnum<GridAxis>(
-    "GridLayoutGroup.Axis", {{"Horizontal", GridAxis::Horizontal}, {"Vertical", GridAxis::Vertical}});
-const auto constraintRegistration = RegisterEnum<GridConstraint>(
-    "GridLayoutGroup.Constraint", {{"Flexible", GridConstraint::Flexible},
-                                   {"FixedColumnCount", GridConstraint::FixedColumnCount},
-                                   {"FixedRowCount", GridConstraint::FixedRowCount}});
-const auto gridRegistration = RegisterClass<GridLayoutGroup, LayoutGroup>("GridLayoutGroup")
-                                  .Field("cellSize", &GridLayoutGroup::cellSize)
-                                  .Field("spacing", &GridLayoutGroup::spacing)
-                                  .Field("startCorner", &GridLayoutGroup::startCorner)
-                                  .Field("startAxis", &GridLayoutGroup::startAxis)
-                                  .Field("constraint", &GridLayoutGroup::constraint)
-                                  .Field("constraintCount", &GridLayoutGroup::constraintCount);
+    RegisterEnum<GridAxis>("GridLayoutGroup.Axis",
+                           {{"Horizontal", GridAxis::Horizontal}, {"Vertical", GridAxis::Vertical}});
+    RegisterEnum<GridConstraint>("GridLayoutGroup.Constraint",
+                                 {{"Flexible", GridConstraint::Flexible},
+                                  {"FixedColumnCount", GridConstraint::FixedColumnCount},
+                                  {"FixedRowCount", GridConstraint::FixedRowCount}});
+    RegisterClass<GridLayoutGroup, LayoutGroup>("GridLayoutGroup")
+        .Field("cellSize", &GridLayoutGroup::cellSize)
+        .Field("spacing", &GridLayoutGroup::spacing)
+        .Field("startCorner", &GridLayoutGroup::startCorner)
+        .Field("startAxis", &GridLayoutGroup::startAxis)
+        .Field("constraint", &GridLayoutGroup::constraint)
+        .Field("constraintCount", &GridLayoutGroup::constraintCount);
+}
 
 } // namespace platform

@@ -1,11 +1,13 @@
 #include "platform/ui/Mask.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace platform {
 
-const auto rectMaskRegistration = RegisterClass<RectMask2D, Behaviour>("RectMask2D");
-const auto registration =
+void RegisterMaskTypes() {
+    RegisterClass<RectMask2D, Behaviour>("RectMask2D");
     RegisterClass<Mask, RectMask2D>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/RawImage.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/RectTransform.h"
 
@@ -34,8 +35,10 @@ void RawImage::Populate(GraphicMesh& mesh, const GraphicContext& context) const 
                   at(r.x + r.width, r.y + r.height, u1, v1), at(r.x, r.y + r.height, u0, v1));
 }
 
-const auto registration = RegisterClass<RawImage, Graphic>("RawImage")
-                              .Field("texture", &RawImage::texture)
-                              .Field("uvRect", &RawImage::uvRect);
+void RegisterRawImageTypes() {
+    RegisterClass<RawImage, Graphic>("RawImage")
+        .Field("texture", &RawImage::texture)
+        .Field("uvRect", &RawImage::uvRect);
+}
 
 } // namespace platform

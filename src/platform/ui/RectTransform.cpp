@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/Transform.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -85,11 +86,13 @@ RectTransform& RectTransform::Ensure(Component& component) {
     return *component.sceneObject().AddComponent<RectTransform>();
 }
 
-const auto registration = RegisterClass<RectTransform, Component>("RectTransform")
-                              .Field("anchorMin", &RectTransform::anchorMin)
-                              .Field("anchorMax", &RectTransform::anchorMax)
-                              .Field("anchoredPosition", &RectTransform::anchoredPosition)
-                              .Field("sizeDelta", &RectTransform::sizeDelta)
-                              .Field("pivot", &RectTransform::pivot);
+void RegisterRectTransformTypes() {
+    RegisterClass<RectTransform, Component>("RectTransform")
+        .Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta)
+        .Field("pivot", &RectTransform::pivot);
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/ScrollRect.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Canvas.h"
@@ -271,21 +272,22 @@ void ScrollRect::LateUpdate() {
     state.hasPrevious = true;
 }
 
-const auto movementRegistration =
+void RegisterScrollRectTypes() {
     RegisterEnum<MovementType>("ScrollRect.MovementType", {{"Unrestricted", MovementType::Unrestricted},
                                                            {"Elastic", MovementType::Elastic},
                                                            {"Clamped", MovementType::Clamped}});
-const auto registration = RegisterClass<ScrollRect, Behaviour>("ScrollRect")
-                              .Field("content", &ScrollRect::content)
-                              .Field("viewport", &ScrollRect::viewport)
-                              .Field("horizontal", &ScrollRect::horizontal)
-                              .Field("vertical", &ScrollRect::vertical)
-                              .Field("movementType", &ScrollRect::movementType)
-                              .Field("elasticity", &ScrollRect::elasticity)
-                              .Field("inertia", &ScrollRect::inertia)
-                              .Field("decelerationRate", &ScrollRect::decelerationRate)
-                              .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
-                              .Field("onValueChanged", &ScrollRect::onValueChanged)
-                              .Operation("StopMovement", &ScrollRect::StopMovement);
+    RegisterClass<ScrollRect, Behaviour>("ScrollRect")
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("movementType", &ScrollRect::movementType)
+        .Field("elasticity", &ScrollRect::elasticity)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+        .Field("onValueChanged", &ScrollRect::onValueChanged)
+        .Operation("StopMovement", &ScrollRect::StopMovement);
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/animation/Animator.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Clock.h"
@@ -336,44 +337,44 @@ Selectable* Selectable::FirstOnScreen() {
     return best;
 }
 
-const auto colorsRegistration = RegisterRecord<ColorBlock>("ColorBlock")
-                                    .Field("normalColor", &ColorBlock::normalColor)
-                                    .Field("highlightedColor", &ColorBlock::highlightedColor)
-                                    .Field("pressedColor", &ColorBlock::pressedColor)
-                                    .Field("selectedColor", &ColorBlock::selectedColor)
-                                    .Field("disabledColor", &ColorBlock::disabledColor)
-                                    .Field("colorMultiplier", &ColorBlock::colorMultiplier)
-                                    .Field("fadeDuration", &ColorBlock::fadeDuration);
-const auto triggersRegistration = RegisterRecord<AnimationTriggers>("AnimationTriggers")
-                                      .Field("normalTrigger", &AnimationTriggers::normalTrigger)
-                                      .Field("highlightedTrigger", &AnimationTriggers::highlightedTrigger)
-                                      .Field("pressedTrigger", &AnimationTriggers::pressedTrigger)
-                                      .Field("selectedTrigger", &AnimationTriggers::selectedTrigger)
-                                      .Field("disabledTrigger", &AnimationTriggers::disabledTrigger);
-const auto navigationModeRegistration =
+void RegisterSelectableTypes() {
+    RegisterRecord<ColorBlock>("ColorBlock")
+        .Field("normalColor", &ColorBlock::normalColor)
+        .Field("highlightedColor", &ColorBlock::highlightedColor)
+        .Field("pressedColor", &ColorBlock::pressedColor)
+        .Field("selectedColor", &ColorBlock::selectedColor)
+        .Field("disabledColor", &ColorBlock::disabledColor)
+        .Field("colorMultiplier", &ColorBlock::colorMultiplier)
+        .Field("fadeDuration", &ColorBlock::fadeDuration);
+    RegisterRecord<AnimationTriggers>("AnimationTriggers")
+        .Field("normalTrigger", &AnimationTriggers::normalTrigger)
+        .Field("highlightedTrigger", &AnimationTriggers::highlightedTrigger)
+        .Field("pressedTrigger", &AnimationTriggers::pressedTrigger)
+        .Field("selectedTrigger", &AnimationTriggers::selectedTrigger)
+        .Field("disabledTrigger", &AnimationTriggers::disabledTrigger);
     RegisterEnum<NavigationMode>("Navigation.Mode", {{"None", NavigationMode::None},
                                                      {"Horizontal", NavigationMode::Horizontal},
                                                      {"Vertical", NavigationMode::Vertical},
                                                      {"Automatic", NavigationMode::Automatic},
                                                      {"Explicit", NavigationMode::Explicit}});
-const auto navigationRegistration = RegisterRecord<Navigation>("Navigation")
-                                        .Field("mode", &Navigation::mode)
-                                        .Field("selectOnUp", &Navigation::selectOnUp)
-                                        .Field("selectOnDown", &Navigation::selectOnDown)
-                                        .Field("selectOnLeft", &Navigation::selectOnLeft)
-                                        .Field("selectOnRight", &Navigation::selectOnRight);
-const auto transitionRegistration = RegisterEnum<Transition>(
-    "Selectable.Transition",
-    {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}, {"Animation", Transition::Animation}});
-
-const auto registration = RegisterClass<Selectable, Behaviour>("Selectable")
-                              .Field("interactable", &Selectable::interactable)
-                              .Field("transition", &Selectable::transition)
-                              .Field("colors", &Selectable::colors)
-                              .Field("animationTriggers", &Selectable::animationTriggers)
-                              .Field("targetGraphic", &Selectable::targetGraphic)
-                              .Field("navigation", &Selectable::navigation)
-                              .Operation("SetInteractable", &Selectable::SetInteractable)
-                              .Operation("Select", &Selectable::Select);
+    RegisterRecord<Navigation>("Navigation")
+        .Field("mode", &Navigation::mode)
+        .Field("selectOnUp", &Navigation::selectOnUp)
+        .Field("selectOnDown", &Navigation::selectOnDown)
+        .Field("selectOnLeft", &Navigation::selectOnLeft)
+        .Field("selectOnRight", &Navigation::selectOnRight);
+    RegisterEnum<Transition>("Selectable.Transition", {{"None", Transition::None},
+                                                       {"ColorTint", Transition::ColorTint},
+                                                       {"Animation", Transition::Animation}});
+    RegisterClass<Selectable, Behaviour>("Selectable")
+        .Field("interactable", &Selectable::interactable)
+        .Field("transition", &Selectable::transition)
+        .Field("colors", &Selectable::colors)
+        .Field("animationTriggers", &Selectable::animationTriggers)
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("navigation", &Selectable::navigation)
+        .Operation("SetInteractable", &Selectable::SetInteractable)
+        .Operation("Select", &Selectable::Select);
+}
 
 } // namespace platform

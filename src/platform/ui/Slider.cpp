@@ -1,5 +1,6 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -156,22 +157,22 @@ void Slider::OnMove(AxisEventData& eventData) {
     eventData.Use();
 }
 
-const auto directionRegistration =
+void RegisterSliderTypes() {
     RegisterEnum<SliderDirection>("Slider.Direction", {{"LeftToRight", SliderDirection::LeftToRight},
                                                        {"RightToLeft", SliderDirection::RightToLeft},
                                                        {"BottomToTop", SliderDirection::BottomToTop},
                                                        {"TopToBottom", SliderDirection::TopToBottom}});
-
-const auto registration = RegisterClass<Slider, Selectable>("Slider")
-                              .Field("fillRect", &Slider::fillRect)
-                              .Field("handleRect", &Slider::handleRect)
-                              .Field("direction", &Slider::direction)
-                              .Field("minValue", &Slider::minValue)
-                              .Field("maxValue", &Slider::maxValue)
-                              .Field("wholeNumbers", &Slider::wholeNumbers)
-                              .Field("value", &Slider::value)
-                              .Field("onValueChanged", &Slider::onValueChanged)
-                              .Operation("SetValue", &Slider::SetValue)
-                              .Operation("SetNormalizedValue", &Slider::SetNormalizedValue);
+    RegisterClass<Slider, Selectable>("Slider")
+        .Field("fillRect", &Slider::fillRect)
+        .Field("handleRect", &Slider::handleRect)
+        .Field("direction", &Slider::direction)
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Field("wholeNumbers", &Slider::wholeNumbers)
+        .Field("value", &Slider::value)
+        .Field("onValueChanged", &Slider::onValueChanged)
+        .Operation("SetValue", &Slider::SetValue)
+        .Operation("SetNormalizedValue", &Slider::SetNormalizedValue);
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/drawing/text/BidiRuns.h"
 #include "platform/drawing/text/TextLayout.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -383,7 +384,7 @@ int Text::linkCount() const {
 
 namespace platform {
 
-const auto anchorRegistration =
+void RegisterTextTypes() {
     RegisterEnum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
                                             {"UpperCenter", TextAnchor::UpperCenter},
                                             {"UpperRight", TextAnchor::UpperRight},
@@ -393,17 +394,17 @@ const auto anchorRegistration =
                                             {"LowerLeft", TextAnchor::LowerLeft},
                                             {"LowerCenter", TextAnchor::LowerCenter},
                                             {"LowerRight", TextAnchor::LowerRight}});
-const auto wrapRegistration = RegisterEnum<HorizontalWrapMode>(
-    "HorizontalWrapMode", {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
-
-const auto registration = RegisterClass<Text, Graphic>("Text")
-                              .Field("text", &Text::text)
-                              .Field("fontSize", &Text::fontSize)
-                              .Field("alignment", &Text::alignment)
-                              .Field("richText", &Text::richText)
-                              .Field("horizontalOverflow", &Text::horizontalOverflow)
-                              .Field("lineSpacing", &Text::lineSpacing)
-                              .Operation("SetText", &Text::SetText);
-const auto richRegistration = RegisterClass<RichTextLabel, Text>("RichTextLabel");
+    RegisterEnum<HorizontalWrapMode>("HorizontalWrapMode", {{"Wrap", HorizontalWrapMode::Wrap},
+                                                            {"Overflow", HorizontalWrapMode::Overflow}});
+    RegisterClass<Text, Graphic>("Text")
+        .Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("alignment", &Text::alignment)
+        .Field("richText", &Text::richText)
+        .Field("horizontalOverflow", &Text::horizontalOverflow)
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Operation("SetText", &Text::SetText);
+    RegisterClass<RichTextLabel, Text>("RichTextLabel");
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace platform {
@@ -101,13 +102,15 @@ bool ToggleGroup::AnyTogglesOn() const {
     return false;
 }
 
-const auto groupRegistration = RegisterClass<ToggleGroup, Behaviour>("ToggleGroup")
-                                   .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-const auto registration = RegisterClass<Toggle, Selectable>("Toggle")
-                              .Field("isOn", &Toggle::isOn)
-                              .Field("graphic", &Toggle::graphic)
-                              .Field("group", &Toggle::group)
-                              .Field("onValueChanged", &Toggle::onValueChanged)
-                              .Operation("SetIsOn", &Toggle::SetIsOn);
+void RegisterToggleTypes() {
+    RegisterClass<ToggleGroup, Behaviour>("ToggleGroup")
+        .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+    RegisterClass<Toggle, Selectable>("Toggle")
+        .Field("isOn", &Toggle::isOn)
+        .Field("graphic", &Toggle::graphic)
+        .Field("group", &Toggle::group)
+        .Field("onValueChanged", &Toggle::onValueChanged)
+        .Operation("SetIsOn", &Toggle::SetIsOn);
+}
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogBox.h"
 
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/TypeRegistrations.h"
 #include "ui/dialogs/PooledDialogBox.h"
 
 namespace Tamboro::Tools {
@@ -11,11 +12,10 @@ void DialogBox::Show(DialogBox* dialogBox) {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterDialogBoxTypes() {
     platform::RegisterClass<DialogBox, ScriptableOverrideBase>("Tamboro.Tools.DialogBox")
         .Field("dialogBoxTemplate", &DialogBox::dialogBoxTemplate)
         .Field("elements", &DialogBox::elements);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogBoxCaller.h"
 
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/TypeRegistrations.h"
 
 namespace Tamboro::Tools {
 
@@ -8,11 +9,10 @@ void DialogBoxCaller::CallDialogBox() {
     DialogBox::Show(toCall.get());
 }
 
-namespace {
-const auto registration =
+void RegisterDialogBoxCallerTypes() {
     platform::RegisterClass<DialogBoxCaller, platform::Behaviour>("Tamboro.Tools.DialogBoxCaller")
         .Field("toCall", &DialogBoxCaller::toCall)
         .Operation("CallDialogBox", &DialogBoxCaller::CallDialogBox);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

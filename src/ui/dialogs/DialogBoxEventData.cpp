@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogBoxEventData.h"
 
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/TypeRegistrations.h"
 
 namespace Tamboro::Tools {
 
@@ -24,19 +25,17 @@ std::shared_ptr<DialogBox_DataElement> DialogBoxEventData::Find(const std::strin
     return table != nullptr ? table->GetData(identifier) : nullptr;
 }
 
-namespace {
-const auto elementRegistration =
+void RegisterDialogBoxEventDataTypes() {
     platform::RegisterRecord<DialogBox_DataElement>("Tamboro.Tools.DialogBox_DataElement")
         .Field("label", &DialogBox_DataElement::label);
-const auto stringRegistration = platform::RegisterRecord<DialogBox_StringData, DialogBox_DataElement>(
-                                    "Tamboro.Tools.DialogBox_StringData")
-                                    .Field("text", &DialogBox_StringData::text);
-const auto selectorRegistration = platform::RegisterRecord<DialogBox_SelectorData, DialogBox_DataElement>(
-                                      "Tamboro.Tools.DialogBox_SelectorData")
-                                      .Field("triggers", &DialogBox_SelectorData::triggers);
-const auto tableRegistration =
+    platform::RegisterRecord<DialogBox_StringData, DialogBox_DataElement>(
+        "Tamboro.Tools.DialogBox_StringData")
+        .Field("text", &DialogBox_StringData::text);
+    platform::RegisterRecord<DialogBox_SelectorData, DialogBox_DataElement>(
+        "Tamboro.Tools.DialogBox_SelectorData")
+        .Field("triggers", &DialogBox_SelectorData::triggers);
     platform::RegisterClass<DialogBoxEventData, ScriptableOverrideBase>("Tamboro.Tools.DialogBoxEventData")
         .Field("elements", &DialogBoxEventData::elements);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -5,9 +5,10 @@
 #include "platform/object/Instantiate.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/Canvas.h"
+#include "ui/IDialogButton.h"
+#include "ui/TypeRegistrations.h"
 #include "ui/dialogs/DialogBox.h"
 #include "ui/dialogs/DialogBoxEventData.h"
-#include "ui/dialogs/IDialogButton.h"
 #include "ui/dialogs/ReturnHome.h"
 #include "ui/translation/Translation.h"
 
@@ -162,13 +163,12 @@ void DialogBoxTemplate::InitData(platform::SceneObject& obj, const std::shared_p
     });
 }
 
-namespace {
-const auto registration =
+void RegisterDialogBoxTemplateTypes() {
     platform::RegisterClass<DialogBoxTemplate, platform::Behaviour>("Tamboro.Tools.DialogBoxTemplate")
         .Field("contentTransform", &DialogBoxTemplate::contentTransform)
         .Field("defaultButtonTemplate", &DialogBoxTemplate::defaultButtonTemplate)
         .Field("defaultTextTemplate", &DialogBoxTemplate::defaultTextTemplate)
         .Field("currentTransform", &DialogBoxTemplate::currentTransform);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -3,6 +3,7 @@
 #include "platform/object/Ref.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/Button.h"
+#include "ui/TypeRegistrations.h"
 #include "ui/dialogs/DialogBoxEventData.h"
 
 namespace Tamboro::Tools {
@@ -25,11 +26,10 @@ void EventDataCaller::OnClick() {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterEventDataCallerTypes() {
     platform::RegisterClass<EventDataCaller, platform::Behaviour>("Tamboro.Tools.EventDataCaller")
         .Field("toCallOnRestore", &EventDataCaller::toCallOnRestore)
         .Operation("OnClick", &EventDataCaller::OnClick);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -2,14 +2,14 @@
 
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/EventSystem.h"
+#include "ui/TypeRegistrations.h"
 
 namespace Tamboro::Tools {
-namespace {
 
-const auto registration = platform::RegisterClass<FocusTrap, platform::Behaviour>("Tamboro.Tools.FocusTrap")
-                              .Field("firstSelected", &FocusTrap::firstSelected);
-
-} // namespace
+void RegisterFocusTrapTypes() {
+    platform::RegisterClass<FocusTrap, platform::Behaviour>("Tamboro.Tools.FocusTrap")
+        .Field("firstSelected", &FocusTrap::firstSelected);
+}
 
 void FocusTrap::OnEnable() {
     _run->scope = platform::NavigationScope::Hold(sceneObject());

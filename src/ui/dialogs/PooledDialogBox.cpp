@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/Instantiate.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/TypeRegistrations.h"
 
 namespace Tamboro::Tools {
 
@@ -38,9 +39,8 @@ void PooledDialogBox::Show(DialogBox* toShow) {
     frame->IsActive(true);
 }
 
-namespace {
-const auto registration =
+void RegisterPooledDialogBoxTypes() {
     platform::RegisterClass<PooledDialogBox, MonoSingletonBase>("Tamboro.Tools.PooledDialogBox");
-} // namespace
+}
 
 } // namespace Tamboro::Tools

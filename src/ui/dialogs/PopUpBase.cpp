@@ -5,6 +5,7 @@
 #include "input/TouchEventManager.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/Canvas.h"
+#include "ui/TypeRegistrations.h"
 
 #include <algorithm>
 #include <typeindex>
@@ -160,15 +161,15 @@ void PopUpBase::Deinit() {
     }
 }
 
-namespace {
-const auto registration = platform::RegisterClass<PopUpBase, MonoSingletonBase>("Tamboro.Tools.PopUpBase")
-                              .Field("panel", &PopUpBase::panel)
-                              .Field("delayQuit", &PopUpBase::delayQuit)
-                              .Field("buttonsQuit", &PopUpBase::buttonsQuit)
-                              .Field("onQuit", &PopUpBase::onQuit)
-                              .Operation("Display", &PopUpBase::Display)
-                              .Operation("Hide", &PopUpBase::Hide)
-                              .Operation("ManualHide", &PopUpBase::ManualHide);
-} // namespace
+void RegisterPopUpBaseTypes() {
+    platform::RegisterClass<PopUpBase, MonoSingletonBase>("Tamboro.Tools.PopUpBase")
+        .Field("panel", &PopUpBase::panel)
+        .Field("delayQuit", &PopUpBase::delayQuit)
+        .Field("buttonsQuit", &PopUpBase::buttonsQuit)
+        .Field("onQuit", &PopUpBase::onQuit)
+        .Operation("Display", &PopUpBase::Display)
+        .Operation("Hide", &PopUpBase::Hide)
+        .Operation("ManualHide", &PopUpBase::ManualHide);
+}
 
 } // namespace Tamboro::Tools

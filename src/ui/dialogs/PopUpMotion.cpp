@@ -1,6 +1,7 @@
 #include "ui/dialogs/PopUpMotion.h"
 
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/TypeRegistrations.h"
 
 namespace Tamboro::Tools {
 
@@ -29,13 +30,12 @@ void PopUpMotion::Update() {
     _seen->hiding = hiding;
 }
 
-namespace {
-const auto registration =
+void RegisterPopUpMotionTypes() {
     platform::RegisterClass<PopUpMotion, platform::Behaviour>("Tamboro.Tools.PopUpMotion")
         .Field("popUp", &PopUpMotion::popUp)
         .Field("player", &PopUpMotion::player)
         .Field("showClip", &PopUpMotion::showClip)
         .Field("hideClip", &PopUpMotion::hideClip);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

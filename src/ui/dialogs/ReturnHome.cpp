@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/NavigationBlock.h"
+#include "ui/TypeRegistrations.h"
 
 namespace Tamboro::ZibboPub {
 
@@ -18,11 +19,10 @@ void ReturnHome::Update() {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterReturnHomeTypes() {
     platform::RegisterClass<ReturnHome, platform::Behaviour>("Tamboro.ZibboPub.ReturnHome")
         .Field("root", &ReturnHome::root)
         .Operation("OnTouch", &ReturnHome::OnTouch);
-} // namespace
+}
 
 } // namespace Tamboro::ZibboPub

@@ -3,6 +3,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/TypeRegistrations.h"
 
 #include <cmath>
 
@@ -61,12 +62,11 @@ platform::Routine LayoutExpander::Watch() {
     abort = false;
 }
 
-namespace {
-const auto registration =
+void RegisterLayoutExpanderTypes() {
     platform::RegisterClass<LayoutExpander, platform::Behaviour>("Tamboro.Tools.LayoutExpander")
         .Field("itemSize", &LayoutExpander::itemSize)
         .Field("autoUpdate", &LayoutExpander::autoUpdate)
         .Operation("SetRectSize", &LayoutExpander::SetRectSize);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

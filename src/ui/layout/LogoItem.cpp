@@ -5,6 +5,7 @@
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/TypeRegistrations.h"
 
 namespace Tamboro::Tools {
 
@@ -45,10 +46,9 @@ void LogoManager::OnDestroy() {
     }
 }
 
-namespace {
-const auto itemRegistration = platform::RegisterClass<LogoItem, MonoSingletonBase>("Tamboro.Tools.LogoItem");
-const auto managerRegistration =
+void RegisterLogoItemTypes() {
+    platform::RegisterClass<LogoItem, MonoSingletonBase>("Tamboro.Tools.LogoItem");
     platform::RegisterClass<LogoManager, platform::Behaviour>("Tamboro.Tools.LogoManager");
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -1,6 +1,7 @@
 #include "ui/layout/UISizer.h"
 
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/TypeRegistrations.h"
 
 namespace Tamboro::Tools {
 
@@ -26,9 +27,9 @@ void UISizer::Update() {
     own->SetSizeWithCurrentAnchors(1, size.y);
 }
 
-namespace {
-const auto registration = platform::RegisterClass<UISizer, platform::Behaviour>("Tamboro.Tools.UISizer")
-                              .Field("parentToFit", &UISizer::parentToFit);
-} // namespace
+void RegisterUISizerTypes() {
+    platform::RegisterClass<UISizer, platform::Behaviour>("Tamboro.Tools.UISizer")
+        .Field("parentToFit", &UISizer::parentToFit);
+}
 
 } // namespace Tamboro::Tools

@@ -3,6 +3,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/TypeRegistrations.h"
 
 #include <cmath>
 
@@ -58,9 +59,8 @@ platform::Routine VerticalLayoutExpand::Watch() {
     abort = false;
 }
 
-namespace {
-const auto registration =
+void RegisterVerticalLayoutExpandTypes() {
     platform::RegisterClass<VerticalLayoutExpand, platform::Behaviour>("Tamboro.Tools.VerticalLayoutExpand");
-} // namespace
+}
 
 } // namespace Tamboro::Tools

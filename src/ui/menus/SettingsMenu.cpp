@@ -3,6 +3,7 @@
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "ui/TypeRegistrations.h"
 #include "ui/translation/LanguageChoice.h"
 #include "ui/translation/Translation.h"
 
@@ -48,11 +49,9 @@ void LanguageButton::ShowChosen() {
     }
 }
 
-namespace {
-const auto registration = platform::RegisterClass<SettingsMenu, PopUpBase>("Tamboro.Tools.SettingsMenu");
-const auto callerRegistration =
+void RegisterSettingsMenuTypes() {
+    platform::RegisterClass<SettingsMenu, PopUpBase>("Tamboro.Tools.SettingsMenu");
     platform::RegisterClass<SettingsCaller, platform::Behaviour>("Tamboro.Tools.SettingsCaller");
-const auto buttonRegistration =
     platform::RegisterClass<LanguageButton, platform::Behaviour>("Tamboro.Tools.LanguageButton")
         .Field("language", &LanguageButton::language)
         .Field("chosenPlate", &LanguageButton::chosenPlate)
@@ -60,6 +59,6 @@ const auto buttonRegistration =
         .Field("labelColor", &LanguageButton::labelColor)
         .Field("chosenLabelColor", &LanguageButton::chosenLabelColor)
         .Operation("Choose", &LanguageButton::Choose);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -2,6 +2,7 @@
 
 #include "core/ManagedEnvironment.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/TypeRegistrations.h"
 
 namespace Tamboro::Tools {
 
@@ -47,17 +48,16 @@ void CinematicEvent::OnDestroy() {
     _run->subscription = 0;
 }
 
-namespace {
-const auto launchRegistration = platform::RegisterEnum<CinematicEvent::LaunchType>(
-    "Tamboro.Tools.CinematicEvent.LaunchType", {{"Awake", CinematicEvent::LaunchType::Awake},
-                                                {"Transition", CinematicEvent::LaunchType::Transition},
-                                                {"Enable", CinematicEvent::LaunchType::Enable}});
-const auto registration =
+void RegisterCinematicEventTypes() {
+    platform::RegisterEnum<CinematicEvent::LaunchType>(
+        "Tamboro.Tools.CinematicEvent.LaunchType", {{"Awake", CinematicEvent::LaunchType::Awake},
+                                                    {"Transition", CinematicEvent::LaunchType::Transition},
+                                                    {"Enable", CinematicEvent::LaunchType::Enable}});
     platform::RegisterClass<CinematicEvent, platform::Behaviour>("Tamboro.Tools.CinematicEvent")
         .Field("typeLaunch", &CinematicEvent::typeLaunch)
         .Field("stateTransition", &CinematicEvent::stateTransition)
         .Field("onAwake", &CinematicEvent::onAwake)
         .Operation("LaunchCinematic", &CinematicEvent::LaunchCinematic);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -5,6 +5,7 @@
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
+#include "ui/TypeRegistrations.h"
 #include "ui/transition/EnvironmentTransition.h"
 #include "ui/transition/Transition.h"
 
@@ -97,19 +98,19 @@ void LoadScene::OnDestroy() {
     _run->abortLoading = true;
 }
 
-namespace {
-const auto registration = platform::RegisterClass<LoadScene, platform::Behaviour>("Tamboro.Tools.LoadScene")
-                              .Field("sceneToLoad", &LoadScene::sceneToLoad)
-                              .Field("sceneNameIsAnID", &LoadScene::sceneNameIsAnID)
-                              .Field("secondaryToLoad", &LoadScene::secondaryToLoad)
-                              .Field("loadOnAwake", &LoadScene::loadOnAwake)
-                              .Field("useTransition", &LoadScene::useTransition)
-                              .Field("switchEnvironment", &LoadScene::switchEnvironment)
-                              .Field("environmentName", &LoadScene::environmentName)
-                              .Field("transitionSelect", &LoadScene::transitionSelect)
-                              .Field("delay", &LoadScene::delay)
-                              .Field("transitionStayEnabled", &LoadScene::transitionStayEnabled)
-                              .Operation("Load", &LoadScene::Load);
-} // namespace
+void RegisterLoadSceneTypes() {
+    platform::RegisterClass<LoadScene, platform::Behaviour>("Tamboro.Tools.LoadScene")
+        .Field("sceneToLoad", &LoadScene::sceneToLoad)
+        .Field("sceneNameIsAnID", &LoadScene::sceneNameIsAnID)
+        .Field("secondaryToLoad", &LoadScene::secondaryToLoad)
+        .Field("loadOnAwake", &LoadScene::loadOnAwake)
+        .Field("useTransition", &LoadScene::useTransition)
+        .Field("switchEnvironment", &LoadScene::switchEnvironment)
+        .Field("environmentName", &LoadScene::environmentName)
+        .Field("transitionSelect", &LoadScene::transitionSelect)
+        .Field("delay", &LoadScene::delay)
+        .Field("transitionStayEnabled", &LoadScene::transitionStayEnabled)
+        .Operation("Load", &LoadScene::Load);
+}
 
 } // namespace Tamboro::Tools

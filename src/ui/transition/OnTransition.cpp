@@ -1,6 +1,7 @@
 #include "ui/transition/OnTransition.h"
 
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/TypeRegistrations.h"
 #include "ui/transition/Transition.h"
 
 namespace Tamboro::Tools {
@@ -54,12 +55,11 @@ void OnTransition::OnDestroy() {
     _run->subscription = 0;
 }
 
-namespace {
-const auto registration =
+void RegisterOnTransitionTypes() {
     platform::RegisterClass<OnTransition, platform::Behaviour>("Tamboro.Tools.OnTransition")
         .Field("onClosing", &OnTransition::onClosing)
         .Field("onLoading", &OnTransition::onLoading)
         .Field("onOpening", &OnTransition::onOpening);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -8,6 +8,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/time/Clock.h"
+#include "platform/time/Motion.h"
+#include "ui/TypeRegistrations.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -39,6 +41,12 @@ void Transition::OnClose() {
 
 void Transition::OnDisable() {
     _run->keys.Release();
+}
+
+void Transition::Update() {
+    if (_run->loading) {
+        platform::Motion::NoteOneShot();
+    }
 }
 
 void Transition::Raise(TransitionState state) {
@@ -277,24 +285,24 @@ void Transition::AbortAll() {
     sceneObject().SetActive(false);
 }
 
-namespace {
-const auto stateRegistration = platform::RegisterEnum<State>("Tamboro.Tools.Transition.TransitionState",
-                                                             {{"Closed", State::Closed},
-                                                              {"Closing", State::Closing},
-                                                              {"Loaded", State::Loaded},
-                                                              {"Open", State::Open},
-                                                              {"Opening", State::Opening},
-                                                              {"PreOpening", State::PreOpening},
-                                                              {"PreClosing", State::PreClosing},
-                                                              {"PreLoading", State::PreLoading},
-                                                              {"Loading", State::Loading}});
-const auto registration = platform::RegisterClass<Transition, MonoSingletonBase>("Tamboro.Tools.Transition")
-                              .Field("delay", &Transition::delay)
-                              .Field("inTrigger", &Transition::inTrigger)
-                              .Field("outTrigger", &Transition::outTrigger)
-                              .Field("transitionSelect", &Transition::transitionSelect)
-                              .Operation("SetTransition", &Transition::SetTransition)
-                              .Operation("AbortAll", &Transition::AbortAll);
-} // namespace
+void RegisterTransitionTypes() {
+    platform::RegisterEnum<State>("Tamboro.Tools.Transition.TransitionState",
+                                  {{"Closed", State::Closed},
+                                   {"Closing", State::Closing},
+                                   {"Loaded", State::Loaded},
+                                   {"Open", State::Open},
+                                   {"Opening", State::Opening},
+                                   {"PreOpening", State::PreOpening},
+                                   {"PreClosing", State::PreClosing},
+                                   {"PreLoading", State::PreLoading},
+                                   {"Loading", State::Loading}});
+    platform::RegisterClass<Transition, MonoSingletonBase>("Tamboro.Tools.Transition")
+        .Field("delay", &Transition::delay)
+        .Field("inTrigger", &Transition::inTrigger)
+        .Field("outTrigger", &Transition::outTrigger)
+        .Field("transitionSelect", &Transition::transitionSelect)
+        .Operation("SetTransition", &Transition::SetTransition)
+        .Operation("AbortAll", &Transition::AbortAll);
+}
 
 } // namespace Tamboro::Tools

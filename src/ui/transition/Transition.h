@@ -84,6 +84,8 @@ public:
     void OnClose() override;
     /// Deactivated, the run stops and the keys are let go.
     void OnDisable() override;
+    /// A covering, loading or uncovering run is followed at the full frame rate.
+    void Update() override;
 
 protected:
     void Init() override;

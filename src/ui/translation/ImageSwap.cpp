@@ -2,6 +2,7 @@
 
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/TypeRegistrations.h"
 #include "ui/translation/LanguageChoice.h"
 
 #include <algorithm>
@@ -31,14 +32,14 @@ void ImageSwap::Show() {
     }
 }
 
-namespace {
-const auto imgLang = platform::RegisterRecord<ImgLang>("Tamboro.Tools.ImgLang")
-                         .Field("sprite", &ImgLang::sprite)
-                         .Field("lang", &ImgLang::lang);
-const auto registration = platform::RegisterClass<ImageSwap, platform::Behaviour>("Tamboro.Tools.ImageSwap")
-                              .Field("Traduction", &ImageSwap::Traduction)
-                              .Field("refer", &ImageSwap::refer)
-                              .Field("init", &ImageSwap::init);
-} // namespace
+void RegisterImageSwapTypes() {
+    platform::RegisterRecord<ImgLang>("Tamboro.Tools.ImgLang")
+        .Field("sprite", &ImgLang::sprite)
+        .Field("lang", &ImgLang::lang);
+    platform::RegisterClass<ImageSwap, platform::Behaviour>("Tamboro.Tools.ImageSwap")
+        .Field("Traduction", &ImageSwap::Traduction)
+        .Field("refer", &ImageSwap::refer)
+        .Field("init", &ImageSwap::init);
+}
 
 } // namespace Tamboro::Tools

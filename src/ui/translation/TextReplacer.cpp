@@ -1,7 +1,8 @@
 #include "ui/translation/TextReplacer.h"
 
 #include "platform/reflection/ClassRegistry.h"
-#include "ui/dialogs/DialogBoxEventData.h"
+#include "ui/DialogBoxData.h"
+#include "ui/TypeRegistrations.h"
 
 namespace Tamboro::Tools {
 
@@ -11,10 +12,9 @@ void TextReplacer::OnInit(const std::shared_ptr<DialogBox_DataElement>& datas) {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterTextReplacerTypes() {
     platform::RegisterClass<TextReplacer, TextReplacerBase>("Tamboro.Tools.TextReplacer")
         .Field("replaceBy", &TextReplacer::replaceBy);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

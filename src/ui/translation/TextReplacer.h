@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs/IDialogButton.h"
+#include "ui/IDialogButton.h"
 #include "ui/translation/TextReplacerBase.h"
 
 namespace Tamboro::Tools {

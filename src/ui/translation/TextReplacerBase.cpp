@@ -3,6 +3,7 @@
 #include "core/GameActions.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/TypeRegistrations.h"
 
 #include <algorithm>
 
@@ -61,8 +62,7 @@ void TextReplacerBase::LateUpdate() {
     }
 }
 
-namespace {
-const auto registration =
+void RegisterTextReplacerBaseTypes() {
     platform::RegisterClass<TextReplacerBase, platform::Behaviour>("Tamboro.Tools.TextReplacerBase")
         .Field("toReplace", &TextReplacerBase::toReplace)
         .Field("area", &TextReplacerBase::area)
@@ -71,6 +71,6 @@ const auto registration =
         .Field("initialTmpText", &TextReplacerBase::initialTmpText)
         .Field("isFirst", &TextReplacerBase::isFirst)
         .Field("replacers", &TextReplacerBase::replacers);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -5,6 +5,7 @@
 #include "platform/object/Transform.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/Canvas.h"
+#include "ui/TypeRegistrations.h"
 
 #include <optional>
 
@@ -55,12 +56,12 @@ void TextReplacer_Interaction::UpdateReplace() {
     }
 }
 
-namespace {
-const auto registration = platform::RegisterClass<TextReplacer_Interaction, TextReplacerBase>(
-                              "Tamboro.Tools.TextReplacer_Interaction")
-                              .Field("replaceBy", &TextReplacer_Interaction::replaceBy)
-                              .Field("interactions", &TextReplacer_Interaction::interactions)
-                              .Field("isCanvasOverlay", &TextReplacer_Interaction::isCanvasOverlay);
-} // namespace
+void RegisterTextReplacer_InteractionTypes() {
+    platform::RegisterClass<TextReplacer_Interaction, TextReplacerBase>(
+        "Tamboro.Tools.TextReplacer_Interaction")
+        .Field("replaceBy", &TextReplacer_Interaction::replaceBy)
+        .Field("interactions", &TextReplacer_Interaction::interactions)
+        .Field("isCanvasOverlay", &TextReplacer_Interaction::isCanvasOverlay);
+}
 
 } // namespace Tamboro::Tools

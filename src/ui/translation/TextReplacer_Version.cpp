@@ -2,6 +2,7 @@
 
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/resources/Resources.h"
+#include "ui/TypeRegistrations.h"
 
 namespace Tamboro::Tools {
 
@@ -14,10 +15,9 @@ void TextReplacer_Version::InitData() {
     ReplaceBy(std::move(version));
 }
 
-namespace {
-const auto registration =
+void RegisterTextReplacer_VersionTypes() {
     platform::RegisterClass<TextReplacer_Version, TextReplacerBase>("Tamboro.Tools.TextReplacer_Version")
         .Field("replaceBy", &TextReplacer_Version::replaceBy);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

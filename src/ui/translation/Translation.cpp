@@ -4,6 +4,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/resources/Resources.h"
+#include "ui/TypeRegistrations.h"
 
 namespace Tamboro::Tools {
 
@@ -58,8 +59,7 @@ void Translation::Reenable() {
     Apply();
 }
 
-namespace {
-const auto registration =
+void RegisterTranslationTypes() {
     platform::RegisterClass<Translation, platform::Behaviour>("Tamboro.Tools.Translation")
         .Field("translations", &Translation::translations)
         .Field("texts", &Translation::texts)
@@ -68,6 +68,6 @@ const auto registration =
         .Field("entry", &Translation::entry)
         .Field("entName", &Translation::entName)
         .Operation("Reenable", &Translation::Reenable);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/TypeRegistrations.h"
 #include "ui/translation/LanguageChoice.h"
 
 #include <algorithm>
@@ -170,13 +171,12 @@ void TranslationAsset::RemoveLanguage(Lang code) {
     langs.erase(langs.begin() + index);
 }
 
-namespace {
-const auto registration =
+void RegisterTranslationAssetTypes() {
     platform::RegisterClass<TranslationAsset, ScriptableOverrideBase>("Tamboro.Tools.TranslationAsset")
         .Field("categories", &TranslationAsset::categories)
         .Field("langs", &TranslationAsset::langs)
         .Field("cachedLang", &TranslationAsset::cachedLang)
         .Field("cached", &TranslationAsset::cached);
-} // namespace
+}
 
 } // namespace Tamboro::Tools

@@ -1,6 +1,7 @@
 #include "ui/translation/TranslationCategory.h"
 
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/TypeRegistrations.h"
 
 #include <algorithm>
 
@@ -46,10 +47,10 @@ void TranslationCategory::RemoveEntriesLanguage(int index) {
     }
 }
 
-namespace {
-const auto registration = platform::RegisterRecord<TranslationCategory>("Tamboro.Tools.TranslationCategory")
-                              .Field("name", &TranslationCategory::name)
-                              .Field("entries", &TranslationCategory::entries);
-} // namespace
+void RegisterTranslationCategoryTypes() {
+    platform::RegisterRecord<TranslationCategory>("Tamboro.Tools.TranslationCategory")
+        .Field("name", &TranslationCategory::name)
+        .Field("entries", &TranslationCategory::entries);
+}
 
 } // namespace Tamboro::Tools

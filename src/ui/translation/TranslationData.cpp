@@ -1,6 +1,7 @@
 #include "ui/translation/TranslationData.h"
 
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/TypeRegistrations.h"
 
 namespace Tamboro::Tools {
 
@@ -15,13 +16,13 @@ std::optional<std::string> TranslationData::ToString() const {
     return std::nullopt;
 }
 
-namespace {
-const auto registration = platform::RegisterRecord<TranslationData>("Tamboro.Tools.TranslationData")
-                              .Field("reference", &TranslationData::reference)
-                              .Field("category", &TranslationData::category)
-                              .Field("catName", &TranslationData::catName)
-                              .Field("entry", &TranslationData::entry)
-                              .Field("entName", &TranslationData::entName);
-} // namespace
+void RegisterTranslationDataTypes() {
+    platform::RegisterRecord<TranslationData>("Tamboro.Tools.TranslationData")
+        .Field("reference", &TranslationData::reference)
+        .Field("category", &TranslationData::category)
+        .Field("catName", &TranslationData::catName)
+        .Field("entry", &TranslationData::entry)
+        .Field("entName", &TranslationData::entName);
+}
 
 } // namespace Tamboro::Tools

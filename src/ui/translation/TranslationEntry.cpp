@@ -1,6 +1,7 @@
 #include "ui/translation/TranslationEntry.h"
 
 #include "platform/reflection/ClassRegistry.h"
+#include "ui/TypeRegistrations.h"
 
 namespace Tamboro::Tools {
 
@@ -10,10 +11,10 @@ void TranslationEntry::RemoveTextLanguage(int index) {
     }
 }
 
-namespace {
-const auto registration = platform::RegisterRecord<TranslationEntry>("Tamboro.Tools.TranslationEntry")
-                              .Field("name", &TranslationEntry::name)
-                              .Field("texts", &TranslationEntry::texts);
-} // namespace
+void RegisterTranslationEntryTypes() {
+    platform::RegisterRecord<TranslationEntry>("Tamboro.Tools.TranslationEntry")
+        .Field("name", &TranslationEntry::name)
+        .Field("texts", &TranslationEntry::texts);
+}
 
 } // namespace Tamboro::Tools

@@ -3,6 +3,8 @@
 #include "game/level/IdleHint.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PairProgress.h"
+#include "game/level/TapDemo.h"
+#include "game/save/SaveManager.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/drawing/Camera.h"
@@ -133,6 +135,48 @@ TEST_F(LevelHelpersTest, AMoonFillsAsTheFoundPairStartsItsWin) {
     StepFrames(1);
     EXPECT_EQ(manager->WinGhost(), 0) << "the win is still playing";
     EXPECT_EQ(row->filled(), 1);
+}
+
+// Until the level is won, a hand shows a tap on two spots, revealing nothing; a press sends it away.
+TEST_F(LevelHelpersTest, AHandShowsTwoTapsUntilTheLevelIsWonAndAPressSendsItAway) {
+    const TapDemo* demo = platform::FindObjectOfType<TapDemo>();
+    ASSERT_NE(demo, nullptr);
+    platform::SceneObject* hand = demo->hand.get();
+    ASSERT_NE(hand, nullptr);
+    StepSeconds(demo->delay + demo->travel * 0.5f);
+    EXPECT_TRUE(hand->activeSelf());
+    StepSeconds(2.0f * demo->travel + 2.0f * demo->press);
+    EXPECT_EQ(demo->tapsShown(), 2);
+    EXPECT_GE(CountWiggling(), 1) << "the spot it tapped answers";
+    StepSeconds(demo->travel);
+    EXPECT_TRUE(demo->done());
+    EXPECT_FALSE(hand->activeSelf());
+    for (const ObjectGhost* spot : Spots()) {
+        EXPECT_FALSE(spot->triggered()) << spot->name();
+    }
+
+    // Played again: a press at once sends it away; once the level is won it does not come.
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "not won");
+        if (won) {
+            SaveManager::Instance()->SetLevelStatus("Level1", EActStatus::WIN);
+        }
+        BackgroundLoader::LoadGame(platform::Resources::Load<LevelData>("data/LevelData"), 0.0f);
+        for (int frame = 0; frame < 900 && Tools::Transition::Instance()->loading(); ++frame) {
+            StepFrames(1);
+        }
+        const TapDemo* again = platform::FindObjectOfType<TapDemo>();
+        ASSERT_NE(again, nullptr);
+        platform::SceneObject* againHand = again->hand.get();
+        ASSERT_NE(againHand, nullptr);
+        StepSeconds(again->delay + 0.3f);
+        EXPECT_EQ(againHand->activeSelf(), !won);
+        MouseDown(0, {5.0f, 5.0f});
+        MouseUp(0, {5.0f, 5.0f});
+        StepFrames(2);
+        EXPECT_TRUE(again->done());
+        EXPECT_FALSE(againHand->activeSelf());
+    }
 }
 
 // Scenery that hides nothing still answers a tap: a wobble and a soft sound.

@@ -3,6 +3,7 @@
 #include "platform/drawing/Redraw.h"
 #include "platform/drawing/Screen.h"
 #include "platform/log/Log.h"
+#include "platform/window/sdl/RendererChoice.h"
 #include "platform/window/sdl/WindowManager.h"
 
 #include <algorithm>
@@ -19,29 +20,15 @@ namespace {
 // renderer draws and shows only what a frame changed. A renderer named by the user is kept.
 bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
     const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    SDL_RendererInfo info{};
-    if ((chosen != nullptr && *chosen != '\0') || SDL_GetRendererInfo(renderer, &info) != 0 ||
-        info.name == nullptr || std::string_view(info.name).starts_with("opengl") == false) {
+    if (chosen != nullptr && *chosen != '\0') {
         return false;
     }
-    using GetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int RendererName = 0x1F01;
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString != nullptr ? getString(RendererName) : nullptr;
-    if (name == nullptr) {
-        return false;
+    const std::string cpu = RendererChoice::CpuRasteriserOf(renderer);
+    if (!cpu.empty()) {
+        Log::Message("The GL driver draws on the CPU (" + cpu +
+                     "); the window draws with SDL's software renderer");
     }
-    std::string lower(reinterpret_cast<const char*>(name));
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"}) {
-        if (lower.find(cpu) != std::string::npos) {
-            Log::Message("The GL driver draws on the CPU (" + lower +
-                         "); the window draws with SDL's software renderer");
-            return true;
-        }
-    }
-    return false;
+    return !cpu.empty();
 }
 
 // Into the window's own pixels rather than through a GL texture, so a frame can show only what it
@@ -58,7 +45,8 @@ SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
 
 } // namespace
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height, const std::string& appId) {
+SdlWindow::SdlWindow(const std::string& title, int width, int height, const std::string& appId,
+                     RendererKind kind) {
     if (!appId.empty()) {
         // Read by SDL's video drivers when they start; a person's own setting is kept.
         setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
@@ -74,17 +62,28 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, const std:
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
         return;
     }
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (_renderer != nullptr && RasterisesOnTheCpu(_renderer)) {
-        // One renderer per window: the GL one goes first, and comes back if the other cannot draw.
-        SDL_DestroyRenderer(_renderer);
+    const auto accelerated = [this] {
+        return SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    };
+    if (kind == RendererKind::Software) {
+        // As the probe found, without ever loading the GL driver here; whatever SDL gives otherwise.
         _renderer = CreateSoftwareRenderer(_window);
         if (_renderer == nullptr) {
-            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            _renderer = accelerated();
         }
-    } else if (_renderer == nullptr) {
-        // Machines without a GPU driver still get a picture.
-        _renderer = CreateSoftwareRenderer(_window);
+    } else {
+        _renderer = accelerated();
+        if (_renderer != nullptr && RasterisesOnTheCpu(_renderer)) {
+            // One renderer per window: the GL one goes first, and comes back if the other cannot draw.
+            SDL_DestroyRenderer(_renderer);
+            _renderer = CreateSoftwareRenderer(_window);
+            if (_renderer == nullptr) {
+                _renderer = accelerated();
+            }
+        } else if (_renderer == nullptr) {
+            // Machines without a GPU driver still get a picture.
+            _renderer = CreateSoftwareRenderer(_window);
+        }
     }
     if (_renderer == nullptr) {
         Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());

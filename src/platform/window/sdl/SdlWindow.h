@@ -3,6 +3,7 @@
 #include "platform/device/sdl/SdlRumble.h"
 #include "platform/drawing/sdl/SdlRenderBackend.h"
 #include "platform/window/Window.h"
+#include "platform/window/sdl/RendererChoice.h"
 #include "platform/window/sdl/SdlEventTranslator.h"
 
 #include <SDL.h>
@@ -17,8 +18,11 @@ namespace platform::sdl {
 class SdlWindow final : public Window {
 public:
     /// `appId` names the window to the desktop (its X11 class and Wayland application id), so the
-    /// desktop entry of the same name finds it; empty keeps SDL's choice.
-    SdlWindow(const std::string& title, int width, int height, const std::string& appId = {});
+    /// desktop entry of the same name finds it; empty keeps SDL's choice. Drawn as `kind` says (see
+    /// `RendererChoice`); an accelerated renderer found to draw on the CPU still gives way to the
+    /// software one.
+    SdlWindow(const std::string& title, int width, int height, const std::string& appId = {},
+              RendererKind kind = RendererKind::Accelerated);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

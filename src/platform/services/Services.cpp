@@ -1,4 +1,4 @@
-#include "platform/engine/Services.h"
+#include "platform/services/Services.h"
 
 #include <stdexcept>
 

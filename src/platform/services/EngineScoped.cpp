@@ -1,4 +1,4 @@
-#include "platform/engine/EngineScoped.h"
+#include "platform/services/EngineScoped.h"
 
 #include <utility>
 #include <vector>

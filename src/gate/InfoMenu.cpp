@@ -1,6 +1,7 @@
-#include "ui/menus/InfoMenu.h"
+#include "gate/InfoMenu.h"
 
 #include "gate/ParentalCheckManager.h"
+#include "gate/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::Tools {
@@ -28,10 +29,9 @@ void InfoCaller::Awake() {
     }
 }
 
-namespace {
-const auto registration = platform::RegisterClass<InfoMenu, PopUpBase>("Tamboro.Tools.InfoMenu");
-const auto callerRegistration =
+void RegisterInfoMenuTypes() {
+    platform::RegisterClass<InfoMenu, PopUpBase>("Tamboro.Tools.InfoMenu");
     platform::RegisterClass<InfoCaller, platform::Behaviour>("Tamboro.Tools.InfoCaller");
-} // namespace
+}
 
 } // namespace Tamboro::Tools

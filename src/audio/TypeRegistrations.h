@@ -1,0 +1,16 @@
+#pragma once
+
+// One function a file, naming the file's classes, records and enumerations to data; only the
+// folder's RegisterTypes calls them.
+
+namespace Tamboro::Tools {
+
+void RegisterBanksTypes();
+void RegisterGlobalSoundEmmiterTypes();
+void RegisterPlayAudioTypes();
+void RegisterPooledAudioManagerTypes();
+void RegisterPooledFxManagerTypes();
+void RegisterRemoteSoundEmmiterTypes();
+void RegisterSoundEmitterTypes();
+
+} // namespace Tamboro::Tools

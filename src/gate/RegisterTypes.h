@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gloomfen::gate {
+
+/// Names the gate library's classes, records and enumerations to data, after those of the
+/// libraries below it. Called once, before any scene is read; a second call does nothing.
+void RegisterTypes();
+
+} // namespace gloomfen::gate

@@ -1,0 +1,15 @@
+#pragma once
+
+// One function a file, naming the file's classes, records and enumerations to data; only the
+// folder's RegisterTypes calls them.
+
+namespace Tamboro::Tools {
+
+void RegisterCurveTypes();
+void RegisterGeometryCameraMannedTypes();
+void RegisterGeometryDelimitorTypes();
+void RegisterLayerSortingTypes();
+void RegisterPathSavedTypes();
+void RegisterPathViewerTypes();
+
+} // namespace Tamboro::Tools

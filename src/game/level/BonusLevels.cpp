@@ -1,12 +1,12 @@
 #include "game/level/BonusLevels.h"
 
+#include "game/TypeRegistrations.h"
 #include "game/level/ButtonStoryStatus.h"
 #include "game/level/LoadLevel.h"
 #include "game/save/SaveManager.h"
 #include "platform/drawing/Sprite.h"
 #include "platform/drawing/SpriteRenderer.h"
 #include "platform/drawing/TextLabel.h"
-#include "platform/engine/EngineScoped.h"
 #include "platform/log/Log.h"
 #include "platform/object/Instantiate.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -30,7 +30,9 @@ std::string& Server() {
     return server;
 }
 
-const auto registration =
+} // namespace
+
+void RegisterBonusLevelsTypes() {
     platform::RegisterClass<BonusLevels, platform::Behaviour>("Tamboro.ZibboGloomfen.BonusLevels")
         .Field("mainManifest", &BonusLevels::mainManifest)
         .Field("buttonTemplate", &BonusLevels::buttonTemplate)
@@ -39,6 +41,9 @@ const auto registration =
         .Field("firstPlace", &BonusLevels::firstPlace)
         .Field("step", &BonusLevels::step)
         .Field("ringRadius", &BonusLevels::ringRadius);
+}
+
+namespace {
 
 /// The bundle's level: its first scene.
 std::string SceneOf(const platform::AssetArchive& archive) {

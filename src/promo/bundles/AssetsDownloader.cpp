@@ -7,6 +7,7 @@
 #include "platform/network/Web.h"
 #include "platform/network/WebRequest.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "promo/TypeRegistrations.h"
 #include "promo/bundles/BundleManifest.h"
 
 #include <algorithm>
@@ -34,13 +35,14 @@ std::string FileNameOf(const std::string& address, bool stem) {
 /// The templates' extension: the first entry holding it names the bundle's main template.
 constexpr std::string_view TemplateExtension = ".json";
 
-const auto registration =
+} // namespace
+
+void RegisterAssetsDownloaderTypes() {
     platform::RegisterClass<AssetsDownloader, MonoSingletonBase>("Tamboro.Tools.AssetsDownloader")
         .Field("assetsCachePath", &AssetsDownloader::assetsCachePath)
         .Field("dirCache", &AssetsDownloader::dirCache)
         .Field("cacheCleanTime", &AssetsDownloader::cacheCleanTime);
-
-} // namespace
+}
 
 void AssetsDownloader::Awake() {
     assetsCachePath = Slashed(platform::Paths::PersistentDataPath().string()) + "/" + assetsCachePath + "/";

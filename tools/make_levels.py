@@ -742,7 +742,10 @@ def end_cheer(objects, dancers):
                                                                        "onAwake": [selector("hush")]}},
         {"id": 322, "type": "Tamboro.Tools.CinematicEvent", "fields": {"typeLaunch": "Transition",
                                                                        "stateTransition": "Open",
-                                                                       "onAwake": [selector("cheer")]}}]})
+                                                                       "onAwake": [selector("cheer")]}},
+        # As the cover closes on the way out, every ghost hops goodbye.
+        {"id": 323, "type": "Tamboro.Tools.OnTransition", "fields": {
+            "onClosing": [selector(*("hop-" + str(i) for i in range(dancers)))]}}]})
 
 
 def translation(content, category, entry):

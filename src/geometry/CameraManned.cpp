@@ -21,10 +21,6 @@ platform::Ref<CameraManned>& mainCameraManned() {
     return camera;
 }
 
-PointerCallback ReleaseHandler(CameraManned* camera) {
-    return PointerCallback::Of<&CameraManned::OnRelease>(camera);
-}
-
 } // namespace
 
 CameraManned* CameraManned::MainCamera() {
@@ -51,35 +47,6 @@ void CameraManned::OnDestroy() {
         }
     }
     StateAble::OnDestroy();
-}
-
-void CameraManned::StartFromCurrentPose() {
-    const glm::vec2 pitchYaw = CameraAngles::PitchYaw(transform().rotation());
-    rotationValues = {pitchYaw.y, pitchYaw.x};
-    lastInput = TouchEventManager::GetInputPosition(0);
-}
-
-void CameraManned::OnStateEnable(const std::string& oldState) {
-    StateAble::OnStateEnable(oldState);
-    StartFromCurrentPose();
-    // Measured from the target, so the first frame after the change shows what was shown.
-    const glm::vec3 position = transform().position();
-    translationValues = {position.x, position.y};
-    if (const Tuple* selected = GetSelected(); selected != nullptr && selected->target) {
-        const glm::vec3 target = selected->target->position();
-        translationValues -= glm::vec2(target.x, target.y);
-    }
-}
-
-void CameraManned::OnStateDisable(const std::string& newState) {
-    StateAble::OnStateDisable(newState);
-}
-
-void CameraManned::OnRelease(const PointerDataPtr&) {
-    controlled = false;
-    if (auto* manager = TouchEventManager::Instance()) {
-        manager->OnRelease().Remove(ReleaseHandler(this));
-    }
 }
 
 void CameraManned::Focus(platform::Transform* target) {
@@ -124,19 +91,6 @@ void CameraManned::UpdateReceivers(const glm::vec3& input) {
     }
 }
 
-const CameraManned::Tuple* CameraManned::GetSelected() {
-    if (targets.empty()) {
-        return nullptr;
-    }
-    selectedIndex = std::clamp(selectedIndex, 0, static_cast<std::int32_t>(targets.size()) - 1);
-    if (selectedIndex != lastSelected) {
-        StartFromCurrentPose();
-        translationValues = glm::vec2(0.0f);
-        lastSelected = selectedIndex;
-    }
-    return &targets[static_cast<std::size_t>(selectedIndex)];
-}
-
 void CameraManned::TakeInput() {
     if (inputType == InputType::Data) {
         // Once: the manager connects it when a giver of its type comes.
@@ -145,42 +99,14 @@ void CameraManned::TakeInput() {
             InputExtensions::Initialize(static_cast<InputReceiver*>(this));
         }
         lastInput = inputAxis;
-        SetValues(inputAxis);
+        SetValues(inputAxis, true);
         return;
     }
     if (_run->receiving) {
         _run->receiving = false;
         InputExtensions::Remove(static_cast<InputReceiver*>(this));
     }
-    auto* manager = TouchEventManager::Instance();
-    if (manager == nullptr || !(manager->IsInputDrag() || controlled)) {
-        return;
-    }
-    if (!controlled) {
-        controlled = true;
-        lastInput = TouchEventManager::GetInputPosition(0);
-        manager->ReleaseAll();
-        manager->OnRelease().Add(ReleaseHandler(this));
-    }
-    const glm::vec3 p = TouchEventManager::GetInputPosition(0);
-    SetValues(lastInput - p);
-    lastInput = p;
-}
-
-void CameraManned::SetValues(const glm::vec3& v) {
-    const float dt = platform::Time::deltaTime();
-    const float kr = speedDistanceRotation ? distance : 1.0f;
-    const float kt = speedDistanceTranslation ? distance : 1.0f;
-    const float rotationSign = reverseAxisRotation ? -1.0f : 1.0f;
-    const float translationSign = reverseAxisTranslation ? -1.0f : 1.0f;
-    if (useRotation) {
-        rotationValues.x += rotationSign * v.x * sensibility * kr * dt;
-        rotationValues.y -= rotationSign * v.y * sensibility * kr * dt;
-    }
-    if (useTranslation) {
-        translationValues.x -= translationSign * v.x * sensibility * kt * dt;
-        translationValues.y -= translationSign * v.y * sensibility * kt * dt;
-    }
+    DragInput(true);
 }
 
 glm::vec2 CameraManned::LimitPan(const Tuple& selected) const {
@@ -213,26 +139,19 @@ void CameraManned::LateUpdate() {
         reset = false;
     }
     const Tuple* selected = GetSelected();
-    if (selected == nullptr || !selected->target || _run->pause) {
+    if (selected == nullptr || !selected->target || Pause()) {
         return;
     }
     TakeInput();
-    const float dt = platform::Time::deltaTime();
-    platform::Transform& self = transform();
     const glm::vec3 at = selected->target->position();
-    glm::vec3 goal = self.position();
+    glm::vec3 goal = transform().position();
+    glm::quat q;
     if (useRotation) {
-        glm::quat q = CameraAngles::FromPitchYaw(rotationValues.y, rotationValues.x);
-        if (const Delimitor* delimitor = selected->delimitor.get()) {
-            q = delimitor->Limit(q);
-            const glm::vec2 pitchYaw = CameraAngles::PitchYaw(q);
-            rotationValues = {pitchYaw.y, pitchYaw.x};
-        }
+        q = LimitedOrbit(*selected);
         if (boundBy == BoundType::Rotation) {
             goal = at + q * glm::vec3(0.0f, 0.0f, -distance);
             UpdateReceivers({rotationValues.x, rotationValues.y, 0.0f});
         }
-        self.SetRotation(glm::slerp(self.rotation(), q, std::clamp(speedRotation * dt, 0.0f, 1.0f)));
     }
     if (useTranslation && boundBy == BoundType::Translation) {
         translationValues = LimitPan(*selected);
@@ -241,8 +160,7 @@ void CameraManned::LateUpdate() {
     } else if (boundBy != BoundType::Rotation) {
         goal = {at.x, at.y, at.z - distance};
     }
-    const glm::vec3 from = self.position();
-    self.SetPosition(from + (goal - from) * std::clamp(speedTranslation * dt, 0.0f, 1.0f));
+    Ease(goal, useRotation ? &q : nullptr);
 }
 
 void RegisterGeometryCameraMannedTypes() {
@@ -279,6 +197,8 @@ void RegisterGeometryCameraMannedTypes() {
         .Field("reverseAxisRotation", &CameraManned::reverseAxisRotation)
         .Field("rotationValues", &CameraManned::rotationValues)
         .Field("translationValues", &CameraManned::translationValues)
+        .Field("lastInput", &CameraManned::lastInput)
+        .Field("lastSelected", &CameraManned::lastSelected)
         .Field("reset", &CameraManned::reset)
         .Field("started", &CameraManned::started)
         .Field("inputAxis", &CameraManned::inputAxis)

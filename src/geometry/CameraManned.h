@@ -3,14 +3,13 @@
 #include "animation/StateAble.h"
 #include "core/GUIDSelect.h"
 #include "geometry/Delimitor.h"
+#include "geometry/MannedCamera.h"
 #include "input/InputGiver.h"
 #include "input/InputReceiver.h"
-#include "input/PointerData.h"
 #include "platform/object/Ref.h"
 #include "platform/object/RunState.h"
 #include "platform/object/Transform.h"
 
-#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -26,68 +25,33 @@ namespace Tamboro::Tools {
 /// bounds (`Viewport`). It gives its control values to the receivers connected to it, and in
 /// `Data` mode takes its own from the giver it names. A drag that takes the camera cancels every
 /// press the touch targets hold.
-class CameraManned : public StateAble, public InputReceiver, public InputGiver {
+class CameraManned : public MannedCamera<StateAble, Delimitor>, public InputReceiver, public InputGiver {
 public:
-    struct Tuple {
-        platform::Ref<platform::Transform> target;
-        platform::Ref<Delimitor> delimitor;
-    };
     enum class BoundType { Translation = 0, Rotation = 1 };
     enum class LimitType { Transform = 0, Viewport = 1 };
-    enum class InputType { Pointer = 0, Data = 1 };
 
     /// The camera that started last.
     static CameraManned* MainCamera();
 
     /// The scene's main camera, taken when it starts: what the viewport limit looks through.
     platform::Ref<platform::Camera> mainCamera;
-    std::int32_t selectedIndex = 0;
-    std::vector<Tuple> targets;
-    float distance = 5.0f;
-    bool defaultDistance = false;
-    float sensibility = 1.0f;
     BoundType boundBy = BoundType::Translation;
     LimitType limitBy = LimitType::Transform;
-    InputType inputType = InputType::Pointer;
     GUIDSelect targetToReceiveFrom;
     GUIDSelect inputGiverType;
-    bool useTranslation = true;
-    float speedTranslation = 20.0f;
-    bool speedDistanceTranslation = false;
-    bool reverseAxisTranslation = false;
-    bool useRotation = true;
-    float speedRotation = 20.0f;
-    bool speedDistanceRotation = true;
-    bool reverseAxisRotation = false;
-    /// Degrees: x yaw, y pitch.
-    glm::vec2 rotationValues{0.0f};
-    glm::vec2 translationValues{0.0f};
-    glm::vec3 lastInput{0.0f};
-    std::int32_t lastSelected = 0;
     /// Set by ResetCamera: the next frame starts from zero control values.
     bool reset = false;
-    bool started = false;
-    glm::vec3 inputAxis{0.0f};
-    bool controlled = false;
 
     CameraManned() = default;
     CameraManned(const CameraManned& other) = default;
 
-    bool Pause() const { return _run->pause; }
-    void SetPause(bool pause) { _run->pause = pause; }
-
     void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
-    void OnStateEnable(const std::string& oldState) override;
-    void OnStateDisable(const std::string& newState) override;
 
     void ResetCamera() { reset = true; }
     /// Pans by the offset between the camera and the object; only when bound by translation.
     void Focus(platform::Transform* target);
-    void InputDistance(float newDistance) { distance = newDistance; }
-    /// Any release or cancel of any pointer ends the drag.
-    void OnRelease(const PointerDataPtr& data);
 
     // As a receiver.
     const GUIDSelect& Target() const override { return targetToReceiveFrom; }
@@ -102,7 +66,6 @@ public:
 
 private:
     struct Running {
-        bool pause = false;
         /// Waiting for, or connected to, a giver.
         bool receiving = false;
         std::vector<InputReceiver*> receivers;
@@ -110,10 +73,7 @@ private:
         std::vector<std::shared_ptr<platform::ObjectHandle>> handles;
     };
 
-    const Tuple* GetSelected();
     void TakeInput();
-    void SetValues(const glm::vec3& v);
-    void StartFromCurrentPose();
     glm::vec2 LimitPan(const Tuple& selected) const;
 
     platform::RunState<Running> _run;

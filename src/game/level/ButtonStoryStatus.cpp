@@ -4,9 +4,13 @@
 #include "game/level/RefusedLevels.h"
 #include "game/save/SaveManager.h"
 #include "gate/RateMe_Linker.h"
+#include "platform/animation/ClipPlayer.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/scene/World.h"
 #include "platform/services/EngineScoped.h"
+#include "platform/time/Clock.h"
+#include "ui/dialogs/PopUpBase.h"
 #include "ui/transition/Transition.h"
 
 namespace Tamboro::ZibboGloomfen {
@@ -21,6 +25,7 @@ void RegisterButtonStoryStatusTypes() {
     platform::RegisterClass<ButtonStoryStatus, platform::Behaviour>("Tamboro.ZibboGloomfen.ButtonStoryStatus")
         .Field("_loadLevel", &ButtonStoryStatus::_loadLevel)
         .Field("freeLevel", &ButtonStoryStatus::freeLevel)
+        .Field("calmBeforeCounting", &ButtonStoryStatus::calmBeforeCounting)
         .Field("_controller", &ButtonStoryStatus::_controller)
         .Field("animationButton_locked", &ButtonStoryStatus::animationButton_locked)
         .Field("animationButton_available", &ButtonStoryStatus::animationButton_available)
@@ -40,12 +45,8 @@ void ButtonStoryStatus::Awake() {
                     return;
                 }
                 button->Unsubscribe();
-                // Every button hears it; the first to tells the rating counter, once.
                 if (GameAdded) {
-                    GameAdded = false;
-                    if (Tools::RateMeStarter* counter = Tools::RateMeStarter::Instance()) {
-                        counter->AddGame();
-                    }
+                    button->StartRoutine(button->CountTheGameWhenCalm());
                 }
             });
     }
@@ -61,6 +62,37 @@ void ButtonStoryStatus::Awake() {
         }
     }
     UpdateStatus();
+}
+
+// The won level's star and the map's animations first play out; a rating prompt the finished
+// game may bring never covers them. Every button waits; the first to see the map calm tells the
+// rating counter, once. Left before that, the game is told on the next map.
+platform::Routine ButtonStoryStatus::CountTheGameWhenCalm() {
+    float calm = 0.0f;
+    while (calm < calmBeforeCounting) {
+        co_await platform::WaitForNextFrame{};
+        calm = MapIsCalm() ? calm + platform::Time::deltaTime() : 0.0f;
+    }
+    if (GameAdded) {
+        GameAdded = false;
+        if (Tools::RateMeStarter* counter = Tools::RateMeStarter::Instance()) {
+            counter->AddGame();
+        }
+    }
+}
+
+bool ButtonStoryStatus::MapIsCalm() {
+    const Tools::Transition* transition = Tools::Transition::Instance();
+    if ((transition != nullptr && transition->loading()) || !Tools::PopUpBase::ShownPopUps().empty()) {
+        return false;
+    }
+    for (const platform::ClipPlayer* player : platform::FindObjectsOfType<platform::ClipPlayer>()) {
+        const platform::AnimationClip* clip = player->clip.get();
+        if (player->isPlaying() && clip != nullptr && !clip->loop) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void ButtonStoryStatus::OnDestroy() {

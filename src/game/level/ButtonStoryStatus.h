@@ -8,6 +8,7 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 #include "platform/object/RunState.h"
+#include "platform/routine/Routine.h"
 
 #include <string>
 
@@ -33,8 +34,12 @@ public:
     Tools::GUIDSelect animationButton_touch;
     Tools::GUIDSelect animationButton_touchLocked;
 
+    /// Seconds the map must stay still (no transition, pop-up or animation that ends) before a
+    /// finished game is told to the rating counter, which may then ask for a rating.
+    float calmBeforeCounting = 1.0f;
+
     /// Set by a won level: a finished game, told to the rating counter once the map has opened
-    /// again.
+    /// again and its animations have played out.
     static inline bool GameAdded = false;
 
     const std::string& levelName() const { return _run->levelName; }
@@ -59,6 +64,8 @@ private:
     };
 
     void UpdateStatus();
+    platform::Routine CountTheGameWhenCalm();
+    static bool MapIsCalm();
     void Play(const Tools::GUIDSelect& selection);
     void Unsubscribe();
 

@@ -59,6 +59,17 @@ TEST_F(EndSceneTest, TheCheerWaitsForTheCoverAndTheDancersHopOnlyOnceItHasPopped
     Click({screen.x, screen.y});
     StepFrames(2);
     EXPECT_TRUE(hop->isPlaying()) << dancer->name() << " hops";
+
+    // On the way out, as the cover closes, every ghost hops goodbye.
+    StepSeconds(1.0f);
+    ASSERT_FALSE(hop->isPlaying());
+    transition->LoadSceneByName_Transition("Menu");
+    StepFrames(3);
+    for (Tools::OnTouch* each : dancers) {
+        const auto* player =
+            each->transform().Find("Body")->sceneObject().GetComponent<platform::ClipPlayer>();
+        EXPECT_TRUE(player != nullptr && player->isPlaying()) << each->name();
+    }
     EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
 }
 

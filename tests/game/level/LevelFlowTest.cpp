@@ -162,13 +162,32 @@ TEST_F(LevelFlowTest, AWonLevelCountsOneFinishedGameWhenTheMapHasOpened) {
         StepFrames(1);
     }
     EXPECT_EQ(world().activeScene().name(), Map);
+    // The map's animations play out first, so a rating prompt never covers them.
+    EXPECT_EQ(counter->countGame(), before) << "not while the map has just opened";
+    const float calm = Buttons().front()->calmBeforeCounting;
+    StepSeconds(calm * 0.5f);
+    EXPECT_EQ(counter->countGame(), before);
+    StepSeconds(calm);
     EXPECT_EQ(counter->countGame(), before + 1);
     EXPECT_FALSE(ButtonStoryStatus::GameAdded);
 
     toMap.OnClickEvent();
     StepFrames(1);
     WaitUncovered();
+    StepSeconds(calm * 2.0f);
     EXPECT_EQ(counter->countGame(), before + 1) << "the map shown again is no new game";
+
+    // Left before the map is calm, the game is counted on the next map.
+    ButtonStoryStatus::GameAdded = true;
+    toMap.OnClickEvent();
+    StepFrames(1);
+    WaitUncovered();
+    toMap.OnClickEvent();
+    StepFrames(1);
+    WaitUncovered();
+    EXPECT_TRUE(ButtonStoryStatus::GameAdded);
+    StepSeconds(calm * 2.0f);
+    EXPECT_EQ(counter->countGame(), before + 2);
 }
 
 // The back key leads out one scene at a time, level to map to menu, and never quits on the way.

@@ -11,7 +11,7 @@ if(GLOOMFEN_BUILD_BENCH)
 endif()
 
 # Platform backends.
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 # Told whether a window manager runs, so full screen works without one.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)

@@ -457,7 +457,8 @@ def settings():
         node(ids, "Sound Icon", [comp("RectTransform", **rect(pos=(-380, 85), size=(90, 90))),
                                  comp("Image", sprite={"resource": "sprites/ui/icon_sound.svg"},
                                       raycastTarget=False)]),
-        volume_slider(ids, "Sound Slider", (60, 85), comp("MixerGroupVolume", group="Effects")),
+        volume_slider(ids, "Sound Slider", (60, 85),
+                      comp("Tamboro.ZibboGloomfen.VolumeSlider", parameter="Sounds_Volume")),
         languages,
     ]
     return pop_up(ids, "Settings", "Tamboro.Tools.SettingsMenu", content, {}, window_size=(1000, 680))

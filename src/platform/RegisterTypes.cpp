@@ -39,7 +39,6 @@ void RegisterTypes() {
     RegisterMaterialTypes();
     RegisterMeshRendererTypes();
     RegisterMeshTypes();
-    RegisterMixerGroupVolumeTypes();
     RegisterObjectTypes();
     RegisterParticleTypesTypes();
     RegisterPressLoggerTypes();

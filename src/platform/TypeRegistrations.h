@@ -34,7 +34,6 @@ void RegisterMaskTypes();
 void RegisterMaterialTypes();
 void RegisterMeshRendererTypes();
 void RegisterMeshTypes();
-void RegisterMixerGroupVolumeTypes();
 void RegisterObjectTypes();
 void RegisterParticleTypesTypes();
 void RegisterPressLoggerTypes();

@@ -3,7 +3,7 @@
 #include "core/CoroutineHolder.h"
 #include "game/TypeRegistrations.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/MixerGroupVolume.h"
+#include "platform/audio/AudioMixerGroup.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
@@ -69,11 +69,12 @@ void VolumeManager::Init() {
         platform::DontDestroyOnLoad(sceneObject());
     }
     // The player's own levels hold from the start; the fades leave the mixer alone until then.
-    platform::Preferences& preferences = platform::Preferences::Current();
-    for (const char* parameter : {MusicVolume, OutdoorVolume}) {
-        if (preferences.HasKey(parameter)) {
-            ApplyOne(parameter, _run->level);
-        }
+    if (LevelOf(MusicVolume)->stored) {
+        ApplyOne(MusicVolume, _run->level);
+    }
+    if (LevelOf(SoundsVolume)->stored) {
+        ApplyOne(OutdoorVolume, _run->level);
+        ApplyEffects();
     }
 }
 
@@ -144,30 +145,62 @@ void VolumeManager::ApplyOne(std::string_view parameter, float share) {
         return;
     }
     const float faded = rangeDB.min + share * (rangeDB.max - rangeDB.min);
-    const float level = Volume(parameter);
+    // The night ambience follows the sounds slider.
+    const float level = Volume(parameter == MusicVolume ? MusicVolume : SoundsVolume);
     const float decibels =
-        level <= 0.0f ? rangeDB.min
-                      : std::max(rangeDB.min, faded + platform::MixerGroupVolume::LevelToDecibels(level));
+        level <= 0.0f ? rangeDB.min : std::max(rangeDB.min, faded + platform::LevelToDecibels(level));
     target->SetFloat(parameter, decibels);
 }
 
-void VolumeManager::SetVolume(std::string_view parameter, float level) {
-    if (parameter != MusicVolume && parameter != OutdoorVolume) {
-        platform::Log::Error(name() + ": no volume \"" + std::string(parameter) + "\" to set");
-        return;
+void VolumeManager::ApplyEffects() {
+    if (platform::AudioMixerGroup* effects = Mixer()->FindGroup(EffectsGroup)) {
+        effects->SetVolume(platform::LevelToDecibels(Volume(SoundsVolume)));
     }
-    platform::Preferences& preferences = platform::Preferences::Current();
-    // Committed with the other preferences: a dragged slider sets a level every frame.
-    preferences.SetInt(parameter, static_cast<int>(std::lround(Clamp01(level) * LevelScale)));
-    ApplyOne(parameter, _run->level);
 }
 
-float VolumeManager::Volume(std::string_view parameter) {
-    platform::Preferences& preferences = platform::Preferences::Current();
-    if (!preferences.HasKey(parameter)) {
-        return 1.0f;
+VolumeManager::PlayerLevel* VolumeManager::LevelOf(std::string_view volume) {
+    if (!_run->levelsRead) {
+        _run->levelsRead = true;
+        platform::Preferences& preferences = platform::Preferences::Current();
+        for (auto [key, kept] :
+             {std::pair{MusicVolume, &_run->music}, std::pair{SoundsVolume, &_run->sounds}}) {
+            if (preferences.HasKey(key)) {
+                kept->thousandths = std::clamp(preferences.GetInt(key), 0, static_cast<int>(LevelScale));
+                kept->stored = true;
+            }
+        }
     }
-    return Clamp01(static_cast<float>(preferences.GetInt(parameter)) / LevelScale);
+    if (volume == MusicVolume) {
+        return &_run->music;
+    }
+    return volume == SoundsVolume ? &_run->sounds : nullptr;
+}
+
+void VolumeManager::SetVolume(std::string_view volume, float level) {
+    PlayerLevel* kept = LevelOf(volume);
+    if (kept == nullptr) {
+        platform::Log::Error(name() + ": no volume \"" + std::string(volume) + "\" to set");
+        return;
+    }
+    const int thousandths = static_cast<int>(std::lround(Clamp01(level) * LevelScale));
+    // A dragged slider sets a level every frame: the preferences are written when it changes.
+    if (kept->stored && kept->thousandths == thousandths) {
+        return;
+    }
+    kept->thousandths = thousandths;
+    kept->stored = true;
+    platform::Preferences::Current().SetInt(volume, thousandths);
+    if (volume == MusicVolume) {
+        ApplyOne(MusicVolume, _run->level);
+    } else {
+        ApplyOne(OutdoorVolume, _run->level);
+        ApplyEffects();
+    }
+}
+
+float VolumeManager::Volume(std::string_view volume) {
+    const PlayerLevel* kept = LevelOf(volume);
+    return kept != nullptr ? static_cast<float>(kept->thousandths) / LevelScale : 1.0f;
 }
 
 void RegisterVolumeManagerTypes() {
@@ -190,7 +223,7 @@ void RegisterVolumeManagerTypes() {
         .Operation("OnFadeIn", &VolumeManager::OnFadeIn)
         .Operation("OnFadeOut", &VolumeManager::OnFadeOut)
         .Operation("SetMusicVolume", &VolumeManager::SetMusicVolume)
-        .Operation("SetOutdoorVolume", &VolumeManager::SetOutdoorVolume);
+        .Operation("SetSoundsVolume", &VolumeManager::SetSoundsVolume);
 }
 
 } // namespace Tamboro::ZibboGloomfen

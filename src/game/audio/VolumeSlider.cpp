@@ -20,8 +20,10 @@ void VolumeSlider::SetLevel(float level) {
 }
 
 void VolumeSlider::Start() {
-    if (auto* slider = sceneObject().GetComponent<platform::Slider>()) {
-        const float level = VolumeManager::Volume(parameter);
+    VolumeManager* manager = VolumeManager::Instance();
+    if (auto* slider = sceneObject().GetComponent<platform::Slider>();
+        slider != nullptr && manager != nullptr) {
+        const float level = manager->Volume(parameter);
         slider->SetValueWithoutNotify(slider->minValue + level * (slider->maxValue - slider->minValue));
     }
 }

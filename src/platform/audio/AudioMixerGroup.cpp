@@ -1,5 +1,6 @@
 #include "platform/audio/AudioMixerGroup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -13,6 +14,12 @@ float AudioMixerGroup::gain() const {
         result *= DecibelsToGain(group->_volume);
     }
     return result;
+}
+
+float LevelToDecibels(float level) {
+    constexpr float Silent = -80.0f;
+    const float clamped = std::clamp(level, 0.0f, 1.0f);
+    return clamped <= 1e-4f ? Silent : std::max(Silent, 20.0f * std::log10(clamped));
 }
 
 float DecibelsToGain(float decibels) {

@@ -28,5 +28,8 @@ private:
 
 /// Decibels to a linear gain; -80 dB and below are silence.
 float DecibelsToGain(float decibels);
+/// The decibels of a volume slider's level between 0 (silent, -80 dB) and 1 (full, 0 dB), so
+/// halfway sounds half as loud.
+float LevelToDecibels(float level);
 
 } // namespace platform

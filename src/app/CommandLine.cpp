@@ -83,10 +83,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             }
         } else if (argument == ProbeRendererOption) {
             line.probeRenderer = true;
-        } else if (argument == "--bundles-server" && hasValue) {
-            line.bundlesServer = value();
-            if (line.bundlesServer.rfind("http://", 0) != 0 && line.bundlesServer.rfind("https://", 0) != 0) {
-                line.error = "--bundles-server takes an http:// or https:// address";
+        } else if (argument == "--ads-server" && hasValue) {
+            line.adsServer = value();
+            if (line.adsServer.rfind("http://", 0) != 0 && line.adsServer.rfind("https://", 0) != 0) {
+                line.error = "--ads-server takes an http:// or https:// address";
             }
         } else {
             line.error = "unknown or incomplete option: " + argument;
@@ -123,7 +123,7 @@ std::string CommandLine::Usage() {
            "  --lang CODE       play in this language instead of the locale's (fr, zh_TW, ...)\n"
            "  --renderer KIND   how the window draws: auto (the default), software or accelerated\n"
            "                    (SDL_RENDER_DRIVER, when set, names SDL's own choice)\n"
-           "  --bundles-server URL  new levels for the map from this server (scripts/promo-server)\n"
+           "  --ads-server URL  show the maker's other apps from this server (scripts/promo-server)\n"
            "  --version         print the version, and those of the libraries it runs on\n"
            "  --help            print this help\n";
 }

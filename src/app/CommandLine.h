@@ -42,8 +42,9 @@ struct CommandLine {
     std::string renderer = "auto";
     /// Run as the renderer probe: say how a GL renderer here draws, and exit.
     bool probeRenderer = false;
-    /// Where the level map looks for levels that arrive in bundles.
-    std::string bundlesServer;
+    /// The cross-promotion server's base URL for this run (http or https); empty for the scene
+    /// data's, which is none.
+    std::string adsServer;
     /// Empty when the arguments were understood; otherwise what was wrong.
     std::string error;
 

@@ -15,8 +15,8 @@ namespace gloomfen {
 /// second, the loop waits for the person instead, up to a twentieth of a second a frame, so an
 /// idle level costs next to nothing and a touch still wakes it at once. Frames that for half a
 /// second moved nothing with an end (only looping glows, sways and bobs: see `platform::Motion`)
-/// are ambient: they come 20 times a second, each waiting for the person in between, which is
-/// smooth enough for a slow sway and a third of the work.
+/// are ambient: they come 15 times a second, each waiting for the person in between, which is
+/// smooth enough for a slow sway and a quarter of the work.
 class FramePacing {
 public:
     using Clock = std::chrono::steady_clock;
@@ -31,7 +31,7 @@ public:
     static constexpr std::chrono::microseconds FrameTime{16667};
     static constexpr std::chrono::microseconds IdleFrameTime{50000};
     static constexpr int FramesBeforeIdle = 30;
-    static constexpr std::chrono::microseconds AmbientFrameTime{50000};
+    static constexpr std::chrono::microseconds AmbientFrameTime{66667};
     static constexpr int FramesBeforeAmbient = 30;
 
     explicit FramePacing(platform::Window& window, Timer timer = SteadyTimer())

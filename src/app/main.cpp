@@ -21,6 +21,7 @@
 #include "platform/log/Log.h"
 #include "platform/storage/Preferences.h"
 #include "platform/window/sdl/RendererChoice.h"
+#include "promo/ads/AdsDownloader.h"
 
 #include <csignal>
 #include <cstdio>
@@ -105,8 +106,10 @@ int main(int argc, char** argv) {
         std::cerr << "gloomfen: " << missing << " (see --content)\n";
         return 2;
     }
-    if (!line.bundlesServer.empty()) {
-        Tamboro::ZibboGloomfen::BonusLevels::SetServerForRun(line.bundlesServer);
+    if (!line.adsServer.empty()) {
+        Tamboro::Ads::AdsDownloader::SetLinkForRun(line.adsServer);
+        // The same server brings the map's new levels, under its "bundles/".
+        Tamboro::ZibboGloomfen::BonusLevels::SetServerForRun(line.adsServer);
     }
     if (!line.lang.empty()) {
         DeviceLanguage::Force(DeviceLanguage::Parse(line.lang));

@@ -12,6 +12,12 @@ void RegisterTypes() {
     }
     registered = true;
     gate::RegisterTypes();
+    Tamboro::Ads::RegisterAdsDownloaderTypes();
+    Tamboro::Ads::RegisterAdsLinkTypes();
+    Tamboro::Ads::RegisterAdsStampTypes();
+    Tamboro::Ads::RegisterPlayPauseButtonTypes();
+    Tamboro::Ads::RegisterStampAdsTypes();
+    Tamboro::Ads::RegisterVideoPlayerToRawImageTypes();
     Tamboro::Tools::RegisterAssetsDownloaderTypes();
 }
 

@@ -160,14 +160,14 @@ TEST_F(FramePacingTest, After30UnchangedFramesItWaitsForInputUpTo50MsAndAChangeB
     EXPECT_EQ(after.frame, FramePacing::FrameTime);
 }
 
-TEST_F(FramePacingTest, FramesThatMoveOnlyAmbientLoopsComeAt20HzWaitingForInputUntilAOneShotMoves) {
+TEST_F(FramePacingTest, FramesThatMoveOnlyAmbientLoopsComeAt15HzWaitingForInputUntilAOneShotMoves) {
     window.vsync = Refresh;
     for (int frame = 1; frame < FramePacing::FramesBeforeAmbient; ++frame) {
         const After after = Frame(milliseconds(1), true, false);
         EXPECT_FALSE(pacing.ambient()) << frame;
         EXPECT_EQ(after.frame, FramePacing::FrameTime) << frame;
     }
-    // Changed frames still, but only ambient: the rest of a twentieth of a second waits for input,
+    // Changed frames still, but only ambient: the rest of a fifteenth of a second waits for input,
     // even on a display whose vsync did wait.
     After after = Frame(milliseconds(3), true, false);
     EXPECT_TRUE(pacing.ambient());

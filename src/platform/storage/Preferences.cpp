@@ -136,7 +136,7 @@ Preferences::Preferences(const std::filesystem::path& file) {
     }
     Log::Error("Preferences : cannot use " + file.string() + " (" + why +
                "); preferences are kept in memory for this run");
-    sqlite3_close(_db);
+    sqlite3_close_v2(_db);
     _db = nullptr;
     sqlite3_open(":memory:", &_db);
     sqlite3_exec(_db, Schema, nullptr, nullptr, nullptr);
@@ -145,7 +145,7 @@ Preferences::Preferences(const std::filesystem::path& file) {
 
 Preferences::~Preferences() {
     Save();
-    sqlite3_close(_db);
+    sqlite3_close_v2(_db);
 }
 
 Preferences& Preferences::Current() {
@@ -153,7 +153,7 @@ Preferences& Preferences::Current() {
 }
 
 Preferences::Refusal Preferences::Open(const std::filesystem::path& file, std::string& why) {
-    sqlite3_close(_db);
+    sqlite3_close_v2(_db);
     _db = nullptr;
     _file.clear();
     std::error_code error;
@@ -161,7 +161,8 @@ Preferences::Refusal Preferences::Open(const std::filesystem::path& file, std::s
         std::filesystem::create_directories(file.parent_path(), error);
     }
     // What the last failure says of the file: held by another, not ours, or a place that takes
-    // nothing (a full disk, a folder without rights).
+    // nothing (a full disk, a folder without rights). Closed with v2: a statement still open on
+    // it is finalised after, and the connection goes then.
     const auto refuse = [this, &why](Refusal kind, std::string reason = {}) {
         const int code = _db != nullptr ? sqlite3_extended_errcode(_db) & 0xff : SQLITE_CANTOPEN;
         if (kind == Refusal::None) {
@@ -171,7 +172,7 @@ Preferences::Refusal Preferences::Open(const std::filesystem::path& file, std::s
                        : Refusal::Unwritable;
         }
         why = reason.empty() ? (_db != nullptr ? sqlite3_errmsg(_db) : "cannot open") : std::move(reason);
-        sqlite3_close(_db);
+        sqlite3_close_v2(_db);
         _db = nullptr;
         return kind;
     };
@@ -199,7 +200,7 @@ Preferences::Refusal Preferences::Open(const std::filesystem::path& file, std::s
         if (HasTable(_db) && !OurShape(_db)) {
             return refuse(Refusal::NotOurs, "its table has another shape");
         }
-        sqlite3_close(_db);
+        sqlite3_close_v2(_db);
         _db = nullptr;
         if (!CopyIntoMemory(file, why)) {
             return Refusal::Unwritable;
@@ -238,12 +239,12 @@ bool Preferences::CopyIntoMemory(const std::filesystem::path& file, std::string&
     }
     if (!copied) {
         why = from != nullptr ? sqlite3_errmsg(from) : "cannot open";
-        sqlite3_close(memory);
-        sqlite3_close(from);
+        sqlite3_close_v2(memory);
+        sqlite3_close_v2(from);
         return false;
     }
-    sqlite3_close(from);
-    sqlite3_close(_db);
+    sqlite3_close_v2(from);
+    sqlite3_close_v2(_db);
     _db = memory;
     _file.clear();
     return true;

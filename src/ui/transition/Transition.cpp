@@ -129,6 +129,7 @@ void Transition::OnSceneUnloaded(const platform::UnloadedScene& scene) {
 
 platform::Routine Transition::LoadRoutine(std::vector<std::string> names, std::function<bool()> waitFor) {
     _run->loading = true;
+    const double askedAt = platform::Time::time();
     co_await Closing();
 
     const double coveredSince = platform::Time::time();
@@ -165,7 +166,16 @@ platform::Routine Transition::LoadRoutine(std::vector<std::string> names, std::f
     if (waitFor) {
         co_await platform::WaitUntil{std::move(waitFor)};
     }
+    const double covered = platform::Time::time() - coveredSince;
     co_await Opening();
+    // How long a load keeps the child waiting, beside the least the cover stays.
+    const auto ms = [](double seconds) {
+        return std::to_string(static_cast<long long>(seconds * 1000.0 + 0.5));
+    };
+    platform::Log::Message("Transition: " + (names.empty() ? std::string("the cover") : names.front()) +
+                           " shown " + ms(platform::Time::time() - askedAt) +
+                           " ms after it was asked for, covered " + ms(covered) + " ms (at least " +
+                           ms(delay) + " ms)");
 
     _run->coroutine = {};
     _run->loading = false;

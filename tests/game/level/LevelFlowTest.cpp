@@ -147,6 +147,28 @@ TEST_F(LevelFlowTest, ALevelAfterAWonOneIsOpenWhateverTheSaveSaysAndARefusedOneS
     EXPECT_EQ(log().Count(platform::LogLevel::Message, "Level Level2 opens"), 1);
 }
 
+TEST_F(LevelFlowTest, ALevelFromOutsideThatBreaksTheDealingRulesLeadsBackToTheMapLocked) {
+    // The first level's scene, listed with one ghost kind for its pairs, as a bundle might.
+    const LevelData* shipped = platform::Resources::Load<LevelData>("data/LevelData");
+    ASSERT_NE(shipped, nullptr);
+    LevelData broken = *shipped;
+    broken.levels[1].selectionGhost = {broken.levels[1].selectionGhost.front()};
+    save().SetLevelStatus("Level1", EActStatus::WIN);
+    BackgroundLoader::LoadNextLevel(&broken, 0, 0.0f);
+    StepFrames(1);
+    WaitUncovered();
+    StepFrames(2);
+    WaitUncovered();
+    EXPECT_EQ(world().activeScene().name(), Map);
+    EXPECT_EQ(log().Count(platform::LogLevel::Error,
+                          "The level Level2 breaks the dealing rules (deals 1 ghost kinds"),
+              1);
+    const auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 7u);
+    EXPECT_EQ(ToDo(*buttons[1]), LoadLevel::Action::Nothing) << "the map leaves it locked";
+    EXPECT_TRUE(Shown(*buttons[1], "Lock"));
+}
+
 TEST_F(LevelFlowTest, AWonLevelCountsOneFinishedGameWhenTheMapHasOpened) {
     Tools::RateMeStarter* counter = Tools::RateMeStarter::Instance();
     ASSERT_NE(counter, nullptr);

@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "promo/ads/AdsDownloader.h"
+#include "promo/ads/AdsLink.h"
 #include "promo/ads/AdsStamp.h"
 #include "promo/ads/VideoPlayerToRawImage.h"
 #include "support/EngineFixture.h"
@@ -131,6 +132,25 @@ TEST_F(AdsPanelTest, AStampMadeOnceThePanelIsReadyShowsAtOnceAndFetchesNothing) 
     EXPECT_TRUE(image->enabled());
     StepFrames(5);
     EXPECT_EQ(server.RequestedPaths().size(), requests);
+}
+
+TEST_F(AdsPanelTest, AStoreLinkOpensOnlyOnARightAnswerOrDirectlyWithoutAGate) {
+    auto* link = CreateObject("Store")->AddComponent<AdsLink>();
+    link->urlGoogle = "https://play.google.com/store/apps/details?id=com.tamboro.owlpost";
+    EXPECT_EQ(link->url, link->urlGoogle);
+    const auto opened = [&] { return log().Count(platform::LogLevel::Message, "not opened:"); };
+    link->RequestOpen();
+    AnswerTheGate({2, 0, 2, 4});
+    EXPECT_EQ(opened(), 0);
+    Tamboro::Tools::ParentalCheckManager::Instance()->ManualHide();
+    StepSeconds(0.6f);
+    link->RequestOpen();
+    AnswerTheGate({1, 9, 8, 4});
+    EXPECT_EQ(opened(), 1);
+
+    link->parentalControl = nullptr;
+    link->OnTouch();
+    EXPECT_EQ(opened(), 2);
 }
 
 } // namespace

@@ -135,8 +135,11 @@ TEST_F(AdsPanelTest, AStampMadeOnceThePanelIsReadyShowsAtOnceAndFetchesNothing) 
 }
 
 TEST_F(AdsPanelTest, AStoreLinkOpensOnlyOnARightAnswerOrDirectlyWithoutAGate) {
-    auto* link = CreateObject("Store")->AddComponent<AdsLink>();
+    platform::SceneObject* store = CreateObject("Store");
+    store->SetActive(false);
+    auto* link = store->AddComponent<AdsLink>();
     link->urlGoogle = "https://play.google.com/store/apps/details?id=com.tamboro.owlpost";
+    store->SetActive(true);
     EXPECT_EQ(link->url, link->urlGoogle);
     const auto opened = [&] { return log().Count(platform::LogLevel::Message, "not opened:"); };
     link->RequestOpen();

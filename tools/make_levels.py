@@ -9,8 +9,8 @@ won, a walker on two paths, music and night sounds, the row of moons, the story 
 100 %, and the way on to the map once the level is won.
 
 Positions in the descriptions are scene pixels of the 1920x1080 frame (origin top-left, y down),
-100 pixels to a world unit. Spots and story stay inside the safe rectangle x 240..1680, which
-every window from 4:3 to 21:9 shows; the layers reach 2520 pixels wide for the widest.
+100 pixels to a world unit. Spots and story stay inside the safe rectangle x 285..1635, which
+every window from 5:4 to 21:9 shows; the layers reach 2520 pixels wide for the widest.
 Standard library only; deterministic. Usage: tools/make_levels.py [content folder]
 """
 
@@ -22,7 +22,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import levels  # noqa: E402
 
-SAFE_LEFT, SAFE_RIGHT = 240, 1680
+SAFE_LEFT, SAFE_RIGHT = 285, 1635
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 
 
@@ -75,7 +75,7 @@ def spot_object(content, ids, spot, origin):
     """A hiding spot: its picture, a box to tap, the touch target, its interaction and the spot."""
     width, height = svg_size(content, spot["sprite"])
     px, py = spot["at"]
-    if not SAFE_LEFT <= px - width / 2 and px + width / 2 <= SAFE_RIGHT:
+    if not (SAFE_LEFT <= px - width / 2 and px + width / 2 <= SAFE_RIGHT):
         raise SystemExit(f"{spot['name']} reaches outside the safe rectangle")
     position = world(px, py)
     position = [round(position[0] - origin[0], 3), round(position[1] - origin[1], 3), 0]
@@ -575,6 +575,15 @@ def map_width(content):
 MAP_HOME = (330, 130)
 
 
+def fit_map_to_narrow_windows(content, camera, objects):
+    """Every button and the home button in view from 5:4 on: a narrower window sees more of the
+    meadow below instead of losing the map's sides."""
+    camera.append({"id": 244, "type": "Tamboro.ZibboGloomfen.FitWidth",
+                   "fields": {"width": map_width(content), "orthographicSize": 5.4}})
+    objects.append({"id": 245, "name": "Meadow Below", "position": [0, -7.4, 0], "components": [
+        dict(sprite("sprites/map/ground_below.svg", "Default", 0), id=246)]})
+
+
 def map_scene(content):
     camera = [{"id": 2, "type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": "#161a48"}}]
     objects = [
@@ -641,6 +650,7 @@ def map_scene(content):
     # A window narrower than the buttons reach (4:3 and below) pans them with the finger; a wider
     # one shows them all and does not move.
     panning_camera(camera, objects, {"width": map_width(content), "margin": 0.4}, ids=(240, 241, 242, 243))
+    fit_map_to_narrow_windows(content, camera, objects)
     objects.append(keyboard_ring(900))
     return {"type": "Scene", "objects": objects}
 
@@ -756,9 +766,10 @@ def end_cheer(objects, dancers):
         {"id": 322, "type": "Tamboro.Tools.CinematicEvent", "fields": {"typeLaunch": "Transition",
                                                                        "stateTransition": "Open",
                                                                        "onAwake": [selector("cheer")]}},
-        # As the cover closes on the way out, every ghost hops goodbye.
+        # As the cover closes on the way out, every ghost hops goodbye; and the child plays again
+        # wherever it goes, even when it leaves before the cheer has popped.
         {"id": 323, "type": "Tamboro.Tools.OnTransition", "fields": {
-            "onClosing": [selector(*("hop-" + str(i) for i in range(dancers)))]}}]})
+            "onClosing": [selector("dance", *("hop-" + str(i) for i in range(dancers)))]}}]})
 
 
 def translation(content, category, entry):

@@ -29,6 +29,7 @@ void RegisterTypes() {
     Tamboro::ZibboGloomfen::RegisterEActStatusTypes();
     Tamboro::ZibboGloomfen::RegisterEndGameNotifierTypes();
     Tamboro::ZibboGloomfen::RegisterFailAbleTypes();
+    Tamboro::ZibboGloomfen::RegisterFitWidthTypes();
     Tamboro::ZibboGloomfen::RegisterFollowTargetTypes();
     Tamboro::ZibboGloomfen::RegisterGameGUIDTypes();
     Tamboro::ZibboGloomfen::RegisterGameInteractablePrefabTypes();

@@ -32,6 +32,7 @@ void RegisterDelimitorTypes();
 void RegisterEActStatusTypes();
 void RegisterEndGameNotifierTypes();
 void RegisterFailAbleTypes();
+void RegisterFitWidthTypes();
 void RegisterFollowTargetTypes();
 void RegisterGameGUIDTypes();
 void RegisterGameInteractablePrefabTypes();

@@ -15,8 +15,10 @@ void SceneryBounds::Update() {
     }
     const float shownHeight = 2.0f * camera->orthographicSize;
     const float shownWidth = shownHeight * camera->aspect();
-    const float spareX = std::max(0.0f, width - shownWidth);
-    const float spareY = std::max(0.0f, height - shownHeight);
+    // Less than a thousandth of a unit is a window fitted to the scenery, not room to pan.
+    constexpr float Fitted = 0.001f;
+    const float spareX = width - shownWidth > Fitted ? width - shownWidth : 0.0f;
+    const float spareY = height - shownHeight > Fitted ? height - shownHeight : 0.0f;
     bounds->bounds = {-spareX / 2.0f, -spareY / 2.0f, spareX, spareY};
     if (!_margins->has_value()) {
         *_margins = bounds->limits;

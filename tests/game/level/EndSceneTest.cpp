@@ -14,6 +14,20 @@ namespace {
 
 class EndSceneTest : public testing_support::EngineFixture {};
 
+TEST_F(EndSceneTest, LeftBeforeTheCheerHasPoppedTheNextSceneIsPlayedAgain) {
+    Tools::Transition* transition = Tools::Transition::Instance();
+    ASSERT_NE(transition, nullptr);
+    transition->LoadSceneByName_Transition("End");
+    for (int frame = 0; frame < 900 && transition->loading(); ++frame) {
+        StepFrames(1);
+    }
+    ASSERT_EQ(Tools::GameStates::Instance()->currentState, "watching");
+    transition->LoadSceneByName_Transition("Menu");
+    StepSeconds(3.0f);
+    EXPECT_EQ(world().activeScene().name(), "Menu");
+    EXPECT_EQ(Tools::GameStates::Instance()->currentState, "playing");
+}
+
 TEST_F(EndSceneTest, TheCheerWaitsForTheCoverAndTheDancersHopOnlyOnceItHasPopped) {
     Tools::Transition* transition = Tools::Transition::Instance();
     ASSERT_NE(transition, nullptr);

@@ -78,8 +78,8 @@ TEST_F(PannedLevelTest, ASweepPansTheSceneryToItsEndAndItSettlesOnItsBound) {
     EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
 }
 
-// The level map pans only in a window narrower than its buttons reach (14.8 units); in one that
-// shows them all a sweep moves nothing, not even by the elastic margin.
+// The level map keeps its buttons' reach (14.8 units) in view in every window: a sweep moves
+// nothing, not even by the elastic margin.
 class PannedMapTest : public testing_support::EngineFixture {
 protected:
     ~PannedMapTest() override { platform::Screen::SetSize(_before.x, _before.y); }
@@ -88,14 +88,15 @@ private:
     glm::ivec2 _before{platform::Screen::width(), platform::Screen::height()};
 };
 
-TEST_F(PannedMapTest, TheMapPansOnlyInAWindowNarrowerThanItsButtons) {
+// A window narrower than the map's buttons sees more height instead, so nothing is left to pan to.
+TEST_F(PannedMapTest, TheMapShowsEveryButtonAndStandsStillInEveryWindowShape) {
     struct Case {
         int width;
         int height;
         float end;
     };
     for (const Case& c :
-         {Case{1280, 720, 0.0f}, Case{1920, 800, 0.0f}, Case{1024, 768, 0.2f}, Case{1280, 1024, 0.65f}}) {
+         {Case{1280, 720, 0.0f}, Case{1920, 800, 0.0f}, Case{1024, 768, 0.0f}, Case{1280, 1024, 0.0f}}) {
         platform::Screen::SetSize(c.width, c.height);
         ASSERT_NE(engine().sceneManager().LoadSceneAsync("0_Menu_LevelSelection"), nullptr);
         StepFrames(3);

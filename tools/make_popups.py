@@ -363,6 +363,55 @@ def information():
     return template
 
 
+def ads_panel():
+    """The maker's other apps: a tile per app (big enough for a small finger), each a store link
+    behind the gate, and a video of one of them with its play and pause button. The pictures, the
+    links and the video come from the ads server; nothing here names them."""
+    ids = Ids()
+    ids.next = 100
+    icons = []
+    for index in range(6):
+        column, row = index % 3, index // 3
+        button = {"type": "Button", "id": ids(), "fields": {
+            "colors": {"highlightedColor": [1, 1, 0.92, 1], "pressedColor": [0.85, 0.8, 0.7, 1]}}}
+        icons.append(node(ids, f"App {index}", [
+            comp("RectTransform", **rect(pos=(-380 + column * 180, 70 - row * 180), size=(160, 160))),
+            image("app_tile.svg", hitPadding=[10, 10, 10, 10]),
+            button,
+            comp("Tamboro.Tools.LaunchLink"),
+        ], [
+            node(ids, "Picture", [comp("RectTransform", **rect((0, 0), (1, 1), pos=(0, 3), size=(-28, -28))),
+                                  comp("Image", raycastTarget=False, preserveAspect=True)]),
+        ]))
+    toggle_id, toggle_image_id, surface_id, player_id, link_id = ids(), ids(), ids(), ids(), ids()
+    surface_behaviour_id = ids()
+    toggle = {"id": ids(), "name": "Play Pause", "components": [
+        dict(comp("RectTransform", **rect((0, 0), pos=(52, 52), size=(88, 88))), id=ids()),
+        dict(image("video_pause.svg", hitPadding=[14, 14, 14, 14]), id=toggle_image_id),
+        {"id": ids(), "type": "Button", "fields": {
+            "onClick": [{"target": {"ref": surface_behaviour_id}, "operation": "Play"}]}},
+        {"id": toggle_id, "type": "Tamboro.Ads.PlayPauseButton", "fields": {
+            "playButton": {"resource": SPRITES + "video_play.svg"},
+            "pauseButton": {"resource": SPRITES + "video_pause.svg"}}},
+    ]}
+    video = {"id": ids(), "name": "Video", "components": [
+        dict(comp("RectTransform", **rect(pos=(250, -20), size=(480, 270))), id=ids()),
+        {"id": surface_id, "type": "RawImage"},
+        dict(comp("Button"), id=ids()),
+        {"id": link_id, "type": "Tamboro.Tools.LaunchLink"},
+        {"id": player_id, "type": "VideoPlayer"},
+        dict(comp("AudioSource", outputAudioMixerGroup="Effects"), id=ids()),
+        {"id": surface_behaviour_id, "type": "Tamboro.Ads.VideoPlayerToRawImage"},
+    ], "children": [toggle]}
+    content = [
+        label(ids, "Title", "Our other games", "OtherGames", 56, pos=(0, 240), box=(800, 80), color="#ffd35c"),
+        *icons, video,
+    ]
+    fields = {"_link": "", "videoScreen": {"ref": surface_id}, "videoAdLink": {"ref": link_id},
+              "adsVideoPlayer": {"ref": player_id}, "app_Icons": [{"ref": icon["id"]} for icon in icons]}
+    return pop_up(ids, "AdsPanel", "Tamboro.Ads.AdsDownloader", content, fields, window_size=(1160, 640))
+
+
 # Each language by its own name, in the table's order.
 LANGUAGES = [
     ("English", "English"), ("French", "Français"), ("German", "Deutsch"), ("Spanish", "Español"),
@@ -612,6 +661,7 @@ def main():
     write("templates/popups/RateMe.json", rating())
     write("templates/popups/Information.json", information())
     write("templates/popups/Settings.json", settings())
+    write("templates/popups/AdsPanel.json", ads_panel())
     write("templates/dialogs/DialogFrame.json", dialog_frame())
     write("templates/dialogs/DialogText.json", dialog_text())
     write("templates/dialogs/DialogButton.json", dialog_button())

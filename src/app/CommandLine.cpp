@@ -83,6 +83,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             }
         } else if (argument == ProbeRendererOption) {
             line.probeRenderer = true;
+        } else if (argument == "--ads-server" && hasValue) {
+            line.adsServer = value();
+            if (line.adsServer.rfind("http://", 0) != 0 && line.adsServer.rfind("https://", 0) != 0) {
+                line.error = "--ads-server takes an http:// or https:// address";
+            }
         } else {
             line.error = "unknown or incomplete option: " + argument;
         }
@@ -118,6 +123,7 @@ std::string CommandLine::Usage() {
            "  --lang CODE       play in this language instead of the locale's (fr, zh_TW, ...)\n"
            "  --renderer KIND   how the window draws: auto (the default), software or accelerated\n"
            "                    (SDL_RENDER_DRIVER, when set, names SDL's own choice)\n"
+           "  --ads-server URL  show the maker's other apps from this server (scripts/promo-server)\n"
            "  --version         print the version, and those of the libraries it runs on\n"
            "  --help            print this help\n";
 }

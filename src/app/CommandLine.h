@@ -42,6 +42,9 @@ struct CommandLine {
     std::string renderer = "auto";
     /// Run as the renderer probe: say how a GL renderer here draws, and exit.
     bool probeRenderer = false;
+    /// The cross-promotion server's base URL for this run (http or https); empty for the scene
+    /// data's, which is none.
+    std::string adsServer;
     /// Empty when the arguments were understood; otherwise what was wrong.
     std::string error;
 

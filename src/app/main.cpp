@@ -20,6 +20,7 @@
 #include "platform/log/Log.h"
 #include "platform/storage/Preferences.h"
 #include "platform/window/sdl/RendererChoice.h"
+#include "promo/ads/AdsDownloader.h"
 
 #include <csignal>
 #include <cstdio>
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
     if (const std::string missing = gloomfen::MissingContent(Paths::ContentPath()); !missing.empty()) {
         std::cerr << "gloomfen: " << missing << " (see --content)\n";
         return 2;
+    }
+    if (!line.adsServer.empty()) {
+        Tamboro::Ads::AdsDownloader::SetLinkForRun(line.adsServer);
     }
     if (!line.lang.empty()) {
         DeviceLanguage::Force(DeviceLanguage::Parse(line.lang));

@@ -57,6 +57,7 @@ void RegisterTypes() {
     RegisterTextureTypes();
     RegisterToggleTypes();
     RegisterTransformTypes();
+    RegisterVideoPlayerTypes();
 }
 
 } // namespace platform

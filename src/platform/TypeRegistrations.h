@@ -52,5 +52,6 @@ void RegisterTextTypes();
 void RegisterTextureTypes();
 void RegisterToggleTypes();
 void RegisterTransformTypes();
+void RegisterVideoPlayerTypes();
 
 } // namespace platform

@@ -1,11 +1,10 @@
 #include "promo/RegisterTypes.h"
 
 #include "gate/RegisterTypes.h"
+#include "promo/TypeRegistrations.h"
 
 namespace gloomfen::promo {
 
-// The folder's files that name types to data add their functions here, declared in a
-// TypeRegistrations.h of the folder, as the other libraries do.
 void RegisterTypes() {
     static bool registered = false;
     if (registered) {
@@ -13,6 +12,12 @@ void RegisterTypes() {
     }
     registered = true;
     gate::RegisterTypes();
+    Tamboro::Ads::RegisterAdsDownloaderTypes();
+    Tamboro::Ads::RegisterAdsLinkTypes();
+    Tamboro::Ads::RegisterAdsStampTypes();
+    Tamboro::Ads::RegisterPlayPauseButtonTypes();
+    Tamboro::Ads::RegisterStampAdsTypes();
+    Tamboro::Ads::RegisterVideoPlayerToRawImageTypes();
 }
 
 } // namespace gloomfen::promo

@@ -35,8 +35,9 @@ TEST_F(ContentTest, ProjectTablesLoadWithoutErrors) {
     for (const auto& resource : AutoLoad::GetDatas().front()->resources) {
         names.push_back(resource ? resource->name() : "(none)");
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Transition", "VolumeManager", "ParentalGate", "RateMe",
-                                               "Information", "Settings", "RateMeStarter", "Logo"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Transition", "VolumeManager", "ParentalGate", "RateMe",
+                                        "Information", "Settings", "AdsPanel", "RateMeStarter", "Logo"}));
     GUIDData* table = GUIDData::GetDefaultData();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetNames(), (std::vector<std::string>{"None", "GameCamera", "Narrator", "ButtonLocked",

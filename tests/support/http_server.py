@@ -100,6 +100,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 def main():
     root, request_log = sys.argv[1], sys.argv[2]
     handler = lambda *args, **kwargs: Handler(*args, directory=root, **kwargs)
+    http.server.ThreadingHTTPServer.request_queue_size = 64
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     server.daemon_threads = True
     server.request_log = request_log

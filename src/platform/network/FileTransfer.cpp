@@ -74,7 +74,6 @@ void RunFileTransfer(WebTransfer& transfer) {
             transfer.body = std::move(*bytes);
         }
     }
-    transfer.Conclude();
 }
 
 } // namespace platform

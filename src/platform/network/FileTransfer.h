@@ -13,7 +13,7 @@ struct WebTransfer;
 std::optional<std::string> FileAddressPath(std::string_view url);
 
 /// Reads a "file://" transfer's file as a regular file only (a FIFO or device is refused, never
-/// waited on), within the transfer's cap, and concludes it.
+/// waited on), within the transfer's cap, into its body or its error.
 void RunFileTransfer(WebTransfer& transfer);
 
 } // namespace platform

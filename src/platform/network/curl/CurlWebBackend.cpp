@@ -59,7 +59,11 @@ struct CurlWebBackend::Running {
 CurlWebBackend::CurlWebBackend() {
     InitialiseOnce();
     _multi = curl_multi_init();
+    // As browsers do: a few connections to one server at a time, the rest waiting their turn, so a
+    // small server's queue of connections is never overrun (it drops those, and they wait seconds).
+    curl_multi_setopt(static_cast<CURLM*>(_multi), CURLMOPT_MAX_HOST_CONNECTIONS, 4L);
     _worker = std::thread([this] { Run(); });
+    _concluder = std::thread([this] { Conclude(); });
 }
 
 CurlWebBackend::~CurlWebBackend() {
@@ -68,7 +72,9 @@ CurlWebBackend::~CurlWebBackend() {
         _stopping = true;
     }
     curl_multi_wakeup(static_cast<CURLM*>(_multi));
+    _concludeReady.notify_all();
     _worker.join();
+    _concluder.join();
     curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
@@ -80,6 +86,40 @@ void CurlWebBackend::Start(std::shared_ptr<WebTransfer> transfer) {
     curl_multi_wakeup(static_cast<CURLM*>(_multi));
 }
 
+void CurlWebBackend::Finish(std::shared_ptr<WebTransfer> transfer) {
+    if (transfer->kind != WebResultKind::Picture || !transfer->error.empty()) {
+        transfer->Conclude();
+        transfer->finished.store(true, std::memory_order_release);
+        return;
+    }
+    {
+        std::lock_guard lock(_mutex);
+        _toConclude.push_back(std::move(transfer));
+    }
+    _concludeReady.notify_all();
+}
+
+void CurlWebBackend::Conclude() {
+    for (;;) {
+        std::vector<std::shared_ptr<WebTransfer>> batch;
+        {
+            std::unique_lock lock(_mutex);
+            _concludeReady.wait(lock, [this] { return _stopping || !_toConclude.empty(); });
+            batch.swap(_toConclude);
+            if (batch.empty()) {
+                return;
+            }
+        }
+        for (auto& transfer : batch) {
+            if (transfer->cancelled.load(std::memory_order_relaxed)) {
+                transfer->error = "cancelled";
+            }
+            transfer->Conclude();
+            transfer->finished.store(true, std::memory_order_release);
+        }
+    }
+}
+
 void CurlWebBackend::Run() {
     auto* multi = static_cast<CURLM*>(_multi);
     std::vector<std::unique_ptr<Running>> running;
@@ -88,8 +128,7 @@ void CurlWebBackend::Run() {
         curl_easy_cleanup(one.easy);
         one.easy = nullptr;
         one.transfer->error = std::move(error);
-        one.transfer->Conclude();
-        one.transfer->finished.store(true, std::memory_order_release);
+        Finish(std::move(one.transfer));
     };
     for (;;) {
         std::vector<std::shared_ptr<WebTransfer>> queued;
@@ -102,7 +141,7 @@ void CurlWebBackend::Run() {
         for (auto& transfer : queued) {
             if (FileAddressPath(transfer->url)) {
                 RunFileTransfer(*transfer);
-                transfer->finished.store(true, std::memory_order_release);
+                Finish(std::move(transfer));
                 continue;
             }
             auto one = std::make_unique<Running>();

@@ -25,12 +25,18 @@ public:
 private:
     struct Running;
     void Run();
+    /// Pictures are decoded on a thread of their own, so a large one never holds up transfers.
+    void Conclude();
+    void Finish(std::shared_ptr<WebTransfer> transfer);
 
     std::mutex _mutex;
     std::vector<std::shared_ptr<WebTransfer>> _queued;
     bool _stopping = false;
     void* _multi = nullptr;
     std::thread _worker;
+    std::vector<std::shared_ptr<WebTransfer>> _toConclude;
+    std::condition_variable _concludeReady;
+    std::thread _concluder;
 };
 
 } // namespace platform::curl

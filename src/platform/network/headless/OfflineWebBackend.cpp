@@ -10,8 +10,8 @@ void OfflineWebBackend::Start(std::shared_ptr<WebTransfer> transfer) {
         RunFileTransfer(*transfer);
     } else {
         transfer->error = "no network: " + transfer->url + " was not fetched";
-        transfer->Conclude();
     }
+    transfer->Conclude();
     transfer->finished.store(true, std::memory_order_release);
 }
 

@@ -1,0 +1,194 @@
+#include "platform/video/VideoPlayer.h"
+
+#include "platform/TypeRegistrations.h"
+#include "platform/log/Log.h"
+#include "platform/network/FileTransfer.h"
+#include "platform/object/SceneObject.h"
+#include "platform/reflection/ClassRegistry.h"
+#include "platform/time/Clock.h"
+
+#include <cstring>
+
+namespace platform {
+
+std::string VideoPlayer::Path() const {
+    if (const auto path = FileAddressPath(url)) {
+        return *path;
+    }
+    return url;
+}
+
+void VideoPlayer::Awake() {
+    if (playOnAwake) {
+        Play();
+    }
+}
+
+void VideoPlayer::Prepare() {
+    if (_run->stream != nullptr) {
+        return;
+    }
+    _run->error.clear();
+    _run->prepared = false;
+    _run->clock = 0.0;
+    _run->frame = 0;
+    if (url.empty()) {
+        _run->error = "the video player " + sceneObject().name() + " has no video to play";
+        Log::Error(_run->error);
+        return;
+    }
+    _run->stream = std::make_unique<VideoStream>(Path());
+}
+
+void VideoPlayer::Play() {
+    if (!_run->prepared) {
+        _run->playWhenPrepared = true;
+        Prepare();
+        return;
+    }
+    if (_run->playing) {
+        return;
+    }
+    _run->playing = true;
+    if (audioSource && _run->sound != nullptr) {
+        if (audioSource->isPaused()) {
+            audioSource->UnPause();
+        } else {
+            audioSource->SetTime(static_cast<float>(_run->clock));
+            audioSource->Play();
+        }
+    }
+}
+
+void VideoPlayer::Pause() {
+    _run->playWhenPrepared = false;
+    if (!_run->playing) {
+        return;
+    }
+    _run->playing = false;
+    if (audioSource && _run->sound != nullptr) {
+        audioSource->Pause();
+    }
+}
+
+void VideoPlayer::Stop() {
+    _run->playWhenPrepared = false;
+    _run->playing = false;
+    _run->prepared = false;
+    _run->stream.reset();
+    _run->clock = 0.0;
+    _run->frame = 0;
+    if (AudioSource* source = audioSource.get(); source != nullptr && _run->sound != nullptr) {
+        source->Stop();
+        source->clip = nullptr;
+    }
+    _run->sound.reset();
+}
+
+void VideoPlayer::Rewind() {
+    if (_run->stream == nullptr) {
+        return;
+    }
+    _run->stream->Rewind();
+    _run->clock = 0.0;
+    _run->frame = 0;
+    if (audioSource && _run->sound != nullptr) {
+        audioSource->SetTime(0.0f);
+    }
+}
+
+void VideoPlayer::Show(VideoFrame& frame) {
+    if (_run->texture == nullptr || _run->texture->width() != frame.width ||
+        _run->texture->height() != frame.height) {
+        _run->texture = std::make_unique<Texture>(std::make_shared<Picture>(frame.width, frame.height));
+        _run->texture->SetName(sceneObject().name() + " video");
+    }
+    Picture& picture = *_run->texture->picture();
+    std::memcpy(picture.pixels().data(), frame.rgba.data(),
+                std::min(picture.pixels().size(), frame.rgba.size()));
+    picture.MarkChanged();
+    ++_run->frame;
+}
+
+void VideoPlayer::Finish() {
+    if (const auto failure = _run->stream->error()) {
+        _run->error = *failure;
+        Log::Error("The video " + url + " stopped: " + *failure);
+        Stop();
+        return;
+    }
+    if (isLooping) {
+        Rewind();
+        return;
+    }
+    _run->playing = false;
+    if (audioSource && _run->sound != nullptr) {
+        audioSource->Stop();
+    }
+}
+
+void VideoPlayer::Update() {
+    VideoStream* stream = _run->stream.get();
+    if (stream == nullptr) {
+        return;
+    }
+    if (!_run->prepared) {
+        if (!stream->opened()) {
+            return;
+        }
+        if (stream->error() && !stream->TakeDue(0.0, _run->shown)) {
+            Finish();
+            return;
+        }
+        AudioSource* source = audioSource.get();
+        if (const auto samples = stream->sound(); samples != nullptr && source != nullptr) {
+            _run->sound = AudioClip::Create(sceneObject().name() + " video sound", samples->channels,
+                                            samples->frequency, samples->interleaved);
+            source->Stop();
+            source->clip = _run->sound.get();
+            source->loop = false;
+        }
+        if (stream->TakeDue(0.0, _run->shown) || !_run->shown.rgba.empty()) {
+            Show(_run->shown);
+        }
+        _run->prepared = true;
+        if (_run->playWhenPrepared) {
+            _run->playWhenPrepared = false;
+            Play();
+        }
+        return;
+    }
+    if (!_run->playing) {
+        return;
+    }
+    // The sound's position is the clock while it plays; it cannot be held back by a slow frame.
+    if (audioSource && _run->sound != nullptr && audioSource->isPlaying()) {
+        _run->clock = audioSource->time();
+    } else {
+        _run->clock += Time::deltaTime();
+    }
+    if (stream->TakeDue(_run->clock, _run->shown)) {
+        Show(_run->shown);
+    }
+    if (stream->ended()) {
+        Finish();
+    }
+}
+
+void VideoPlayer::OnDisable() {
+    Stop();
+}
+
+void RegisterVideoPlayerTypes() {
+    RegisterClass<VideoPlayer, Behaviour>("VideoPlayer")
+        .Field("url", &VideoPlayer::url)
+        .Field("playOnAwake", &VideoPlayer::playOnAwake)
+        .Field("isLooping", &VideoPlayer::isLooping)
+        .Field("audioSource", &VideoPlayer::audioSource)
+        .Operation("Prepare", &VideoPlayer::Prepare)
+        .Operation("Play", &VideoPlayer::Play)
+        .Operation("Pause", &VideoPlayer::Pause)
+        .Operation("Stop", &VideoPlayer::Stop);
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#include "promo/ads/AdsLink.h"
+
+#include "gate/ParentalCheckManager.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/reflection/ClassRegistry.h"
+#include "platform/ui/Button.h"
+#include "promo/TypeRegistrations.h"
+
+namespace Tamboro::Ads {
+
+void AdsLink::Awake() {
+    url = urlGoogle;
+    parentalControl = Tools::ParentalCheckManager::Instance();
+    if (auto* button = GetComponent<platform::Button>()) {
+        const platform::Ref<AdsLink> self(this);
+        button->onClick.AddListener([self] {
+            if (self) {
+                self->OnTouch();
+            }
+        });
+    }
+}
+
+void AdsLink::OnTouch() {
+    Tools::ParentalCheckManager* gate = parentalControl.get();
+    if (gate == nullptr) {
+        OnControlPass(true);
+        return;
+    }
+    const platform::Ref<AdsLink> self(this);
+    gate->NewControl([self](bool pass) {
+        if (self) {
+            self->OnControlPass(pass);
+        }
+    });
+}
+
+void AdsLink::OnControlPass(bool pass) {
+    if (pass) {
+        platform::UrlOpener::OpenURL(url);
+    }
+}
+
+void RegisterAdsLinkTypes() {
+    platform::RegisterClass<AdsLink, platform::Behaviour>("Tamboro.Ads.AdsLink")
+        .Field("urlGoogle", &AdsLink::urlGoogle)
+        .Field("urlIOS", &AdsLink::urlIOS)
+        .Field("urlAmazon", &AdsLink::urlAmazon)
+        .Operation("OnTouch", &AdsLink::OnTouch);
+}
+
+} // namespace Tamboro::Ads

@@ -5,6 +5,8 @@
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 
+#include <algorithm>
+
 namespace Tamboro::ZibboGloomfen {
 
 void RegisterTextBackingTypes() {
@@ -26,7 +28,10 @@ void TextBacking::LateUpdate() {
     if (native.x <= 0.0f || native.y <= 0.0f || wanted.x <= 0.0f) {
         return;
     }
-    picture->sceneObject().transform().SetLocalScale({wanted.x / native.x, wanted.y / native.y, 1.0f});
+    // One scale for both sides: the picture keeps its shape, and is drawn from the picture
+    // cache as any picture is.
+    const float scale = std::max(wanted.x / native.x, wanted.y / native.y);
+    picture->sceneObject().transform().SetLocalScale({scale, scale, 1.0f});
 }
 
 } // namespace Tamboro::ZibboGloomfen

@@ -9,8 +9,9 @@
 
 namespace Tamboro::ZibboGloomfen {
 
-/// Keeps a picture (a night cloud) behind a text, stretched to the text's size as laid out in the
-/// player's language plus `padding` on every side, so the words read on any scenery behind them.
+/// Keeps a picture (a night cloud) behind a text, scaled (keeping its shape) to cover the text's
+/// size as laid out in the player's language plus `padding` on every side, so the words read on
+/// any scenery behind them.
 class TextBacking : public platform::Behaviour {
 public:
     platform::Ref<platform::TextLabel> label;

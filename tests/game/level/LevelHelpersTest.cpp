@@ -16,6 +16,8 @@
 #include "support/EngineFixture.h"
 #include "ui/transition/Transition.h"
 
+#include <cmath>
+
 namespace Tamboro::ZibboGloomfen {
 namespace {
 
@@ -200,8 +202,11 @@ TEST_F(LevelHelpersTest, TheCheerSitsOnACloudAsWideAsItsWords) {
     ASSERT_NE(cloud, nullptr);
     ASSERT_NE(cloud->sprite.get(), nullptr);
     const glm::vec2 shown = cloud->sprite->size() * glm::vec2(cloud->transform().localScale());
-    EXPECT_NEAR(shown.x, words->size().x + 2.0f * backing->padding.x, 0.01f);
-    EXPECT_NEAR(shown.y, words->size().y + 2.0f * backing->padding.y, 0.01f);
+    const glm::vec2 wanted = words->size() + 2.0f * backing->padding;
+    EXPECT_GE(shown.x, wanted.x - 0.01f);
+    EXPECT_GE(shown.y, wanted.y - 0.01f);
+    EXPECT_TRUE(std::abs(shown.x - wanted.x) < 0.01f || std::abs(shown.y - wanted.y) < 0.01f) << "no larger";
+    EXPECT_FLOAT_EQ(cloud->transform().localScale().x, cloud->transform().localScale().y) << "its shape kept";
     EXPECT_LE(words->size().x, words->width) << "the words wrap inside their box";
     EXPECT_LT(cloud->sortingOrder, words->sortingOrder) << "behind the words";
 }

@@ -650,7 +650,37 @@ def question_in():
     ]}}
 
 
+def tapping_buttons(template):
+    """Every button of a pop-up or dialog template taps through the pooled audio manager, from an
+    audio controller on the template's root."""
+    buttons, ids = [], []
+
+    def walk(obj):
+        ids.append(obj.get("id", 0))
+        for component in obj.get("components", []):
+            ids.append(component.get("id", 0))
+            if component["type"] == "Button":
+                buttons.append(component)
+        for child in obj.get("children", []):
+            walk(child)
+
+    root = template["root"]
+    walk(root)
+    if not buttons:
+        return template
+    tap = max(ids) + 1
+    root["components"].append({"id": tap, "type": "Tamboro.Tools.AudioController", "fields": {
+        "playMode": "Position", "resources": [{"name": {"value": "tap"}, "play": {
+            "item": {"resource": "data/audio/EffectSounds"}, "index": 1}}]}})
+    for button in buttons:
+        button.setdefault("fields", {}).setdefault("onClick", []).insert(
+            0, {"target": {"ref": tap}, "operation": "Play"})
+    return template
+
+
 def write(relative, value):
+    if relative.startswith(("templates/popups/", "templates/dialogs/")):
+        value = tapping_buttons(value)
     path = CONTENT / relative
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(value, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")

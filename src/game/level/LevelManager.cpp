@@ -306,7 +306,7 @@ void LevelManager::SaveProgress() {
     std::vector<std::pair<std::string, EActStatus>> statuses = {
         {levels[static_cast<std::size_t>(index)].scene, EActStatus::WIN}};
     if (index < count - 1) {
-        statuses.emplace_back(levels[static_cast<std::size_t>(index + 1)].scene, EActStatus::AVAILABLE);
+        statuses.emplace_back(levels[static_cast<std::size_t>(index) + 1].scene, EActStatus::AVAILABLE);
     }
     save->SetLevelStatuses(statuses);
     ZibboSelection::Remember(_run->actualLevel);

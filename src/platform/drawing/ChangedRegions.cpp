@@ -27,7 +27,7 @@ long Waste(const Box& a, const Box& b) {
 
 // Drawing a region again costs a pass over every item reaching it: two regions closer than this
 // many pixels of waste are drawn as one.
-constexpr long WasteWorthAPass = 64 * 64;
+constexpr long WasteWorthAPass = 64L * 64;
 // Past this many, pairing them costs more than it saves.
 constexpr std::size_t MostBoundsPaired = 64;
 

@@ -186,8 +186,8 @@ Color Picture::GetPixel(int x, int y) const {
     }
     Restore();
     const std::size_t at = (static_cast<std::size_t>(_height - 1 - y) * _width + x) * 4;
-    return {_pixels[at] / 255.0f, _pixels[at + 1] / 255.0f, _pixels[at + 2] / 255.0f,
-            _pixels[at + 3] / 255.0f};
+    const auto channel = [&](std::size_t index) { return static_cast<float>(_pixels[at + index]) / 255.0f; };
+    return {channel(0), channel(1), channel(2), channel(3)};
 }
 
 void Picture::SetPixel(int x, int y, const Color& color) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 #include <unordered_map>
 
@@ -22,7 +23,7 @@ constexpr int SizeStep = 32;
 constexpr std::size_t KeptSizes = 8;
 // A size of the wide scenery is megabytes, twice over with the backend's texture: of a picture
 // this large, a new size replaces those the pass has not drawn.
-constexpr std::size_t LargePicturePixels = 1024 * 1024;
+constexpr std::size_t LargePicturePixels = std::size_t{1024} * 1024;
 
 // Counted by ReleaseUndrawn, once a drawing pass.
 std::uint64_t drawingPass = 0;
@@ -148,11 +149,12 @@ std::shared_ptr<Picture> Texture::PictureFor(int drawnWidth, int drawnHeight) co
     // Keep the picture's proportions; the larger drawn side decides the step.
     const float scale = std::max(static_cast<float>(drawnWidth) / static_cast<float>(std::max(1, width())),
                                  static_cast<float>(drawnHeight) / static_cast<float>(std::max(1, height())));
-    const int longSide = RoundUpToStep(
-        static_cast<int>(std::min(static_cast<float>(std::max(width(), height())) * scale + 0.5f, 1.0e9f)));
+    const int longSide = RoundUpToStep(static_cast<int>(
+        std::lround(std::min(static_cast<float>(std::max(width(), height())) * scale, 1.0e9f))));
     const float ratio = static_cast<float>(longSide) / static_cast<float>(std::max(width(), height()));
-    const std::pair<int, int> size{std::max(1, static_cast<int>(width() * ratio + 0.5f)),
-                                   std::max(1, static_cast<int>(height() * ratio + 0.5f))};
+    const std::pair<int, int> size{
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(width()) * ratio))),
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(height()) * ratio)))};
     auto& sizes = _source->sizes;
     const auto found =
         std::find_if(sizes.begin(), sizes.end(), [&](const Sized& kept) { return kept.size == size; });

@@ -52,7 +52,7 @@ public:
     static void ReleaseUndrawn();
     static constexpr std::uint64_t UndrawnPasses = 120;
     static constexpr std::uint64_t LargeUndrawnPasses = 8;
-    static constexpr std::size_t SoonFreedPixels = 64 * 1024;
+    static constexpr std::size_t SoonFreedPixels = std::size_t{64} * 1024;
 
 private:
     struct Sized {

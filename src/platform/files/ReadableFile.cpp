@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t MiB = 1024 * 1024;
+constexpr std::size_t MiB = std::size_t{1024} * 1024;
 
 const char* KindName(FileKind kind) {
     switch (kind) {

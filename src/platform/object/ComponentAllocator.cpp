@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t Granule = 16;
 constexpr std::size_t LargestPooled = 1024;
-constexpr std::size_t SlabBytes = 64 * 1024;
+constexpr std::size_t SlabBytes = std::size_t{64} * 1024;
 constexpr std::size_t ClassCount = LargestPooled / Granule;
 
 struct FreeBlock {

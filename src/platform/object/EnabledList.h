@@ -18,7 +18,8 @@ public:
     public:
         Slot() = default;
         Slot(const Slot&) {}
-        Slot& operator=(const Slot&) { return *this; }
+        // A slot stays where it is whatever is assigned to it, itself included.
+        Slot& operator=(const Slot&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
         ~Slot() {
             if (_list != nullptr) {
                 _list->Leave(*this);

@@ -19,7 +19,8 @@ public:
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
         : _handle(CloneRemap::Map(other.handle())) {}
 
-    Ref& operator=(const Ref& other) {
+    // A handle assigned to itself stays the same handle.
+    Ref& operator=(const Ref& other) { // NOLINT(bugprone-unhandled-self-assignment)
         _handle = CloneRemap::Map(other._handle);
         return *this;
     }

@@ -100,7 +100,9 @@ class WaitUntil {
 public:
     template <class F>
     requires std::is_invocable_r_v<bool, F&>
-    explicit WaitUntil(F&& predicate) : _predicate(std::forward<F>(predicate)) {
+    // The constraint keeps a WaitUntil itself out, which the check does not read.
+    explicit WaitUntil(F&& predicate) // NOLINT(bugprone-forwarding-reference-overload)
+        : _predicate(std::forward<F>(predicate)) {
         using Callable = std::remove_cvref_t<F>;
         static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_copyable_v<Callable> ||
                           std::is_same_v<Callable, std::function<bool()>>,

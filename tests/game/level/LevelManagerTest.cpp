@@ -77,8 +77,12 @@ TEST_F(LevelManagerTest, PercentageAndPitchRiseWithEachWonPair) {
         pitches.push_back(manager->win.Pitch());
     }
     EXPECT_EQ(percentages, (std::vector<int>{25, 50, 75, 100}));
-    EXPECT_FLOAT_EQ(pitches[0], 0.9f);
-    EXPECT_FLOAT_EQ(pitches[1], 0.9f + 0.25f * 0.3f);
+    // From 0.9 towards 1.2 by the share won before the pair: 0 %, 25 %, 50 %, 75 %.
+    ASSERT_EQ(pitches.size(), 4u);
+    const float expected[] = {0.9f, 0.975f, 1.05f, 1.125f};
+    for (std::size_t i = 0; i < pitches.size(); ++i) {
+        EXPECT_NEAR(pitches[i], expected[i], 1e-5f) << "pair " << i + 1;
+    }
 }
 
 TEST_F(LevelManagerTest, ASixSpotLevelCountsInThirds) {

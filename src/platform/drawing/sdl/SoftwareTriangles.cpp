@@ -7,7 +7,7 @@ namespace platform::sdl {
 namespace {
 
 // A wide line of big text on a short screen passes it through the texture's width.
-constexpr float SoftwareAreaTimesSideLimit = 1 << 27;
+constexpr float SoftwareAreaTimesSideLimit = 134217728.0f; // 2^27
 
 float Area(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
     return std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -

@@ -176,7 +176,7 @@ std::string RendererChoice::CpuRasteriserOf(SDL_Renderer* renderer) {
         !std::string_view(info.name).starts_with("opengl")) {
         return {};
     }
-    const std::string name = Lower(GlRendererName());
+    std::string name = Lower(GlRendererName());
     for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"}) {
         if (name.find(cpu) != std::string::npos) {
             return name;

@@ -14,23 +14,9 @@
 #include <algorithm>
 
 namespace Tamboro::Tools {
-namespace {
-
-platform::Ref<CameraManned>& mainCameraManned() {
-    static platform::Ref<CameraManned> camera;
-    return camera;
-}
-
-} // namespace
-
-CameraManned* CameraManned::MainCamera() {
-    return mainCameraManned().get();
-}
-
 void CameraManned::Start() {
     mainCamera = platform::Camera::main();
-    mainCameraManned() = platform::Ref<CameraManned>(this);
-    lastSelected = selectedIndex;
+    BecomeMain();
     StateAble::Start();
     InputExtensions::Initialize(static_cast<InputGiver*>(this));
 }

@@ -31,7 +31,7 @@ public:
     enum class LimitType { Transform = 0, Viewport = 1 };
 
     /// The camera that started last.
-    static CameraManned* MainCamera();
+    static CameraManned* MainCamera() { return static_cast<CameraManned*>(Main()); }
 
     /// The scene's main camera, taken when it starts: what the viewport limit looks through.
     platform::Ref<platform::Camera> mainCamera;

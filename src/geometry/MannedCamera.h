@@ -86,6 +86,14 @@ protected:
 
     PointerCallback ReleaseHandler() { return PointerCallback::Of<&MannedCamera::OnRelease>(this); }
 
+    /// Makes this the camera that started last, from its selected target.
+    void BecomeMain() {
+        Latest() = platform::Ref<MannedCamera>(this);
+        lastSelected = selectedIndex;
+    }
+    /// The camera of this kind that started last.
+    static MannedCamera* Main() { return Latest().get(); }
+
     const Tuple* GetSelected() {
         if (targets.empty()) {
             return nullptr;
@@ -163,6 +171,11 @@ protected:
     }
 
 private:
+    static platform::Ref<MannedCamera>& Latest() {
+        static platform::Ref<MannedCamera> camera;
+        return camera;
+    }
+
     bool _pause = false;
 };
 

@@ -5,22 +5,8 @@
 #include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
-
-platform::Ref<CameraManned>& mainCamera() {
-    static platform::Ref<CameraManned> camera;
-    return camera;
-}
-
-} // namespace
-
-CameraManned* CameraManned::MainCamera() {
-    return mainCamera().get();
-}
-
 void CameraManned::Start() {
-    mainCamera() = platform::Ref<CameraManned>(this);
-    lastSelected = selectedIndex;
+    BecomeMain();
     StateAble::Start();
 }
 

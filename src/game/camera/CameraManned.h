@@ -14,7 +14,7 @@ public:
     CameraManned(const CameraManned& other) = default;
 
     /// The camera that started last.
-    static CameraManned* MainCamera();
+    static CameraManned* MainCamera() { return static_cast<CameraManned*>(Main()); }
 
     void Start() override;
     void LateUpdate() override;

@@ -21,23 +21,23 @@ std::size_t InteractablePrefab::DistinctNames() const {
 }
 
 void InteractablePrefab::Init() {
-    keyValuePairs.clear();
+    _run->keyValuePairs.clear();
     for (const auto& prefab : prefabs) {
         if (!prefab) {
             continue;
         }
-        if (!keyValuePairs.try_emplace(prefab->name()).second) {
+        if (!_run->keyValuePairs.try_emplace(prefab->name()).second) {
             platform::Log::Error(name() + ": two interactable templates are named \"" + prefab->name() +
                                  "\"; their copies share one list");
         }
     }
-    _built = true;
+    _run->built = true;
 }
 
 void InteractablePrefab::Check() {
     // Counted by distinct present names: absent or twice-named templates would otherwise rebuild
     // the map, and lose its registrations, on every access.
-    if (!_built || keyValuePairs.size() != DistinctNames()) {
+    if (!_run->built || _run->keyValuePairs.size() != DistinctNames()) {
         Init();
     }
 }
@@ -47,8 +47,8 @@ void InteractablePrefab::Register(InteractionController* controller) {
     if (controller == nullptr) {
         return;
     }
-    const auto found = keyValuePairs.find(controller->name());
-    if (found == keyValuePairs.end()) {
+    const auto found = _run->keyValuePairs.find(controller->name());
+    if (found == _run->keyValuePairs.end()) {
         return;
     }
     ControllerList& list = found->second;
@@ -62,8 +62,8 @@ void InteractablePrefab::Unregister(InteractionController* controller) {
     if (controller == nullptr) {
         return;
     }
-    const auto found = keyValuePairs.find(controller->name());
-    if (found != keyValuePairs.end()) {
+    const auto found = _run->keyValuePairs.find(controller->name());
+    if (found != _run->keyValuePairs.end()) {
         ControllerList& list = found->second;
         list.erase(std::remove(list.begin(), list.end(), controller), list.end());
     }
@@ -71,7 +71,7 @@ void InteractablePrefab::Unregister(InteractionController* controller) {
 
 std::string InteractablePrefab::GetName(InteractionController* controller) {
     Check();
-    if (controller == nullptr || keyValuePairs.find(controller->name()) == keyValuePairs.end()) {
+    if (controller == nullptr || _run->keyValuePairs.find(controller->name()) == _run->keyValuePairs.end()) {
         return {};
     }
     return controller->name();
@@ -80,8 +80,8 @@ std::string InteractablePrefab::GetName(InteractionController* controller) {
 InteractablePrefab::ControllerList
 InteractablePrefab::GetTriggerInteraction(const std::string& templateName) {
     Check();
-    const auto found = keyValuePairs.find(templateName);
-    if (found == keyValuePairs.end()) {
+    const auto found = _run->keyValuePairs.find(templateName);
+    if (found == _run->keyValuePairs.end()) {
         platform::Log::Error(name() + ": no interactable template named \"" + templateName + "\"");
         return {};
     }
@@ -102,7 +102,7 @@ InteractionController* InteractablePrefab::GetPrefabInteraction(const std::strin
 std::vector<std::string> InteractablePrefab::GetNames() {
     Check();
     std::vector<std::string> names;
-    for (const auto& [key, list] : keyValuePairs) {
+    for (const auto& [key, list] : _run->keyValuePairs) {
         names.push_back(key);
     }
     return names;

@@ -2,6 +2,7 @@
 
 #include "core/ScriptableOverride.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 
 #include <map>
 #include <string>
@@ -18,11 +19,11 @@ public:
     using ControllerList = std::vector<platform::Ref<InteractionController>>;
 
     InteractablePrefab() = default;
-    InteractablePrefab(const InteractablePrefab& other) : ScriptableOverride(other), prefabs(other.prefabs) {}
+    InteractablePrefab(const InteractablePrefab& other) = default;
 
     std::vector<platform::Ref<InteractionController>> prefabs;
     /// Run time: the live controllers registered under each template's name.
-    std::map<std::string, ControllerList> keyValuePairs;
+    const std::map<std::string, ControllerList>& keyValuePairs() const { return _run->keyValuePairs; }
 
     /// An empty list for the name of each present template.
     void Init() override;
@@ -42,7 +43,11 @@ private:
     void Check();
     std::size_t DistinctNames() const;
 
-    bool _built = false;
+    struct Running {
+        std::map<std::string, ControllerList> keyValuePairs;
+        bool built = false;
+    };
+    platform::RunState<Running> _run;
 };
 
 } // namespace Tamboro::Tools

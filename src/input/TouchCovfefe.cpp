@@ -43,9 +43,9 @@ glm::vec3 TouchCovfefe::FullControle(const glm::vec3& from, const glm::vec3& to,
 
 void TouchCovfefe::Awake() {
     const platform::Transform& self = transform();
-    _loaded._initialOrientation = self.eulerAngles().z;
-    _loaded._initialScale = self.localScale();
-    _loaded._initialPosition = self.localPosition();
+    _loaded->_initialOrientation = self.eulerAngles().z;
+    _loaded->_initialScale = self.localScale();
+    _loaded->_initialPosition = self.localPosition();
     if (startOnAwake) {
         for (const Data& data : effects) {
             StartCase(data);
@@ -63,7 +63,7 @@ void TouchCovfefe::StartCase(std::int32_t caseID) {
 }
 
 void TouchCovfefe::StartCase(const Data& data) {
-    platform::RoutineHandle& slot = _loaded._coroutines[static_cast<std::size_t>(data.movement)];
+    platform::RoutineHandle& slot = _loaded->_coroutines[static_cast<std::size_t>(data.movement)];
     if (slot.IsRunning()) {
         if (CoroutineHolder* holder = CoroutineHolder::Instance()) {
             holder->StopRoutine(slot);
@@ -87,7 +87,7 @@ platform::Routine TouchCovfefe::Run(platform::Ref<TouchCovfefe> owner, Data data
 
 void TouchCovfefe::ApplyAt(const Data& data, float elapsed) {
     platform::Transform& self = transform();
-    const Loaded& at = _loaded;
+    const Loaded& at = *_loaded;
     // A spent (or timeless) effect restores its kind exactly.
     const bool over = !(elapsed <= data.time) || data.time <= 0.0f;
     const float n = over ? 1.0f : elapsed / data.time;
@@ -116,9 +116,9 @@ void TouchCovfefe::ApplyAt(const Data& data, float elapsed) {
 
 void TouchCovfefe::ClampEnd() {
     platform::Transform& self = transform();
-    self.SetEulerAngles({0.0f, 0.0f, _loaded._initialOrientation});
-    self.SetLocalScale(_loaded._initialScale);
-    self.SetLocalPosition(_loaded._initialPosition);
+    self.SetEulerAngles({0.0f, 0.0f, _loaded->_initialOrientation});
+    self.SetLocalScale(_loaded->_initialScale);
+    self.SetLocalPosition(_loaded->_initialPosition);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
+#include "platform/object/RunState.h"
 #include "platform/routine/Routine.h"
 
 #include <array>
@@ -59,12 +60,8 @@ private:
         glm::vec3 _initialPosition{0.0f};
         glm::vec3 _initialScale{1.0f};
         std::array<platform::RoutineHandle, 3> _coroutines;
-
-        Loaded() = default;
-        Loaded(const Loaded&) {}
-        Loaded& operator=(const Loaded&) { return *this; }
     };
-    Loaded _loaded;
+    platform::RunState<Loaded> _loaded;
 };
 
 } // namespace Tamboro::Tools

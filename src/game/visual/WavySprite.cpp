@@ -84,29 +84,29 @@ void WavySprite::OnEnable() {
 }
 
 void WavySprite::SetUpMeshAndMaterial() {
-    if (!_work.mesh) {
-        _work.mesh = std::make_unique<platform::Mesh>();
-        _work.mesh->SetName("WavySpriteMesh");
+    if (!_work->mesh) {
+        _work->mesh = std::make_unique<platform::Mesh>();
+        _work->mesh->SetName("WavySpriteMesh");
     }
     if (auto* filter = GetComponent<platform::MeshFilter>(); filter != nullptr && !filter->sharedMesh) {
-        filter->sharedMesh = platform::Ref<platform::Mesh>(_work.mesh.get());
+        filter->sharedMesh = platform::Ref<platform::Mesh>(_work->mesh.get());
     }
     auto* renderer = GetComponent<platform::MeshRenderer>();
-    if (!_work.mat) {
-        _work.mat = std::make_unique<platform::Material>(ShaderName);
-        _work.mat->SetName("WavySpriteMaterial");
+    if (!_work->mat) {
+        _work->mat = std::make_unique<platform::Material>(ShaderName);
+        _work->mat->SetName("WavySpriteMaterial");
         // The material the renderer held may be shared with others: it is let go, not freed.
         if (renderer != nullptr) {
             renderer->sharedMaterial = {};
         }
     }
     if (renderer != nullptr && !renderer->sharedMaterial) {
-        renderer->sharedMaterial = platform::Ref<platform::Material>(_work.mat.get());
+        renderer->sharedMaterial = platform::Ref<platform::Material>(_work->mat.get());
     }
 }
 
 void WavySprite::GenerateMesh() {
-    Working& w = _work;
+    Working& w = *_work;
     w.vertices.clear();
     w.uvs.clear();
     w.colors.clear();
@@ -143,7 +143,7 @@ void WavySprite::GenerateMesh() {
 }
 
 void WavySprite::Update() {
-    Working& w = _work;
+    Working& w = *_work;
     const bool unchanged =
         w.applied && texture == w._texture && ColorDistanceSquared(tint, w._tint) < 9.9999994e-11f &&
         divisionsX == w._divisionsX && divisionsY == w._divisionsY && w._waveDirection == waveDirection &&
@@ -155,7 +155,7 @@ void WavySprite::Update() {
 }
 
 void WavySprite::Apply() {
-    Working& w = _work;
+    Working& w = *_work;
     SetUpMeshAndMaterial();
     platform::Material& material = *w.mat;
     w._divisionsX = divisionsX;

@@ -6,6 +6,7 @@
 #include "platform/drawing/MeshRenderer.h"
 #include "platform/math/Color.h"
 #include "platform/object/Behaviour.h"
+#include "platform/object/RunState.h"
 
 #include <cstdint>
 #include <memory>
@@ -44,9 +45,9 @@ public:
     void OnEnable() override;
     void Update() override;
 
-    const platform::Mesh* mesh() const { return _work.mesh.get(); }
-    const platform::Material* mat() const { return _work.mat.get(); }
-    const std::vector<int>& triangles() const { return _work.triangles; }
+    const platform::Mesh* mesh() const { return _work->mesh.get(); }
+    const platform::Material* mat() const { return _work->mat.get(); }
+    const std::vector<int>& triangles() const { return _work->triangles; }
 
     /// The shader's vertex stage: how far the wave moves a grid point at this time.
     static glm::vec2 WaveOffset(float u, float v, float time, const platform::Material& material);
@@ -76,12 +77,8 @@ private:
         float _waveSpeed = 0.0f;
         std::int32_t _sortingLayer = -1;
         std::int32_t _orderInLayer = 0;
-
-        Working() = default;
-        Working(const Working&) {}
-        Working& operator=(const Working&) { return *this; }
     };
-    Working _work;
+    platform::RunState<Working> _work;
 };
 
 } // namespace Tamboro::ZibboGloomfen

@@ -660,6 +660,7 @@ def map_scene(content):
          "fields": {"onStart": [{"target": {"ref": 221}, "operation": "PlayAudioBank"},
                                 {"target": {"ref": 222}, "operation": "PlayAudioBank"}]}},
     ]})
+    objects.append(bonus_levels_object())
     # A window narrower than the buttons reach (4:3 and below) pans them with the finger; a wider
     # one shows them all and does not move.
     panning_camera(camera, objects, {"width": map_width(content), "margin": 0.4}, ids=(240, 241, 242, 243))
@@ -803,6 +804,16 @@ def write_json(path, value):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(value, indent=2, ensure_ascii=False) + "\n")
     print(path)
+
+
+def bonus_levels_object():
+    """What puts the levels that arrive in bundles on the map, after the built-in ones."""
+    return {"id": 250, "name": "Bonus Levels", "components": [
+        {"id": 251, "type": "Tamboro.ZibboGloomfen.BonusLevels", "fields": {
+            "buttonTemplate": {"resource": "templates/map/LevelButton"},
+            "levelsToLoad": {"resource": "data/LevelData"},
+            "ringDot": {"resource": "sprites/map/ring_dot.svg"},
+            "firstPlace": world(*levels.BONUS["map_at"]), "step": [1.8, 0, 0]}}]}
 
 
 def bonus_bundle(content, bundle):

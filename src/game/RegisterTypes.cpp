@@ -22,6 +22,7 @@ void RegisterTypes() {
     Tamboro::Utils::RegisterLineTypes();
     Tamboro::ZibboGloomfen::RegisterAlphaCheckTypes();
     Tamboro::ZibboGloomfen::RegisterAnimationEventTypes();
+    Tamboro::ZibboGloomfen::RegisterBonusLevelsTypes();
     Tamboro::ZibboGloomfen::RegisterButtonStoryStatusTypes();
     Tamboro::ZibboGloomfen::RegisterCameraMannedTypes();
     Tamboro::ZibboGloomfen::RegisterCinematicTriggerTypes();

@@ -25,6 +25,7 @@ namespace Tamboro::ZibboGloomfen {
 
 void RegisterAlphaCheckTypes();
 void RegisterAnimationEventTypes();
+void RegisterBonusLevelsTypes();
 void RegisterButtonStoryStatusTypes();
 void RegisterCameraMannedTypes();
 void RegisterCinematicTriggerTypes();

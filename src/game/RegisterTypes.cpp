@@ -58,6 +58,7 @@ void RegisterTypes() {
     Tamboro::ZibboGloomfen::RegisterScreenModesTypes();
     Tamboro::ZibboGloomfen::RegisterStateAbleTypes();
     Tamboro::ZibboGloomfen::RegisterTapDemoTypes();
+    Tamboro::ZibboGloomfen::RegisterTextBackingTypes();
     Tamboro::ZibboGloomfen::RegisterTriggerDataTypes();
     Tamboro::ZibboGloomfen::RegisterTriggerInteractionTypes();
     Tamboro::ZibboGloomfen::RegisterTriggerSelectionTypes();

@@ -61,6 +61,7 @@ void RegisterSceneryBoundsTypes();
 void RegisterScreenModesTypes();
 void RegisterStateAbleTypes();
 void RegisterTapDemoTypes();
+void RegisterTextBackingTypes();
 void RegisterTriggerDataTypes();
 void RegisterTriggerInteractionTypes();
 void RegisterTriggerSelectionTypes();

@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the main-manifest reader: a manifest it reads has a version and bundles
 // whose names are plain file names; one it cannot read is version -1 with no bundles.
-#include "promo/BundleManifest.h"
+#include "promo/bundles/BundleManifest.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -271,6 +271,8 @@ LEVELS = [COTTAGE, GRAVEYARD, FARM, FOREST, LAKE, CASTLE, FAIR]
 BONUS = dict(
     scene="Bonus1",
     icon="sprites/bonus/observatory.svg",
+    # Where the map shows the first level that arrives in a bundle.
+    map_at=(900, 470),
     pairs=3,
     ghosts=["snow", "lemon", "sky", "mint", "lilac", "ocean"],
     sky="#161a48",

@@ -325,6 +325,18 @@ def tap_demo(first_id):
             dict(sprite("sprites/common/hand.svg", "UI", 60), id=hand + 1)]}]}
 
 
+def on_a_cloud(title, label_id, cloud_id, width):
+    """A title that reads on any art and in any language: it wraps within `width` world units
+    and sits on a night cloud stretched to the words as laid out."""
+    label = next(c for c in title["components"] if c["id"] == label_id)
+    label["fields"].update({"width": width, "sortingOrder": 1})
+    title["components"].append({"id": cloud_id + 2, "type": "Tamboro.ZibboGloomfen.TextBacking", "fields": {
+        "label": {"ref": label_id}, "backing": {"ref": cloud_id + 1}, "padding": [0.6, 0.35]}})
+    title.setdefault("children", []).append({"id": cloud_id, "name": "Cloud", "components": [
+        dict(sprite("sprites/map/title_cloud.svg", "UI", 0), id=cloud_id + 1)]})
+    return title
+
+
 def keyboard_ring(first_id):
     """What the arrows and the pad move between the scene's tap targets: a ring, pulsing gently,
     that the keyboard player lays over the target."""
@@ -454,6 +466,7 @@ def level_scene(content, level):
                                                      "sortingLayerName": "UI"}},
         {"id": 82, "type": "Tamboro.Tools.Translation",
          "fields": {"category": 2, "catName": "Level", "entry": 0, "entName": "WellDone"}}]})
+    on_a_cloud(objects[-1], 81, 920, 12.0)
     level_opening(objects)
     celebration_buzz(objects)
     objects.extend(level.get("extra_objects", []))
@@ -647,6 +660,7 @@ def map_scene(content):
          "fields": {"onStart": [{"target": {"ref": 221}, "operation": "PlayAudioBank"},
                                 {"target": {"ref": 222}, "operation": "PlayAudioBank"}]}},
     ]})
+    objects.append(bonus_levels_object())
     # A window narrower than the buttons reach (4:3 and below) pans them with the finger; a wider
     # one shows them all and does not move.
     panning_camera(camera, objects, {"width": map_width(content), "margin": 0.4}, ids=(240, 241, 242, 243))
@@ -684,6 +698,8 @@ def end_scene():
                                                     "color": "#ffd35c", "sortingLayerName": "UI"}},
         {"id": 302, "type": "Tamboro.Tools.Translation",
          "fields": {"category": 2, "catName": "Level", "entry": 1, "entName": "TheEnd"}}]})
+    # Clear of the moon at the right in every language.
+    on_a_cloud(objects[-1], 301, 306, 9.5)
     objects.append({"id": 310, "name": "The End", "components": [
         {"id": 311, "type": "Tamboro.ZibboGloomfen.EndGameNotifier"},
         {"id": 312, "type": "Tamboro.Tools.RemoteSoundEmmiter", "fields": {"resource": bank(5)}},
@@ -788,6 +804,16 @@ def write_json(path, value):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(value, indent=2, ensure_ascii=False) + "\n")
     print(path)
+
+
+def bonus_levels_object():
+    """What puts the levels that arrive in bundles on the map, after the built-in ones."""
+    return {"id": 250, "name": "Bonus Levels", "components": [
+        {"id": 251, "type": "Tamboro.ZibboGloomfen.BonusLevels", "fields": {
+            "buttonTemplate": {"resource": "templates/map/LevelButton"},
+            "levelsToLoad": {"resource": "data/LevelData"},
+            "ringDot": {"resource": "sprites/map/ring_dot.svg"},
+            "firstPlace": world(*levels.BONUS["map_at"]), "step": [1.8, 0, 0]}}]}
 
 
 def bonus_bundle(content, bundle):

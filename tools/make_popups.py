@@ -375,7 +375,7 @@ def ads_panel():
         button = {"type": "Button", "id": ids(), "fields": {
             "colors": {"highlightedColor": [1, 1, 0.92, 1], "pressedColor": [0.85, 0.8, 0.7, 1]}}}
         icons.append(node(ids, f"App {index}", [
-            comp("RectTransform", **rect(pos=(-380 + column * 180, 70 - row * 180), size=(160, 160))),
+            comp("RectTransform", **rect(pos=(-440 + column * 172, 70 - row * 180), size=(160, 160))),
             image("app_tile.svg", hitPadding=[10, 10, 10, 10]),
             button,
             comp("Tamboro.Tools.LaunchLink"),
@@ -395,7 +395,7 @@ def ads_panel():
             "pauseButton": {"resource": SPRITES + "video_pause.svg"}}},
     ]}
     video = {"id": ids(), "name": "Video", "components": [
-        dict(comp("RectTransform", **rect(pos=(250, -20), size=(480, 270))), id=ids()),
+        dict(comp("RectTransform", **rect(pos=(272, -20), size=(448, 252))), id=ids()),
         {"id": surface_id, "type": "RawImage"},
         dict(comp("Button"), id=ids()),
         {"id": link_id, "type": "Tamboro.Tools.LaunchLink"},

@@ -77,11 +77,15 @@ def ffmpeg(*arguments):
 
 
 def video(path, top, bottom, tone):
-    sky = (f"gradients=s=640x360:r=30:c0=0x{top:06x}:c1=0x{bottom:06x}:x0=0:y0=0:x1=0:y1=360:speed=0.02:d=3,"
-           "drawbox=x='60+t*160':y='70+20*sin(t*3)':w=70:h=70:color=0xfff3c4:t=fill,"
-           "drawbox=x='500-t*90':y=250:w=90:h=60:color=0xb9a6ff:t=fill,format=yuv420p")
-    ffmpeg("-f", "lavfi", "-i", sky, "-f", "lavfi", "-i", f"sine=frequency={tone}:sample_rate=44100:duration=3",
-           "-af", "volume=0.3", "-t", "3", "-c:v", "libx264", "-preset", "veryfast", "-crf", "30",
+    sky = f"gradients=s=640x360:r=30:c0=0x{top:06x}:c1=0x{bottom:06x}:x0=0:y0=0:x1=0:y1=360:speed=0.02:d=3"
+    # A moon drifting over the night and a little ghost floating the other way.
+    scene = ("[0][1]overlay=x='60+t*160':y='70+20*sin(t*3)'[moon];"
+             "[moon][2]overlay=x='500-t*90':y='240+10*sin(t*5)',format=yuv420p[v]")
+    ffmpeg("-f", "lavfi", "-i", sky, "-f", "lavfi", "-i", "color=c=0xfff3c4:s=70x70:r=30:d=3",
+           "-f", "lavfi", "-i", "color=c=0xb9a6ff:s=90x60:r=30:d=3",
+           "-f", "lavfi", "-i", f"sine=frequency={tone}:sample_rate=44100:duration=3",
+           "-filter_complex", scene, "-map", "[v]", "-map", "3:a", "-af", "volume=0.3", "-t", "3",
+           "-c:v", "libx264", "-preset", "veryfast", "-crf", "30",
            "-c:a", "aac", "-b:a", "64k", "-movflags", "+faststart", str(path))
 
 

@@ -8,6 +8,7 @@
 #include "game/RegisterTypes.h"
 #include "game/audio/VolumeManager.h"
 #include "game/level/AutoplayBot.h"
+#include "game/level/BonusLevels.h"
 #include "game/save/SaveManager.h"
 #include "input/Exit.h"
 #include "platform/device/LibraryVersions.h"
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
     }
     if (!line.adsServer.empty()) {
         Tamboro::Ads::AdsDownloader::SetLinkForRun(line.adsServer);
+        // The same server brings the map's new levels, under its "bundles/".
+        Tamboro::ZibboGloomfen::BonusLevels::SetServerForRun(line.adsServer);
     }
     if (!line.lang.empty()) {
         DeviceLanguage::Force(DeviceLanguage::Parse(line.lang));

@@ -22,6 +22,7 @@ void RegisterTypes() {
     Tamboro::Utils::RegisterLineTypes();
     Tamboro::ZibboGloomfen::RegisterAlphaCheckTypes();
     Tamboro::ZibboGloomfen::RegisterAnimationEventTypes();
+    Tamboro::ZibboGloomfen::RegisterBonusLevelsTypes();
     Tamboro::ZibboGloomfen::RegisterButtonStoryStatusTypes();
     Tamboro::ZibboGloomfen::RegisterCameraMannedTypes();
     Tamboro::ZibboGloomfen::RegisterCinematicTriggerTypes();
@@ -57,6 +58,7 @@ void RegisterTypes() {
     Tamboro::ZibboGloomfen::RegisterScreenModesTypes();
     Tamboro::ZibboGloomfen::RegisterStateAbleTypes();
     Tamboro::ZibboGloomfen::RegisterTapDemoTypes();
+    Tamboro::ZibboGloomfen::RegisterTextBackingTypes();
     Tamboro::ZibboGloomfen::RegisterTriggerDataTypes();
     Tamboro::ZibboGloomfen::RegisterTriggerInteractionTypes();
     Tamboro::ZibboGloomfen::RegisterTriggerSelectionTypes();

@@ -25,6 +25,7 @@ namespace Tamboro::ZibboGloomfen {
 
 void RegisterAlphaCheckTypes();
 void RegisterAnimationEventTypes();
+void RegisterBonusLevelsTypes();
 void RegisterButtonStoryStatusTypes();
 void RegisterCameraMannedTypes();
 void RegisterCinematicTriggerTypes();
@@ -60,6 +61,7 @@ void RegisterSceneryBoundsTypes();
 void RegisterScreenModesTypes();
 void RegisterStateAbleTypes();
 void RegisterTapDemoTypes();
+void RegisterTextBackingTypes();
 void RegisterTriggerDataTypes();
 void RegisterTriggerInteractionTypes();
 void RegisterTriggerSelectionTypes();

@@ -18,6 +18,7 @@ void RegisterTypes() {
     Tamboro::Ads::RegisterPlayPauseButtonTypes();
     Tamboro::Ads::RegisterStampAdsTypes();
     Tamboro::Ads::RegisterVideoPlayerToRawImageTypes();
+    Tamboro::Tools::RegisterAssetsDownloaderTypes();
 }
 
 } // namespace gloomfen::promo

@@ -13,3 +13,9 @@ void RegisterStampAdsTypes();
 void RegisterVideoPlayerToRawImageTypes();
 
 } // namespace Tamboro::Ads
+
+namespace Tamboro::Tools {
+
+void RegisterAssetsDownloaderTypes();
+
+} // namespace Tamboro::Tools

@@ -5,8 +5,15 @@
 #include "platform/storage/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
+
+// Its own file for each process: the suite runs each case alone and the whole program at once.
+std::filesystem::path PlacementFile(const std::string& what) {
+    return std::filesystem::path(GLOOMFEN_TEST_OUTPUT_DIR) /
+           ("placement-" + what + "-" + std::to_string(::getpid()) + ".db");
+}
 
 struct Stored {
     const char* what;
@@ -20,8 +27,7 @@ class WindowPlacementTest : public testing::TestWithParam<Stored> {};
 
 TEST_P(WindowPlacementTest, RecallsOnlyASizeAWindowCanOpenWith) {
     const Stored& stored = GetParam();
-    const std::filesystem::path file =
-        std::filesystem::path(GLOOMFEN_TEST_OUTPUT_DIR) / (std::string("placement-") + stored.what + ".db");
+    const std::filesystem::path file = PlacementFile(stored.what);
     std::filesystem::remove(file);
     {
         platform::Preferences preferences(file);
@@ -31,6 +37,7 @@ TEST_P(WindowPlacementTest, RecallsOnlyASizeAWindowCanOpenWith) {
         ASSERT_TRUE(preferences.Save());
     }
     const auto placement = gloomfen::WindowPlacement::Recall(file);
+    std::filesystem::remove(file);
     ASSERT_EQ(placement.has_value(), stored.recalled);
     if (placement) {
         EXPECT_EQ(placement->width, stored.width);
@@ -47,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Stored>& row) { return std::string(row.param.what); });
 
 TEST(WindowPlacementRecall, NoPreferencesFileIsNothingToRecallAndMakesNone) {
-    const std::filesystem::path file = std::filesystem::path(GLOOMFEN_TEST_OUTPUT_DIR) / "placement-none.db";
+    const std::filesystem::path file = PlacementFile("none");
     std::filesystem::remove(file);
     EXPECT_FALSE(gloomfen::WindowPlacement::Recall(file).has_value());
     EXPECT_FALSE(std::filesystem::exists(file));

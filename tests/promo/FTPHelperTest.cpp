@@ -1,4 +1,4 @@
-#include "promo/FTPHelper.h"
+#include "promo/ftp/FTPHelper.h"
 
 #include "platform/files/WholeFile.h"
 #include "support/FtpServer.h"

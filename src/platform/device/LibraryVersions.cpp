@@ -10,13 +10,24 @@
 #include <raqm.h>
 #include <sndfile.h>
 #include <sqlite3.h>
+#include <zip.h>
 #include FT_FREETYPE_H
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
 
 namespace platform {
 namespace {
 
 std::string Dotted(int major, int minor, int patch) {
     return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
+}
+
+// FFmpeg packs its versions as major << 16 | minor << 8 | micro.
+std::string Packed(unsigned version) {
+    return Dotted(static_cast<int>(version >> 16), static_cast<int>((version >> 8) & 0xff),
+                  static_cast<int>(version & 0xff));
 }
 
 std::string FreeTypeVersion() {
@@ -69,6 +80,9 @@ std::vector<std::pair<std::string, std::string>> LibraryVersions() {
         {"raqm", raqm_version_string()},
         {"fontconfig", FontconfigVersion()},
         {"libcurl", curl_version_info(CURLVERSION_NOW)->version},
+        {"libzip", zip_libzip_version()},
+        {"libavformat", Packed(avformat_version())},
+        {"libavcodec", Packed(avcodec_version())},
     };
 }
 

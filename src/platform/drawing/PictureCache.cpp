@@ -118,8 +118,12 @@ std::shared_ptr<Picture> PictureCache::Find(std::uint64_t key, int askedWidth, i
     }
     const auto width = static_cast<int>(GetBits(header + Magic.size(), 4));
     const auto height = static_cast<int>(GetBits(header + Magic.size() + 4, 4));
-    // The rasteriser rounds, by a pixel at most.
-    if (width < 1 || height < 1 || std::abs(width - askedWidth) > 1 || std::abs(height - askedHeight) > 1) {
+    // The rasteriser keeps the picture's shape: the short side rounds by a pixel at most, and that
+    // pixel grows on the long side by their ratio.
+    const int slackWidth = 1 + (askedHeight > 0 ? (askedWidth + askedHeight - 1) / askedHeight : 0);
+    const int slackHeight = 1 + (askedWidth > 0 ? (askedHeight + askedWidth - 1) / askedWidth : 0);
+    if (width < 1 || height < 1 || std::abs(width - askedWidth) > slackWidth ||
+        std::abs(height - askedHeight) > slackHeight) {
         Forget(path, "holds a picture of " + std::to_string(width) + "x" + std::to_string(height));
         return nullptr;
     }

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <curl/curl.h>
 #include <mutex>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -16,6 +15,10 @@ namespace fs = std::filesystem;
 /// A listing larger than this is refused rather than held.
 constexpr std::size_t ListingLimit = 16u << 20;
 
+/// libcurl's own receive and send buffers, as its command-line tool takes them (and the file's):
+/// the caller's buffer size is the step of the copy between the transfer and the file.
+constexpr long TransferBuffer = 102400;
+
 void InitialiseCurl() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -23,7 +26,11 @@ void InitialiseCurl() {
 
 struct File {
     std::FILE* stream = nullptr;
-    explicit File(const fs::path& path, const char* mode) : stream(std::fopen(path.c_str(), mode)) {}
+    explicit File(const fs::path& path, const char* mode) : stream(std::fopen(path.c_str(), mode)) {
+        if (stream != nullptr) {
+            std::setvbuf(stream, nullptr, _IOFBF, TransferBuffer);
+        }
+    }
     ~File() {
         if (stream != nullptr) {
             std::fclose(stream);
@@ -31,22 +38,46 @@ struct File {
     }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
-    /// Closes now; false when what was written did not all reach the file.
+    /// Closes now; false when what was written did not all reach the file. Not synced to the disk:
+    /// the rename after it is what keeps a good file from a cut-short transfer, and a tool's
+    /// download does not wait on the disk as the game's own saves do.
     bool Close() {
-        const bool flushed = std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
+        const bool flushed = std::fflush(stream) == 0;
         const bool closed = std::fclose(stream) == 0;
         stream = nullptr;
         return flushed && closed;
     }
 };
 
-std::size_t WriteToFile(char* data, std::size_t size, std::size_t count, void* file) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file));
+struct Copy {
+    std::FILE* file = nullptr;
+    std::size_t step = 2048;
+};
+
+std::size_t WriteToFile(char* data, std::size_t size, std::size_t count, void* user) {
+    const auto& copy = *static_cast<Copy*>(user);
+    const std::size_t length = size * count;
+    for (std::size_t done = 0; done < length; done += copy.step) {
+        const std::size_t part = std::min(copy.step, length - done);
+        if (std::fwrite(data + done, 1, part, copy.file) != part) {
+            return done;
+        }
+    }
+    return length;
 }
 
-std::size_t ReadFromFile(char* data, std::size_t size, std::size_t count, void* file) {
-    const std::size_t read = std::fread(data, size, count, static_cast<std::FILE*>(file));
-    return read == 0 && std::ferror(static_cast<std::FILE*>(file)) ? CURL_READFUNC_ABORT : read;
+std::size_t ReadFromFile(char* data, std::size_t size, std::size_t count, void* user) {
+    const auto& copy = *static_cast<Copy*>(user);
+    const std::size_t length = size * count;
+    std::size_t done = 0;
+    while (done < length) {
+        const std::size_t read = std::fread(data + done, 1, std::min(copy.step, length - done), copy.file);
+        if (read == 0) {
+            break;
+        }
+        done += read;
+    }
+    return done == 0 && std::ferror(copy.file) ? CURL_READFUNC_ABORT : done;
 }
 
 std::size_t WriteToText(char* data, std::size_t size, std::size_t count, void* text) {
@@ -153,9 +184,10 @@ bool FtpClient::Download(std::string_view remote, const fs::path& local, std::si
     }
     const std::string address = AddressOf(remote);
     _handle->Prepare(address, _user, _password);
+    Copy copy{file.stream, std::max<std::size_t>(bufferSize, 1)};
     curl_easy_setopt(_handle->easy, CURLOPT_WRITEFUNCTION, WriteToFile);
-    curl_easy_setopt(_handle->easy, CURLOPT_WRITEDATA, file.stream);
-    curl_easy_setopt(_handle->easy, CURLOPT_BUFFERSIZE, static_cast<long>(bufferSize));
+    curl_easy_setopt(_handle->easy, CURLOPT_WRITEDATA, &copy);
+    curl_easy_setopt(_handle->easy, CURLOPT_BUFFERSIZE, TransferBuffer);
     bool done = _handle->Perform(address, error);
     if (!file.Close() && done) {
         error = "cannot write " + partial.string();
@@ -191,10 +223,11 @@ bool FtpClient::Upload(std::string_view remote, const fs::path& local, std::size
     const std::string address = AddressOf(remote);
     _handle->Prepare(address, _user, _password);
     curl_easy_setopt(_handle->easy, CURLOPT_UPLOAD, 1L);
+    Copy copy{file.stream, std::max<std::size_t>(bufferSize, 1)};
     curl_easy_setopt(_handle->easy, CURLOPT_READFUNCTION, ReadFromFile);
-    curl_easy_setopt(_handle->easy, CURLOPT_READDATA, file.stream);
+    curl_easy_setopt(_handle->easy, CURLOPT_READDATA, &copy);
     curl_easy_setopt(_handle->easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
-    curl_easy_setopt(_handle->easy, CURLOPT_UPLOAD_BUFFERSIZE, static_cast<long>(bufferSize));
+    curl_easy_setopt(_handle->easy, CURLOPT_UPLOAD_BUFFERSIZE, TransferBuffer);
     return _handle->Perform(address, error);
 }
 

@@ -3,6 +3,8 @@
 #include "platform/network/Web.h"
 #include "platform/network/WebTransfer.h"
 
+#include <algorithm>
+
 namespace platform {
 
 std::size_t WebRequestLimits::DefaultMaxBytes(WebResultKind kind) {
@@ -33,6 +35,15 @@ const std::string& WebRequest::url() const {
 
 WebResultKind WebRequest::kind() const {
     return _transfer->kind;
+}
+
+float WebRequest::progress() const {
+    if (_done) {
+        return 1.0f;
+    }
+    const std::uint64_t expected = _transfer->expected.load(std::memory_order_relaxed);
+    const std::uint64_t received = _transfer->received.load(std::memory_order_relaxed);
+    return expected == 0 ? 0.0f : std::min(1.0f, static_cast<float>(received) / static_cast<float>(expected));
 }
 
 const std::string& WebRequest::error() const {

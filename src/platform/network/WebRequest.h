@@ -44,6 +44,8 @@ public:
     const std::string& url() const;
     WebResultKind kind() const;
     bool isDone() const { return _done; }
+    /// How much of the body has arrived, 0 to 1: 1 once done, 0 while the length is unknown.
+    float progress() const;
     /// Done without an error.
     bool succeeded() const { return _done && error().empty(); }
     /// Empty while running and on success; otherwise why it failed (a transport error, an HTTP

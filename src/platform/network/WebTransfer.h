@@ -3,6 +3,7 @@
 #include "platform/network/WebRequest.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,10 @@ struct WebTransfer {
     std::string error;
     long responseCode = 0;
     std::shared_ptr<Picture> picture;
+
+    /// Bytes of the body received so far, and the length the server announced (0 when unknown).
+    std::atomic<std::uint64_t> received{0};
+    std::atomic<std::uint64_t> expected{0};
 
     std::atomic<bool> finished{false};
     /// Set by the main thread when nobody waits for the result any more.

@@ -4,6 +4,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/object/Transform.h"
 #include "platform/time/Clock.h"
+#include "platform/time/Motion.h"
 #include "platform/time/Random.h"
 
 #include <algorithm>
@@ -122,6 +123,10 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::Update() {
     if (!_run->paused && _run->playing) {
         Simulate(Time::deltaTime());
+        // A burst that ends (confetti) is followed at the full rate; endless fireflies are ambient.
+        if (!loop && _run->playing) {
+            Motion::NoteOneShot();
+        }
     }
 }
 

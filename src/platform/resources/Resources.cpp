@@ -280,9 +280,11 @@ Object* LoadEntry(const ArchiveEntry& entry, bool quiet) {
     const fs::path copy = Paths::CachePath() / "archives" /
                           std::to_string(std::hash<std::string>{}(entry.mounted.archive->label())) /
                           entry.name;
+    // A copy left by an earlier run that holds the same bytes is used as it is.
     std::error_code made;
     fs::create_directories(copy.parent_path(), made);
-    if (!WriteFileWhole(copy, *bytes)) {
+    const bool same = fs::file_size(copy, made) == bytes->size() && !made && ReadFileWhole(copy) == bytes;
+    if (!same && !WriteFileWhole(copy, *bytes)) {
         return nullptr;
     }
     return Keep(store, loader->second(copy, entry.name), key, entry.name, stem);

@@ -97,7 +97,7 @@ void VideoPlayer::Rewind() {
     }
 }
 
-void VideoPlayer::Show(VideoFrame& frame) {
+void VideoPlayer::Show(VideoFrame& frame, int taken) {
     if (_run->texture == nullptr || _run->texture->width() != frame.width ||
         _run->texture->height() != frame.height) {
         _run->texture = std::make_unique<Texture>(std::make_shared<Picture>(frame.width, frame.height));
@@ -107,7 +107,7 @@ void VideoPlayer::Show(VideoFrame& frame) {
     std::memcpy(picture.pixels().data(), frame.rgba.data(),
                 std::min(picture.pixels().size(), frame.rgba.size()));
     picture.MarkChanged();
-    ++_run->frame;
+    _run->frame += taken;
 }
 
 void VideoPlayer::Finish() {
@@ -136,7 +136,7 @@ void VideoPlayer::Update() {
         if (!stream->opened()) {
             return;
         }
-        if (stream->error() && !stream->TakeDue(0.0, _run->shown)) {
+        if (stream->error() && stream->TakeDue(0.0, _run->shown) == 0) {
             Finish();
             return;
         }
@@ -148,8 +148,8 @@ void VideoPlayer::Update() {
             source->clip = _run->sound.get();
             source->loop = false;
         }
-        if (stream->TakeDue(0.0, _run->shown) || !_run->shown.rgba.empty()) {
-            Show(_run->shown);
+        if (const int taken = stream->TakeDue(0.0, _run->shown); taken > 0 || !_run->shown.rgba.empty()) {
+            Show(_run->shown, taken);
         }
         _run->prepared = true;
         if (_run->playWhenPrepared) {
@@ -167,8 +167,8 @@ void VideoPlayer::Update() {
     } else {
         _run->clock += Time::deltaTime();
     }
-    if (stream->TakeDue(_run->clock, _run->shown)) {
-        Show(_run->shown);
+    if (const int taken = stream->TakeDue(_run->clock, _run->shown); taken > 0) {
+        Show(_run->shown, taken);
     }
     if (stream->ended()) {
         Finish();

@@ -44,7 +44,7 @@ public:
 
     /// Seconds into the video.
     double time() const { return _run->clock; }
-    /// Pictures shown since the start (0 after a rewind).
+    /// Pictures played since the start, those skipped as late included (0 after a rewind).
     std::int64_t frame() const { return _run->frame; }
     /// The texture the pictures go to; null until the video is open.
     Texture* texture() const { return _run->texture.get(); }
@@ -70,7 +70,7 @@ private:
     };
 
     std::string Path() const;
-    void Show(VideoFrame& frame);
+    void Show(VideoFrame& frame, int taken);
     void Finish();
 
     RunState<Run> _run;

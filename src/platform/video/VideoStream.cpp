@@ -183,17 +183,17 @@ std::shared_ptr<const AudioSamples> VideoStream::sound() const {
     return _sound;
 }
 
-bool VideoStream::TakeDue(double time, VideoFrame& frame) {
-    bool took = false;
+int VideoStream::TakeDue(double time, VideoFrame& frame) {
+    int took = 0;
     {
         std::lock_guard lock(_mutex);
         while (!_queue.empty() && _queue.front().time <= time) {
             frame = std::move(_queue.front());
             _queue.pop_front();
-            took = true;
+            ++took;
         }
     }
-    if (took) {
+    if (took > 0) {
         _changed.notify_all();
     }
     return took;

@@ -53,9 +53,9 @@ public:
     /// Null when the video has no sound.
     std::shared_ptr<const AudioSamples> sound() const;
 
-    /// Takes the queued pictures due at `time` and keeps the last into `frame`; false when none
-    /// was due.
-    bool TakeDue(double time, VideoFrame& frame);
+    /// Takes the queued pictures due at `time` and keeps the last into `frame`; how many were
+    /// taken (those before the last were due too late to be shown).
+    int TakeDue(double time, VideoFrame& frame);
     /// Starts again from the first picture.
     void Rewind();
 

@@ -5,12 +5,18 @@
 #include "game/level/PairProgress.h"
 #include "game/level/TapDemo.h"
 #include "game/save/SaveManager.h"
+#include "game/visual/TextBacking.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/drawing/Camera.h"
+#include "platform/drawing/Sprite.h"
+#include "platform/drawing/SpriteRenderer.h"
+#include "platform/drawing/TextLabel.h"
 #include "platform/resources/Resources.h"
 #include "support/EngineFixture.h"
 #include "ui/transition/Transition.h"
+
+#include <cmath>
 
 namespace Tamboro::ZibboGloomfen {
 namespace {
@@ -177,6 +183,32 @@ TEST_F(LevelHelpersTest, AHandShowsTwoTapsUntilTheLevelIsWonAndAPressSendsItAway
         EXPECT_TRUE(again->done());
         EXPECT_FALSE(againHand->activeSelf());
     }
+}
+
+// "Well done!" sits on a night cloud stretched to its words, so it reads over any scenery.
+TEST_F(LevelHelpersTest, TheCheerSitsOnACloudAsWideAsItsWords) {
+    platform::SceneObject* cheer = nullptr;
+    for (TextBacking* found : platform::FindObjectsOfType<TextBacking>(true)) {
+        cheer = found->name() == "Well Done" ? &found->sceneObject() : cheer;
+    }
+    ASSERT_NE(cheer, nullptr);
+    cheer->SetActive(true);
+    StepFrames(2);
+    const auto* words = cheer->GetComponent<platform::TextLabel>();
+    const TextBacking* backing = cheer->GetComponent<TextBacking>();
+    ASSERT_NE(words, nullptr);
+    ASSERT_NE(backing, nullptr);
+    const platform::SpriteRenderer* cloud = backing->backing.get();
+    ASSERT_NE(cloud, nullptr);
+    ASSERT_NE(cloud->sprite.get(), nullptr);
+    const glm::vec2 shown = cloud->sprite->size() * glm::vec2(cloud->transform().localScale());
+    const glm::vec2 wanted = words->size() + 2.0f * backing->padding;
+    EXPECT_GE(shown.x, wanted.x - 0.01f);
+    EXPECT_GE(shown.y, wanted.y - 0.01f);
+    EXPECT_TRUE(std::abs(shown.x - wanted.x) < 0.01f || std::abs(shown.y - wanted.y) < 0.01f) << "no larger";
+    EXPECT_FLOAT_EQ(cloud->transform().localScale().x, cloud->transform().localScale().y) << "its shape kept";
+    EXPECT_LE(words->size().x, words->width) << "the words wrap inside their box";
+    EXPECT_LT(cloud->sortingOrder, words->sortingOrder) << "behind the words";
 }
 
 // Scenery that hides nothing still answers a tap: a wobble and a soft sound.

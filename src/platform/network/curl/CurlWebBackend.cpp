@@ -52,6 +52,12 @@ struct CurlWebBackend::Running {
             return 0;
         }
         transfer.body.append(data, length);
+        transfer.received.store(transfer.body.size(), std::memory_order_relaxed);
+        curl_off_t announced = 0;
+        if (curl_easy_getinfo(running->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
+            announced > 0) {
+            transfer.expected.store(static_cast<std::uint64_t>(announced), std::memory_order_relaxed);
+        }
         return length;
     }
 };

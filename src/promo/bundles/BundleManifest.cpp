@@ -1,4 +1,4 @@
-#include "promo/BundleManifest.h"
+#include "promo/bundles/BundleManifest.h"
 
 #include <charconv>
 #include <optional>

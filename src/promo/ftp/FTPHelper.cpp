@@ -1,4 +1,4 @@
-#include "promo/FTPHelper.h"
+#include "promo/ftp/FTPHelper.h"
 
 #include "platform/log/Log.h"
 

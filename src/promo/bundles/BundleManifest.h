@@ -1,6 +1,6 @@
 #pragma once
 
-#include "promo/DownloadDatas.h"
+#include "promo/bundles/DownloadDatas.h"
 
 #include <string_view>
 

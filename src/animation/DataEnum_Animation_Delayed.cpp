@@ -23,7 +23,9 @@ void DataEnum_Animation_Delayed::Play() {
 }
 
 void DataEnum_Animation_Delayed::PlayAfter(float seconds) const {
-    DataEnum_Animation record = *this;
+    // Only the base record's fields travel with the timer: the delay has been taken already.
+    DataEnum_Animation record =
+        static_cast<const DataEnum_Animation&>(*this); // NOLINT(cppcoreguidelines-slicing)
     CoroutineHolder::HoldCoroutine(
         GameActions::Timer(seconds, [record]() mutable { record.DataEnum_Animation::Play(); }));
 }

@@ -180,7 +180,7 @@ std::string ManagedEnvironment::Describe(const Entry& entry) {
     if (object == nullptr) {
         return "null";
     }
-    const std::string typeName = FullClassName(std::type_index(typeid(*object)));
+    std::string typeName = FullClassName(std::type_index(typeid(*object)));
     if (auto* engineObject = dynamic_cast<platform::Object*>(object)) {
         return engineObject->name() + " (" + typeName + ")";
     }

@@ -25,7 +25,7 @@ void Curve::ComputePath() {
     }
     for (int i = 0; i + 1 < nodes; ++i) {
         NodeData& node = path[static_cast<std::size_t>(i)];
-        const NodeData& next = path[static_cast<std::size_t>(i + 1)];
+        const NodeData& next = path[static_cast<std::size_t>(i) + 1];
         node.length = 0.0f;
         node.preComputedPathStart = static_cast<int>(samples.size());
         for (int j = 0; j <= precision; ++j) {

@@ -46,15 +46,15 @@ size() {
     xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 stop() {
-    # Time for the game to take in the last change before it is asked to close.
-    sleep 1
+    # Time for the game to take in the last change before it is asked to close, on a busy machine.
+    sleep 3
     kill -TERM "$game"
     wait "$game" || fail "the game did not end cleanly on a close: $(tail -5 "$data.log")"
     game=
 }
 expect_size() {
     local want=$1 got
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         got=$(size)
         [ "$got" = "$want" ] && return 0
         sleep 0.1

@@ -114,7 +114,7 @@ void WavySprite::GenerateMesh() {
     const int dy = std::clamp(divisionsY, 0, MostDivisions);
     const int nx = dx + 2;
     const int ny = dy + 2;
-    w.triangles.assign(static_cast<std::size_t>(nx * ny * 6), 0);
+    w.triangles.assign(static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny) * 6, 0);
     int quad = 0;
     for (int r = 0; r < ny; ++r) {
         const float v = static_cast<float>(r) / static_cast<float>(dy + 1);

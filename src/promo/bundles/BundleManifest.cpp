@@ -84,8 +84,8 @@ DownloadDatas LoadManifest(std::string_view manifestText) {
         if (h + 3 >= count || index >= result.datas.size()) {
             return DownloadDatas{};
         }
-        const std::optional<std::string_view> name = Value(lines[static_cast<std::size_t>(h + 1)]);
-        const std::optional<std::string_view> order = Value(lines[static_cast<std::size_t>(h + 3)]);
+        const std::optional<std::string_view> name = Value(lines[static_cast<std::size_t>(h) + 1]);
+        const std::optional<std::string_view> order = Value(lines[static_cast<std::size_t>(h) + 3]);
         const std::optional<int> value = order ? Integer(*order) : std::nullopt;
         if (!name || !value || !PlainFileName(*name)) {
             return DownloadDatas{};

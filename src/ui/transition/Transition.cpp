@@ -12,6 +12,7 @@
 #include "ui/TypeRegistrations.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace Tamboro::Tools {
@@ -169,9 +170,7 @@ platform::Routine Transition::LoadRoutine(std::vector<std::string> names, std::f
     const double covered = platform::Time::time() - coveredSince;
     co_await Opening();
     // How long a load keeps the child waiting, beside the least the cover stays.
-    const auto ms = [](double seconds) {
-        return std::to_string(static_cast<long long>(seconds * 1000.0 + 0.5));
-    };
+    const auto ms = [](double seconds) { return std::to_string(std::llround(seconds * 1000.0)); };
     platform::Log::Message("Transition: " + (names.empty() ? std::string("the cover") : names.front()) +
                            " shown " + ms(platform::Time::time() - askedAt) +
                            " ms after it was asked for, covered " + ms(covered) + " ms (at least " +

@@ -68,8 +68,6 @@ CurlWebBackend::CurlWebBackend() {
     // As browsers do: a few connections to one server at a time, the rest waiting their turn, so a
     // small server's queue of connections is never overrun (it drops those, and they wait seconds).
     curl_multi_setopt(static_cast<CURLM*>(_multi), CURLMOPT_MAX_HOST_CONNECTIONS, 4L);
-    _worker = std::thread([this] { Run(); });
-    _concluder = std::thread([this] { Conclude(); });
 }
 
 CurlWebBackend::~CurlWebBackend() {
@@ -79,12 +77,18 @@ CurlWebBackend::~CurlWebBackend() {
     }
     curl_multi_wakeup(static_cast<CURLM*>(_multi));
     _concludeReady.notify_all();
-    _worker.join();
-    _concluder.join();
+    if (_worker.joinable()) {
+        _worker.join();
+        _concluder.join();
+    }
     curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
 void CurlWebBackend::Start(std::shared_ptr<WebTransfer> transfer) {
+    std::call_once(_threadsStarted, [this] {
+        _worker = std::thread([this] { Run(); });
+        _concluder = std::thread([this] { Conclude(); });
+    });
     {
         std::lock_guard lock(_mutex);
         _queued.push_back(std::move(transfer));

@@ -12,7 +12,8 @@ namespace platform::curl {
 
 /// Transfers over libcurl's multi interface on a worker thread of its own: certificates are
 /// verified, redirects bounded and kept to HTTP(S), connects and stalls time out, bodies are capped.
-/// "file://" addresses are read on the same thread as regular files only.
+/// "file://" addresses are read on the same thread as regular files only. The threads start with
+/// the first transfer: a run that fetches nothing has none (and a process that forks stays whole).
 class CurlWebBackend : public WebBackend {
 public:
     CurlWebBackend();
@@ -37,6 +38,7 @@ private:
     std::vector<std::shared_ptr<WebTransfer>> _toConclude;
     std::condition_variable _concludeReady;
     std::thread _concluder;
+    std::once_flag _threadsStarted;
 };
 
 } // namespace platform::curl

@@ -2,6 +2,7 @@
 
 #include "game/TriggerInteraction.h"
 #include "game/TypeRegistrations.h"
+#include "game/level/ChildActs.h"
 #include "game/level/LevelManager.h"
 #include "platform/input/Input.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -20,33 +21,12 @@ void RegisterIdleHintTypes() {
         .Operation("Hint", &IdleHint::Hint);
 }
 
-namespace {
-
-bool AnyPress() {
-    const platform::Input& input = platform::Input::Current();
-    for (const platform::Touch& touch : input.touches()) {
-        if (touch.phase == platform::TouchPhase::Began) {
-            return true;
-        }
-    }
-    // A child playing with keys is not idle either.
-    for (const platform::Key key : {platform::Key::Left, platform::Key::Right, platform::Key::Up,
-                                    platform::Key::Down, platform::Key::Return, platform::Key::Space}) {
-        if (input.GetKeyDown(key)) {
-            return true;
-        }
-    }
-    return input.GetMouseButtonDown(0) || input.GetMouseButtonDown(1) || input.GetMouseButtonDown(2);
-}
-
-} // namespace
-
 void IdleHint::Update() {
     const LevelManager* manager = LevelManager::Registered();
     // The wait starts once the level is there to be seen: not while the transition covers it.
     const auto* transition = dynamic_cast<Tools::Transition*>(
         Tools::ManagedEnvironment::Instance().Get(typeid(Tools::Transition)));
-    if (manager == nullptr || !manager->initialised() || AnyPress() ||
+    if (manager == nullptr || !manager->initialised() || ChildActs() ||
         (transition != nullptr && transition->loading())) {
         _state->idle = 0.0f;
         return;

@@ -2,6 +2,7 @@
 
 #include "game/TriggerInteraction.h"
 #include "game/TypeRegistrations.h"
+#include "game/level/ChildActs.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
 #include "game/save/SaveManager.h"
@@ -28,22 +29,6 @@ void RegisterTapDemoTypes() {
 }
 
 namespace {
-
-bool ChildActs() {
-    const platform::Input& input = platform::Input::Current();
-    for (const platform::Touch& touch : input.touches()) {
-        if (touch.phase == platform::TouchPhase::Began) {
-            return true;
-        }
-    }
-    for (const platform::Key key : {platform::Key::Left, platform::Key::Right, platform::Key::Up,
-                                    platform::Key::Down, platform::Key::Return, platform::Key::Space}) {
-        if (input.GetKeyDown(key)) {
-            return true;
-        }
-    }
-    return input.GetMouseButtonDown(0) || input.GetMouseButtonDown(1) || input.GetMouseButtonDown(2);
-}
 
 float Ease(float t) {
     t = std::clamp(t, 0.0f, 1.0f);

@@ -61,6 +61,10 @@ constexpr RunKind kinds[] = {
 
 } // namespace
 
+bool HasDisplay() {
+    return platform::sdl::SdlWindow::HasDisplay();
+}
+
 Backends OpenBackends(const CommandLine& line) {
     const RunKind& kind = line.headless ? kinds[0] : kinds[1];
     Backends backends;

@@ -23,4 +23,7 @@ struct Backends {
 /// had.
 Backends OpenBackends(const CommandLine& line);
 
+/// Whether a window can be shown here: a display, or a video driver the person named.
+bool HasDisplay();
+
 } // namespace gloomfen

@@ -128,6 +128,11 @@ int main(int argc, char** argv) {
         opening.width = placement->width;
         opening.height = placement->height;
     }
+    if (!line.headless && !gloomfen::HasDisplay()) {
+        std::cerr << "gloomfen: there is no display to show the game on (DISPLAY and WAYLAND_DISPLAY are not "
+                     "set); run it from a desktop, or with --headless\n";
+        return 2;
+    }
     gloomfen::Backends backends = gloomfen::OpenBackends(opening);
     if (backends.window == nullptr) {
         std::cerr << "gloomfen: cannot open a window (try --headless)\n";

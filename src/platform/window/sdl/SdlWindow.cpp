@@ -104,6 +104,16 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, const std:
     Vibration::SetDevice(_rumble.get());
 }
 
+bool SdlWindow::HasDisplay() {
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SdlWindow::OpenController(int deviceIndex) {
     if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
         _controllers.push_back(controller);

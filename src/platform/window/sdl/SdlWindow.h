@@ -29,6 +29,9 @@ public:
 
     /// False (with the reason logged) when no window could be opened.
     bool ok() const { return _backend != nullptr; }
+    /// Whether there is a display to show a window on, or a video driver the person chose. Without
+    /// one SDL would open its offscreen driver, and the game would play where no one sees it.
+    static bool HasDisplay();
 
     bool PumpEvents(Input& input) override;
     void WaitForEvents(std::chrono::microseconds longest) override;

@@ -45,8 +45,8 @@ def main():
     out, main_version = Path(sys.argv[1]), int(sys.argv[2])
     out.mkdir(parents=True, exist_ok=True)
     listed = ["Bundles: %d" % (len(sys.argv) - 3), "Packed by: pack_bundles", "Entries:"]
-    for index, spec in enumerate(sys.argv[3:]):
-        name, folder, version, order = spec.split(":")
+    for index, bundle in enumerate(sys.argv[3:]):
+        name, folder, version, order = bundle.split(":")
         names = pack(Path(folder), out / name)
         manifest = [VERSION_LABEL + str(int(version)), "Archive: " + name, "Entries: %d" % len(names)]
         manifest += ["- " + entry for entry in names]

@@ -1,5 +1,6 @@
 #include "platform/data/ValueReader.h"
 
+#include "platform/data/HexDigit.h"
 #include "platform/data/JsonFile.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/Transform.h"
@@ -55,19 +56,6 @@ bool ReadFloat(float& out, const Json& value, ReadContext& context) {
     }
     out = static_cast<float>(number);
     return true;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 bool ReadTangentMode(TangentMode& out, const Json& value, ReadContext& context) {

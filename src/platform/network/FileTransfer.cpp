@@ -1,25 +1,10 @@
 #include "platform/network/FileTransfer.h"
 
+#include "platform/data/HexDigit.h"
 #include "platform/files/ReadableFile.h"
 #include "platform/network/WebTransfer.h"
 
 namespace platform {
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-} // namespace
 
 std::optional<std::string> FileAddressPath(std::string_view url) {
     constexpr std::string_view scheme = "file://";

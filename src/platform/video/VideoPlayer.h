@@ -8,6 +8,7 @@
 #include "platform/video/VideoStream.h"
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,7 @@ private:
         std::unique_ptr<Texture> texture;
         std::unique_ptr<AudioClip> sound;
         VideoFrame shown;
+        glm::ivec2 outputSize{0, 0};
         std::string error;
         double clock = 0.0;
         std::int64_t frame = 0;
@@ -71,6 +73,8 @@ private:
 
     std::string Path() const;
     void Show(VideoFrame& frame, int taken);
+    /// The player's rectangle on screen in pixels, when it sits in a canvas; else 0 by 0.
+    glm::ivec2 ShownSize() const;
     void Finish();
 
     RunState<Run> _run;

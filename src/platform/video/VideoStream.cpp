@@ -9,6 +9,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -66,6 +67,11 @@ std::string Open(const std::string& path, AVMediaType type, Format& format, Code
     }
     codec.reset(avcodec_alloc_context3(decoder));
     avcodec_parameters_to_context(codec.get(), context->streams[stream]->codecpar);
+    if (type == AVMEDIA_TYPE_VIDEO) {
+        // A few of the decoder's own threads keep pictures ahead of a slow machine's frames.
+        codec->thread_count = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+        codec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+    }
     result = avcodec_open2(codec.get(), decoder, nullptr);
     if (result < 0) {
         codec.reset();
@@ -183,12 +189,43 @@ std::shared_ptr<const AudioSamples> VideoStream::sound() const {
     return _sound;
 }
 
+void VideoStream::SetOutputSize(int width, int height) {
+    std::lock_guard lock(_mutex);
+    _outputWidth = std::clamp(width, 1, LargestSide);
+    _outputHeight = std::clamp(height, 1, LargestSide);
+}
+
+void VideoStream::Recycle(std::vector<std::uint8_t> pixels) {
+    if (pixels.capacity() == 0) {
+        return;
+    }
+    std::lock_guard lock(_mutex);
+    // The queue's frames, one being converted and one shown are all that are ever out.
+    if (_spare.size() < 2) {
+        _spare.push_back(std::move(pixels));
+    }
+}
+
+std::vector<std::uint8_t> VideoStream::TakeBuffer() {
+    std::lock_guard lock(_mutex);
+    if (_spare.empty()) {
+        return {};
+    }
+    std::vector<std::uint8_t> buffer = std::move(_spare.back());
+    _spare.pop_back();
+    return buffer;
+}
+
 int VideoStream::TakeDue(double time, VideoFrame& frame) {
     int took = 0;
     {
         std::lock_guard lock(_mutex);
         while (!_queue.empty() && _queue.front().time <= time) {
-            frame = std::move(_queue.front());
+            std::swap(frame, _queue.front());
+            if (std::vector<std::uint8_t>& old = _queue.front().rgba;
+                _spare.size() < 2 && old.capacity() > 0) {
+                _spare.push_back(std::move(old));
+            }
             _queue.pop_front();
             ++took;
         }
@@ -239,6 +276,10 @@ void VideoStream::Run() {
         _sound = std::move(sound);
         _width = codec->width;
         _height = codec->height;
+        if (_outputWidth == 0) {
+            _outputWidth = _width;
+            _outputHeight = _height;
+        }
     }
     const AVRational timeBase = format->streams[stream]->time_base;
     SwsContext* scaler = nullptr;
@@ -264,18 +305,27 @@ void VideoStream::Run() {
         while (avcodec_receive_frame(codec.get(), decoded.get()) == 0) {
             const int w = decoded->width;
             const int h = decoded->height;
-            scaler = sws_getCachedContext(scaler, w, h, static_cast<AVPixelFormat>(decoded->format), w, h,
-                                          AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+            int outWidth = 0;
+            int outHeight = 0;
+            {
+                std::lock_guard lock(_mutex);
+                outWidth = _outputWidth;
+                outHeight = _outputHeight;
+            }
+            scaler =
+                sws_getCachedContext(scaler, w, h, static_cast<AVPixelFormat>(decoded->format), outWidth,
+                                     outHeight, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
             if (scaler == nullptr || w != codec->width || h != codec->height) {
                 ++damaged;
                 continue;
             }
             VideoFrame frame;
-            frame.width = w;
-            frame.height = h;
-            frame.rgba.resize(static_cast<std::size_t>(w) * h * 4);
+            frame.width = outWidth;
+            frame.height = outHeight;
+            frame.rgba = TakeBuffer();
+            frame.rgba.resize(static_cast<std::size_t>(outWidth) * outHeight * 4);
             std::uint8_t* planes[1] = {frame.rgba.data()};
-            const int strides[1] = {w * 4};
+            const int strides[1] = {outWidth * 4};
             sws_scale(scaler, decoded->data, decoded->linesize, 0, h, planes, strides);
             const std::int64_t stamp = decoded->best_effort_timestamp;
             frame.time = stamp == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(stamp) * av_q2d(timeBase);

@@ -1,6 +1,7 @@
 #include "platform/drawing/sdl/SdlRenderBackend.h"
 
 #include "platform/drawing/sdl/SdlPictures.h"
+#include "platform/drawing/sdl/SoftwareQuads.h"
 #include "platform/drawing/sdl/SoftwareTriangles.h"
 #include "platform/log/Log.h"
 
@@ -118,6 +119,66 @@ void SdlRenderBackend::DrawTriangles(const std::shared_ptr<Picture>& picture,
             {std::clamp(from.uv.x, texel.x, 1.0f - texel.x), std::clamp(from.uv.y, texel.y, 1.0f - texel.y)}};
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (!_software) {
+        DrawIndexed(picture, texture, indices);
+        return;
+    }
+    _uvs.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        _uvs[i] = {vertices[i].uv.x, vertices[i].uv.y};
+    }
+    const SDL_Point size =
+        texture != nullptr ? SDL_Point{picture->width(), picture->height()} : SDL_Point{0, 0};
+    _pending.clear();
+    SoftwareQuad quad;
+    std::size_t at = 0;
+    while (at + 3 <= indices.size()) {
+        if (FindQuad(_vertices, _uvs, indices, at, size, quad)) {
+            DrawIndexed(picture, texture, _pending);
+            _pending.clear();
+            CopyQuad(texture, quad, picture != nullptr && picture->isOpaque());
+            at += 6;
+        } else {
+            _pending.insert(_pending.end(), indices.begin() + static_cast<std::ptrdiff_t>(at),
+                            indices.begin() + static_cast<std::ptrdiff_t>(at + 3));
+            at += 3;
+        }
+    }
+    DrawIndexed(picture, texture, _pending);
+}
+
+void SdlRenderBackend::CopyQuad(SDL_Texture* texture, const SoftwareQuad& quad, bool opaque) {
+    const SDL_Color& color = quad.color;
+    if (texture == nullptr) {
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        if (SDL_RenderFillRect(_renderer, &quad.target) != 0) {
+            Log::Error(std::string("Cannot fill a rectangle: ") + SDL_GetError());
+        }
+        return;
+    }
+    // An opaque picture drawn at full strength covers what is below: a plain copy.
+    const bool covers = opaque && color.a == 255;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    if (covers) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_RenderCopyEx(_renderer, texture, &quad.source, &quad.target, 0.0, nullptr, quad.flip) != 0) {
+        Log::Error(std::string("Cannot copy a picture: ") + SDL_GetError());
+    }
+    // The copy took its colour and blending when queued; triangles carry their own.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    if (covers) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void SdlRenderBackend::DrawIndexed(const std::shared_ptr<Picture>& picture, SDL_Texture* texture,
+                                   std::span<const int> indices) {
+    if (indices.empty()) {
+        return;
+    }
     if (_software && texture != nullptr &&
         SplitLargeTriangles(_vertices, indices, std::max({picture->width(), picture->height(), _size.y}),
                             _split)) {

@@ -10,6 +10,8 @@
 
 namespace platform::sdl {
 
+struct SoftwareQuad;
+
 /// Draws through an SDL renderer (the window's, or a software one over a surface) with
 /// SDL_RenderGeometry, keeping one texture per picture while the picture lives. Pictures are
 /// sampled at the nearest pixel, as the software rasteriser always does, so the window and the
@@ -56,6 +58,10 @@ private:
     };
 
     SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture);
+    /// The indexed triangles of `_vertices` through the rasteriser.
+    void DrawIndexed(const std::shared_ptr<Picture>& picture, SDL_Texture* texture,
+                     std::span<const int> indices);
+    void CopyQuad(SDL_Texture* texture, const SoftwareQuad& quad, bool opaque);
     SDL_Rect ToSdl(const Rect& pixels) const;
     /// Textures go once their picture is gone.
     void FreeUnusedTextures();
@@ -71,6 +77,8 @@ private:
     std::unordered_map<std::uint64_t, CachedTexture> _textures;
     std::vector<SDL_Vertex> _vertices;
     std::vector<SDL_Vertex> _split;
+    std::vector<SDL_FPoint> _uvs;
+    std::vector<int> _pending;
     std::vector<SDL_Texture*> _layers;
     std::vector<SDL_Rect> _shownRegions;
 };

@@ -144,6 +144,25 @@ glm::ivec2 VideoPlayer::ShownSize() const {
             static_cast<int>(std::lround(std::abs(upperRight.y - lowerLeft.y)))};
 }
 
+void VideoPlayer::AttachSound(const VideoStream& stream) {
+    _run->soundAttached = true;
+    AudioSource* source = audioSource.get();
+    const auto samples = stream.sound();
+    if (samples == nullptr || source == nullptr) {
+        return;
+    }
+    _run->sound = AudioClip::Create(sceneObject().name() + " video sound", samples->channels,
+                                    samples->frequency, samples->interleaved);
+    source->Stop();
+    source->clip = _run->sound.get();
+    source->loop = false;
+    // Pictures that started first: the sound joins them where they are.
+    if (_run->playing) {
+        source->SetTime(static_cast<float>(_run->clock));
+        source->Play();
+    }
+}
+
 void VideoPlayer::Finish() {
     if (const auto failure = _run->stream->error()) {
         _run->error = *failure;
@@ -174,14 +193,7 @@ void VideoPlayer::Update() {
             Finish();
             return;
         }
-        AudioSource* source = audioSource.get();
-        if (const auto samples = stream->sound(); samples != nullptr && source != nullptr) {
-            _run->sound = AudioClip::Create(sceneObject().name() + " video sound", samples->channels,
-                                            samples->frequency, samples->interleaved);
-            source->Stop();
-            source->clip = _run->sound.get();
-            source->loop = false;
-        }
+        _run->soundAttached = false;
         if (const int taken = stream->TakeDue(0.0, _run->shown); taken > 0 || _run->shown.width > 0) {
             Show(_run->shown, taken);
         }
@@ -191,6 +203,9 @@ void VideoPlayer::Update() {
             Play();
         }
         return;
+    }
+    if (!_run->soundAttached && stream->soundDecoded()) {
+        AttachSound(*stream);
     }
     if (!_run->playing) {
         return;

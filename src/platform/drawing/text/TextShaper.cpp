@@ -259,7 +259,8 @@ private:
         for (std::size_t i = first; i < last; ++i) {
             const int run = _runOf[i];
             const int face = _faceOf[i];
-            const int level = _levels[i - paragraph];
+            // Levels run from 0 to 125.
+            const int level = static_cast<unsigned char>(_levels[i - paragraph]);
             const hb_script_t script = hb_unicode_script(unicode, _characters[i].code);
             const bool neutral = Neutral(script);
             if (!items.empty()) {

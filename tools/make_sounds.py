@@ -141,12 +141,14 @@ def confetti_pop():
 
 
 def ghost_reveal():
-    out = tone(300.0, 620.0, 0.9, attack=0.15, release=0.35, overtone=0.25, vibrato=0.02)
+    """A ghost shows: a rising whoo with a few glints, as long as the ghost takes to show (0.6 s),
+    so it has ended when the two ghosts are compared and the answer is heard clear of it."""
+    out = tone(300.0, 620.0, 0.6, attack=0.1, release=0.25, overtone=0.25, vibrato=0.02)
     sparkle = random.Random(7)
     for n in range(6):
         hz = 1200.0 + 400.0 * sparkle.random()
-        mix(out, tone(hz, hz, 0.12, attack=0.003, release=0.09, overtone=0.0, decay=18.0), 0.25 + n * 0.1, 0.25)
-    return out
+        mix(out, tone(hz, hz, 0.1, attack=0.003, release=0.07, overtone=0.0, decay=18.0), 0.15 + n * 0.065, 0.25)
+    return out[: int(0.6 * RATE)]
 
 
 def gate_wrong():
@@ -259,7 +261,7 @@ SOUNDS = {
 
 # Of PEAK: the fanfare is the loudest; a match rings out; a miss is barely there. Both ghosts of
 # a pair sing the sparkle and the miss at once.
-LOUDNESS = {"pair_failed": 0.3, "pair_sparkle": 0.45, "decor_tap": 0.35, "pair_won": 0.75, "select_first": 0.6, "select_second": 0.6,
+LOUDNESS = {"pair_failed": 0.22, "pair_sparkle": 0.5, "level_fanfare": 1.4, "decor_tap": 0.35, "pair_won": 0.75, "select_first": 0.6, "select_second": 0.6,
             "ghost_reveal": 0.6, "music_loop": 0.55, "night_ambience": 0.45, "gate_wrong": 0.5,
             "gate_right": 0.45, "sparkle": 0.35, "button_tap": 0.4, "confetti_pop": 0.45}
 

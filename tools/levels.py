@@ -30,7 +30,7 @@ COTTAGE = dict(
         MOON,
         ("Far Hills", "sprites/level1/hills_far.svg", (960, 540), "Background", 2),
         ("Ground", "sprites/level1/ground.svg", (960, 540), "Default", 0),
-        ("Fence", "sprites/level1/fence.svg", (560, 790), "Default", 2),
+        ("Fence", "sprites/level1/fence.svg", (360, 790), "Default", 2),
         ("House", "sprites/level1/house.svg", (1380, 440), "Default", 3),
     ],
     spots=[
@@ -104,7 +104,7 @@ FARM = dict(
         ("Moon", "sprites/level1/moon.svg", (330, 190), "Background", 1),
         ("Far Fields", "sprites/level3/hills.svg", (960, 540), "Background", 2),
         ("Farmyard", "sprites/level3/ground.svg", (960, 540), "Default", 0),
-        ("Fence", "sprites/level1/fence.svg", (560, 760), "Default", 2),
+        ("Fence", "sprites/level1/fence.svg", (360, 760), "Default", 2),
     ],
     spots=[
         spot("Scarecrow", "scarecrow", (420, 560)),
@@ -293,6 +293,9 @@ BONUS = dict(
     scenery=[dict(name="Observatory", template="templates/bonus/Observatory", at=(1420, 520),
                   unlit="sprites/bonus/observatory.svg", lit="sprites/bonus/observatory_lit.svg",
                   spots=["Campfire", "Bench"])],
+    # What the telescope sees, a video fetched from beside the bundle, in its eyepiece's frame.
+    telescope=dict(name="Telescope View", at=(1130, 250), width=2.0, file="telescope.mp4", link="bundles/",
+                   frame="sprites/bonus/telescope_view.svg"),
     walker=dict(name="Star Gazer", sprite="sprites/level7/child.svg", scale=0.6, paths=[
         ("Path Up The Hill", [((-420, 1000), (-100, 990), (600, 1030), (1000, 1000))]),
         ("Path To The Observatory", [((1000, 1000), (1150, 960), (1300, 860), (1380, 760))]),

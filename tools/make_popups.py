@@ -18,6 +18,10 @@ SPRITES = "sprites/dialogs/"
 
 # Addresses of the maker: settings of this build.
 STORE_PAGE = "https://gloomfen.example/rate"
+# The maker's page in each store: every game of theirs.
+MAKER_GOOGLE = "https://play.google.com/store/apps/dev?id=com.tamboro"
+MAKER_APPLE = "https://apps.apple.com/developer/com.tamboro"
+MAKER_AMAZON = "https://www.amazon.com/s?i=mobile-apps&k=com.tamboro"
 OTHER_GAMES = "https://gloomfen.example/games"
 PRIVACY = "https://gloomfen.example/privacy"
 SUPPORT_MAIL = "hello@gloomfen.example"
@@ -42,6 +46,9 @@ T = {
     "ContactUs": (5, "Information", 1, "ContactUs"),
     "OtherGames": (5, "Information", 2, "OtherGames"),
     "Privacy": (5, "Information", 3, "Privacy"),
+    "Version": (5, "Information", 0, "Version"),
+    "About": (5, "Information", 4, "About"),
+    "Credits": (5, "Information", 5, "Credits"),
     "WriteAbove": (6, "Mail", 0, "WriteAbove"),
 }
 
@@ -106,12 +113,20 @@ def wide_button(ids, name, text, key, pos, extra=(), sprite="button_wide.svg", t
         button,
         *extra,
     ], [
-        node(ids, "Label", [
+        fitted_label(node(ids, "Label", [
             comp("RectTransform", **rect((0, 0), (1, 1), pos=(0, 6), size=(-40, -30))),
             comp("Text", text=text, fontSize=40, alignment="MiddleCenter", color=text_color, raycastTarget=False),
             translated(key),
-        ]),
+        ]), ids),
     ]), button["id"]
+
+
+def fitted_label(label, ids):
+    """A button's words keep to one line on it in every language, shrinking when they run long."""
+    text = next(c for c in label["components"] if c["type"] == "Text")
+    label["components"].append({"id": ids(), "type": "Tamboro.Tools.LabelFit",
+                                "fields": {"label": {"ref": text["id"]}, "minimumSize": 24}})
+    return label
 
 
 def close_button(ids):
@@ -331,8 +346,10 @@ def mail_instructions():
 def version_line(ids):
     """The game's version, small at the window's foot, for a grown-up writing to the maker."""
     return node(ids, "Version", [
-        comp("RectTransform", **rect((0.5, 0), pos=(0, 34), size=(400, 40))),
-        comp("Text", text="v{0}", fontSize=24, alignment="MiddleCenter", color="#b9b3e6", raycastTarget=False),
+        comp("RectTransform", **rect((0.5, 0), pos=(0, 58), size=(400, 36))),
+        comp("Text", text="Version {0}", fontSize=24, alignment="MiddleCenter", color="#b9b3e6",
+             raycastTarget=False),
+        translated("Version"),
         comp("Tamboro.Tools.TextReplacer_Version"),
     ])
 
@@ -340,23 +357,29 @@ def version_line(ids):
 def information():
     ids = Ids()
     ids.next = 100
-    games, _ = wide_button(ids, "Other Games", "Our other games", "OtherGames", (-200, -20), extra=[
+    games, _ = wide_button(ids, "Other Games", "Our other games", "OtherGames", (-200, 30), extra=[
         comp("Tamboro.Tools.LaunchLink", link=OTHER_GAMES)])
-    privacy, _ = wide_button(ids, "Privacy", "Privacy policy", "Privacy", (200, -20), extra=[
+    privacy, _ = wide_button(ids, "Privacy", "Privacy policy", "Privacy", (200, 30), extra=[
         comp("Tamboro.Tools.DialogBoxCaller", toCall={"resource": "data/DialogBox/Privacy"})],
         sprite="button_wide_violet.svg", text_color="#fff3c4")
-    contact, _ = wide_button(ids, "Contact", "Contact us", "ContactUs", (0, -190), extra=[
+    contact, _ = wide_button(ids, "Contact", "Contact us", "ContactUs", (0, -115), extra=[
         comp("Tamboro.Tools.SendMail", email=SUPPORT_MAIL, subject="Gloomfen", platform="Linux",
              writingInstructions=mail_instructions())])
     privacy_button = privacy["components"][2]
     privacy_button["fields"]["onClick"] = [{"target": {"ref": privacy["components"][3]["id"]},
                                             "operation": "CallDialogBox"}]
+    # What the game is and who made it, above the ways to reach the maker, then the version.
     content = [
-        icon(ids, "button_info.svg", pos=(-340, 220), size=(120, 120)),
-        label(ids, "Title", "Information", "Information", 56, pos=(40, 220), box=(600, 80), color="#ffd35c"),
-        games, privacy, contact, version_line(ids),
+        icon(ids, "button_info.svg", pos=(-360, 245), size=(110, 110)),
+        label(ids, "Title", "Information", "Information", 52, pos=(40, 245), box=(600, 76), color="#ffd35c"),
+        label(ids, "About", "Find the friendly ghosts hiding in the night: tap two spots to find a pair.", "About",
+              28, pos=(0, 152), box=(820, 100)),
+        games, privacy, contact,
+        label(ids, "Credits", "Pictures, music, sounds and program: the Gloomfen team", "Credits", 24,
+              pos=(0, -218), box=(760, 36), color="#b9b3e6"),
+        version_line(ids),
     ]
-    template = pop_up(ids, "Information", "Tamboro.Tools.InfoMenu", content, {})
+    template = pop_up(ids, "Information", "Tamboro.Tools.InfoMenu", content, {}, window_size=(940, 680))
     # Dialog boxes draw under pop-ups: the panel makes way for the box it calls.
     menu_id = next(c["id"] for c in template["root"]["components"] if c["type"] == "Tamboro.Tools.InfoMenu")
     privacy_button["fields"]["onClick"].append({"target": {"ref": menu_id}, "operation": "ManualHide"})
@@ -403,13 +426,52 @@ def ads_panel():
         dict(comp("AudioSource", outputAudioMixerGroup="Effects"), id=ids()),
         {"id": surface_behaviour_id, "type": "Tamboro.Ads.VideoPlayerToRawImage"},
     ], "children": [toggle]}
+    stamp, frame = more_games(ids)
     content = [
         label(ids, "Title", "Our other games", "OtherGames", 56, pos=(0, 240), box=(800, 80), color="#ffd35c"),
-        *icons, video,
+        *icons, video, stamp, frame,
     ]
     fields = {"_link": "", "videoScreen": {"ref": surface_id}, "videoAdLink": {"ref": link_id},
               "adsVideoPlayer": {"ref": player_id}, "app_Icons": [{"ref": icon["id"]} for icon in icons]}
     return pop_up(ids, "AdsPanel", "Tamboro.Ads.AdsDownloader", content, fields, window_size=(1160, 640))
+
+
+def more_games(ids):
+    """A stamp in the window's corner opens a frame with one big button: the maker's page in the
+    store, every game of theirs beyond the tiles. The button asks the gate like every link; the
+    frame's own closer brings the tiles back."""
+    frame_id = ids()
+    store, _ = wide_button(ids, "Store Page", "Our other games", "OtherGames", (0, -10), extra=[
+        comp("Tamboro.Ads.AdsLink", urlGoogle=MAKER_GOOGLE, urlIOS=MAKER_APPLE, urlAmazon=MAKER_AMAZON)])
+    back = {"type": "Button", "id": ids(), "fields": {
+        "onClick": [{"target": {"ref": frame_id}, "operation": "SetActive", "argument": False}]}}
+    frame = {"id": frame_id, "name": "More Games", "active": False, "components": [
+        dict(comp("RectTransform", **stretch()), id=ids()),
+        dict(image("dialog_panel.svg"), id=ids()),
+    ], "children": [
+        node(ids, "Back", [
+            comp("RectTransform", **rect((1, 1), pos=(-46, -46), size=(96, 96))),
+            comp("Image", sprite={"resource": "sprites/ui/button_close.svg"}, hitPadding=[16, 16, 16, 16]),
+            back,
+        ]),
+        node(ids, "Badge", [comp("RectTransform", **rect(pos=(0, 170), size=(170, 170))),
+                            image("app_tile.svg", raycastTarget=False)], [plus(ids, 110)]),
+        store,
+    ]}
+    stamp = node(ids, "More Games Stamp", [
+        comp("RectTransform", **rect((1, 0), pos=(-120, 110), size=(112, 112))),
+        image("app_tile.svg", hitPadding=[12, 12, 12, 12]),
+        comp("Button", colors={"highlightedColor": [1, 1, 0.92, 1], "pressedColor": [0.85, 0.8, 0.7, 1]}),
+        comp("Tamboro.Ads.StampAds", mainFrame={"ref": frame_id}),
+    ], [plus(ids, 72)])
+    return stamp, frame
+
+
+def plus(ids, size):
+    """More of the maker's games: a plus on a tile, no words to translate."""
+    return node(ids, "Plus", [comp("RectTransform", **stretch()),
+                              comp("Text", text="+", fontSize=size, alignment="MiddleCenter", color="#34397e",
+                                   raycastTarget=False)])
 
 
 # Each language by its own name, in the table's order.
@@ -554,7 +616,8 @@ def dialog_frame():
 def dialog_text():
     ids = Ids()
     return {"type": "Template", "root": node(ids, "Text", [
-        comp("RectTransform", **rect(size=(740, 150))),
+        # Low enough that a title, a line and a row of buttons fit the frame's content.
+        comp("RectTransform", **rect(size=(740, 96))),
         comp("Text", text="", fontSize=40, alignment="MiddleCenter", color="#fff3c4", raycastTarget=False),
         comp("Tamboro.Tools.Translation"),
     ])}

@@ -56,12 +56,19 @@ TEST(AlignedQuadTest, OnlyUprightRectanglesOfOneColourAreQuads) {
     };
     std::vector<ScreenVertex> rotated = Sprite(10, 10, 30, 30);
     rotated[1].position.y += 2.0f;
+    const std::vector<ScreenVertex> corners = Sprite(10, 10, 30, 30);
+    const std::vector<ScreenVertex> apart{corners[0], corners[1], corners[2],
+                                          corners[2], corners[3], corners[0]};
+    std::vector<ScreenVertex> apartUnlike = apart;
+    apartUnlike[3].uv.x = 0.5f;
     std::vector<ScreenVertex> turnedPicture = Sprite(10, 10, 30, 30);
     std::swap(turnedPicture[0].uv, turnedPicture[1].uv);
     const std::vector<Case> cases{
         {"a sprite", Sprite(10, 10, 30, 30), QuadIndices, false, true},
         {"wound the other way", Sprite(10, 10, 30, 30), {0, 3, 2, 2, 1, 0}, false, true},
         {"split on the other diagonal", Sprite(10, 10, 30, 30), {0, 1, 3, 1, 2, 3}, false, true},
+        {"triangles listed apart", apart, {0, 1, 2, 3, 4, 5}, false, true},
+        {"listed apart, one corner two ways", apartUnlike, {0, 1, 2, 3, 4, 5}, false, false},
         {"rotated", rotated, QuadIndices, false, false},
         {"two triangles on one side", Sprite(10, 10, 30, 30), {0, 1, 2, 0, 1, 3}, false, false},
         {"the picture turned", turnedPicture, QuadIndices, false, false},

@@ -11,6 +11,12 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
+bool Alike(std::span<const SDL_Vertex> positions, std::span<const ScreenVertex> vertices, int a, int b) {
+    const auto ia = static_cast<std::size_t>(a);
+    const auto ib = static_cast<std::size_t>(b);
+    return SameColor(positions[ia].color, positions[ib].color) && vertices[ia].uv == vertices[ib].uv;
+}
+
 int Round(float value) {
     return static_cast<int>(std::lround(value));
 }
@@ -115,10 +121,10 @@ std::optional<AlignedQuad> FindAlignedQuad(std::span<const SDL_Vertex> positions
     std::array<int, 2> cornersOf{0, 0};
     for (std::size_t k = 0; k < 6; ++k) {
         const int c = corner(used[k]);
-        if (c < 0 ||
-            (vertexAt[static_cast<std::size_t>(c)] >= 0 &&
-             vertexAt[static_cast<std::size_t>(c)] != used[k]) ||
-            (cornersOf[k / 3] & (1 << c)) != 0) {
+        // A corner may come twice as two vertices (triangles listed apart), if they are alike.
+        const int before = c < 0 ? -1 : vertexAt[static_cast<std::size_t>(c)];
+        if (c < 0 || (cornersOf[k / 3] & (1 << c)) != 0 ||
+            (before >= 0 && before != used[k] && !Alike(positions, vertices, before, used[k]))) {
             return std::nullopt;
         }
         vertexAt[static_cast<std::size_t>(c)] = used[k];

@@ -167,8 +167,7 @@ bool SdlRenderBackend::Copies(const AlignedQuad& quad) {
 bool SdlRenderBackend::Turns(const TurnedQuad& quad) {
     // Turning makes two pictures of its own: not worth it for a mesh's small cells.
     const float area = quad.target.w * quad.target.h;
-    return std::min(quad.target.w, quad.target.h) >= SmallestTurnedSide &&
-           area <= static_cast<float>(LargestScaledCopy);
+    return std::min(quad.target.w, quad.target.h) >= SmallestTurnedSide && area <= LargestTurned;
 }
 
 void SdlRenderBackend::RasteriseTriangles(const std::shared_ptr<Picture>& picture, SDL_Texture* texture,

@@ -70,12 +70,14 @@ private:
         ScaledCopy scaled;
     };
 
-    /// Pixels above which a scaled or turned quad is rasterised instead, so no screen-sized copy is
-    /// made.
-    static constexpr long LargestScaledCopy = 512L * 512L;
+    /// Pixels above which a scaled quad is rasterised instead (a copy of this size takes 16 MB;
+    /// the transition's cloud banks take less than half).
+    static constexpr long LargestScaledCopy = 4096L * 1024L;
+    /// Pixels above which a turned quad is rasterised: turning makes two pictures every time.
+    static constexpr float LargestTurned = 512.0f * 512.0f;
     static constexpr float SmallestTurnedSide = 12.0f;
     /// A scaled copy not drawn for this many frames goes.
-    static constexpr std::uint64_t ScaledCopyFrames = 120;
+    static constexpr std::uint64_t ScaledCopyFrames = 30;
 
     SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture);
     void RasteriseTriangles(const std::shared_ptr<Picture>& picture, SDL_Texture* texture,

@@ -160,9 +160,12 @@ TEST_F(TextDrawingTest, StyledRunsAreLaidOutAsOneText) {
     EXPECT_EQ(linesOfTheLink.back() - linesOfTheLink.front() + 1, linesOfTheLink.size()) << "one span a line";
 }
 
-TEST_F(TextDrawingTest, MalformedBytesLayOutAsReplacementCharacters) {
-    for (const std::string& text : {std::string("ab\xff\xfe cd"), std::string("\xe3\x81"),
-                                    std::string("x\xf0\x9f"), std::string("\xd8\xa8\xc0 \xd7")}) {
+TEST_F(TextDrawingTest, MalformedBytesAndNoncharactersLayOutAndWrapAsReplacements) {
+    for (const std::string& text :
+         {std::string("ab\xff\xfe cd"), std::string("\xe3\x81"), std::string("x\xf0\x9f"),
+          std::string("\xd8\xa8\xc0 \xd7"),
+          std::string("(\n\xff\xff\xff\xff\xff\xff\xff\xef\xff\xff\xff<size=150%>\xd7\xa9 world"),
+          std::string("a \xef\xbf\xbf\xef\xbf\xbf b \xf7\xbf\xbf\xbf \xed\xa0\x80 c")}) {
         const TextLayout layout = LayoutText(text, 24, 40.0f);
         EXPECT_FALSE(layout.glyphs.empty()) << "bytes " << text.size();
         for (const PositionedGlyph& glyph : layout.glyphs) {

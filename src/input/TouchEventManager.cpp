@@ -158,7 +158,7 @@ platform::Routine TouchEventManager::RunTouchManager(platform::Ref<TouchEventMan
             }
         }
     } const startedUntilEnd{manager};
-    platform::Physics::queriesHitBackfaces = self->backFace;
+    platform::Physics::queriesHitBackfaces() = self->backFace;
     self->RecordPositions();
     for (;;) {
         // An abort is seen after every wait, so a manager told to stop (a duplicate singleton, one

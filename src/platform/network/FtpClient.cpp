@@ -104,10 +104,20 @@ std::string Reason(int code, const char* what) {
 
 } // namespace
 
+/// The longest the transfer loop sleeps without news from the sockets. libcurl can set up the
+/// passive data connection on a kept connection and then register neither a socket nor a timer for
+/// it, so its own loop (the one curl_easy_perform runs) sleeps a whole second before connecting.
+constexpr int LongestQuietWaitMs = 2;
+
 struct FtpClient::Handle {
     CURL* easy = nullptr;
+    /// Holds the kept connection between exchanges.
+    CURLM* multi = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
     ~Handle() {
+        if (multi != nullptr) {
+            curl_multi_cleanup(multi);
+        }
         if (easy != nullptr) {
             curl_easy_cleanup(easy);
         }
@@ -134,8 +144,37 @@ struct FtpClient::Handle {
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 30L);
     }
 
+    /// Runs the prepared exchange to its end.
+    CURLcode Run() {
+        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+            return CURLE_FAILED_INIT;
+        }
+        CURLcode result = CURLE_OK;
+        bool finished = false;
+        while (!finished) {
+            int running = 0;
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                result = CURLE_FAILED_INIT;
+                break;
+            }
+            int queued = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+                if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
+                    result = message->data.result;
+                    finished = true;
+                }
+            }
+            if (!finished && curl_multi_poll(multi, nullptr, 0, LongestQuietWaitMs, nullptr) != CURLM_OK) {
+                result = CURLE_FAILED_INIT;
+                break;
+            }
+        }
+        curl_multi_remove_handle(multi, easy);
+        return result;
+    }
+
     bool Perform(const std::string& address, std::string& error) {
-        const CURLcode code = curl_easy_perform(easy);
+        const CURLcode code = Run();
         if (code == CURLE_OK) {
             return true;
         }
@@ -150,6 +189,11 @@ FtpClient::FtpClient(std::string host, std::string user, std::string password)
       _handle(std::make_unique<Handle>()) {
     InitialiseCurl();
     _handle->easy = curl_easy_init();
+    _handle->multi = curl_multi_init();
+    if (_handle->multi == nullptr && _handle->easy != nullptr) {
+        curl_easy_cleanup(_handle->easy);
+        _handle->easy = nullptr;
+    }
 }
 
 FtpClient::~FtpClient() = default;

@@ -35,6 +35,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.autoplayKeys = true;
         } else if (argument == "--trace-frame") {
             line.traceFrame = true;
+        } else if (argument == "--verbose") {
+            line.verbose = true;
         } else if (argument == "--frames" && hasValue) {
             std::int64_t frames = 0;
             if (!ParseNumber(value(), frames) || frames < 0) {
@@ -120,6 +122,7 @@ std::string CommandLine::Usage() {
            "  --screenshot-frame N  the frame to take it at, from 1\n"
            "  --scene NAME      boot this scene of the build list (default: its first)\n"
            "  --trace-frame     print the phases of the first frame as they run\n"
+           "  --verbose         print every line of the log, not only what a player needs\n"
            "  --lang CODE       play in this language instead of the locale's (fr, zh_TW, ...)\n"
            "  --renderer KIND   how the window draws: auto (the default), software or accelerated\n"
            "                    (SDL_RENDER_DRIVER, when set, names SDL's own choice)\n"

@@ -19,6 +19,8 @@ struct CommandLine {
     bool autoplayKeys = false;
     /// Prints the phases of the first frame as they run.
     bool traceFrame = false;
+    /// The console shows the internal lines too, not only what a player or parent needs.
+    bool verbose = false;
     std::optional<std::int64_t> frames;
     std::optional<std::uint32_t> seed;
     std::filesystem::path dataDir;

@@ -33,8 +33,8 @@ void ScreenshotPlan::Write(platform::Window& window, std::int64_t frame) {
     const auto picture = window.TakeCapture();
     _failed = picture == nullptr || !picture->Save(_file);
     if (!_failed) {
-        platform::Log::Message("Screenshot of frame " + std::to_string(frame) + " written to " +
-                               _file.string());
+        platform::Log::Notice("Screenshot of frame " + std::to_string(frame) + " written to " +
+                              _file.string());
     }
 }
 

@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
         std::cerr << "gloomfen: " << line.error << "\n" << gloomfen::CommandLine::Usage();
         return 2;
     }
+    // The internal lines go to the log file; the console keeps what a player or parent needs.
+    Log::SetConsoleVerbose(line.verbose);
     if (line.probeRenderer) {
         platform::sdl::RendererChoice::Probe();
         return 0;

@@ -76,7 +76,7 @@ void AutoplayBot::Update() {
     }
     if (platform::FindObjectOfType<EndGameNotifier>() != nullptr) {
         if (!_sawEnd) {
-            platform::Log::Message("autoplay: the end scene celebrates, then leads back to the menu");
+            platform::Log::Notice("autoplay: the end scene celebrates, then leads back to the menu");
             _sawEnd = true;
         }
         return;
@@ -111,9 +111,9 @@ void AutoplayBot::PlayLevel(LevelManager& manager) {
         const std::string why = file    ? "the save file holds it as not won"
                                 : bytes ? "the save file does not decode: " + error
                                         : std::string("the save file cannot be read");
-        platform::Log::Message("autoplay: level " + scene + " won after " + std::to_string(_tries) +
-                               " tries (" + std::to_string(_pairs) + " pairs)" +
-                               (saved ? ", saved as won" : ", but not saved as won (" + why + ")"));
+        platform::Log::Notice("autoplay: level " + scene + " won after " + std::to_string(_tries) +
+                              " tries (" + std::to_string(_pairs) + " pairs)" +
+                              (saved ? ", saved as won" : ", but not saved as won (" + why + ")"));
         ++_levelsWon;
         _levelReported = true;
         return;
@@ -159,7 +159,7 @@ void AutoplayBot::OnMap(const std::vector<ButtonStoryStatus*>& buttons) {
         }
     }
     if (next == nullptr) {
-        platform::Log::Message("autoplay: no level left to open on the map");
+        platform::Log::Notice("autoplay: no level left to open on the map");
         Finish();
         return;
     }
@@ -205,10 +205,10 @@ void AutoplayBot::Finish() {
     for (int i = 0; i < count && file; ++i) {
         won += file->Get(list->levels[static_cast<std::size_t>(i)].scene) == EActStatus::WIN ? 1 : 0;
     }
-    platform::Log::Message("autoplay: done: " + std::to_string(_levelsWon) + " levels played to 100 %" +
-                           (_sawEnd ? ", the end scene seen" : ", the end scene not reached") +
-                           "; the save holds " + std::to_string(won) + " of " + std::to_string(count) +
-                           " levels won");
+    platform::Log::Notice("autoplay: done: " + std::to_string(_levelsWon) + " levels played to 100 %" +
+                          (_sawEnd ? ", the end scene seen" : ", the end scene not reached") +
+                          "; the save holds " + std::to_string(won) + " of " + std::to_string(count) +
+                          " levels won");
     _finished = true;
     platform::Engine::Current().Quit();
 }

@@ -44,8 +44,8 @@ bool KeepAside(const std::filesystem::path& path, const std::string& what) {
         std::error_code error;
         std::filesystem::rename(path, kept, error);
         if (!error) {
-            platform::Log::Message("SaveManager : " + path.string() + " " + what + "; it is moved aside as " +
-                                   kept.string());
+            platform::Log::Notice("SaveManager : " + path.string() + " " + what + "; it is moved aside as " +
+                                  kept.string());
             return true;
         }
         platform::Log::Error("SaveManager : " + path.string() + " " + what +

@@ -58,7 +58,7 @@ void SaveNotice::Show() {
     _run->label = label;
     _run->secondsLeft = duration;
     Place(*label);
-    platform::Log::Message(std::string("SaveManager : the player is told: ") + Text);
+    platform::Log::Notice(std::string("SaveManager : the player is told: ") + Text);
 }
 
 void SaveNotice::Place(platform::TextLabel& label) const {

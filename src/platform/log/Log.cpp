@@ -12,6 +12,7 @@ struct LogState {
     std::mutex mutex;
     std::vector<LogSink*> sinks;
     bool console = true;
+    bool verbose = true;
 };
 
 LogState& State() {
@@ -19,10 +20,25 @@ LogState& State() {
     return state;
 }
 
+void Emit(LogLevel level, std::string_view text, bool toConsole) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.console && (toConsole || state.verbose)) {
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(Log::LevelName(level).size()),
+                     Log::LevelName(level).data(), static_cast<int>(text.size()), text.data());
+    }
+    for (LogSink* sink : state.sinks) {
+        sink->Write(level, text);
+    }
+}
+
 } // namespace
 
 void Log::Message(std::string_view text) {
     Write(LogLevel::Message, text);
+}
+void Log::Notice(std::string_view text) {
+    Emit(LogLevel::Message, text, true);
 }
 void Log::Warning(std::string_view text) {
     Write(LogLevel::Warning, text);
@@ -32,15 +48,7 @@ void Log::Error(std::string_view text) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    if (state.console) {
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LevelName(level).size()),
-                     LevelName(level).data(), static_cast<int>(text.size()), text.data());
-    }
-    for (LogSink* sink : state.sinks) {
-        sink->Write(level, text);
-    }
+    Emit(level, text, level != LogLevel::Message);
 }
 
 void Log::AddSink(LogSink* sink) {
@@ -59,6 +67,12 @@ void Log::SetConsoleEnabled(bool enabled) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.console = enabled;
+}
+
+void Log::SetConsoleVerbose(bool verbose) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.verbose = verbose;
 }
 
 std::string_view Log::LevelName(LogLevel level) {

@@ -204,8 +204,8 @@ RendererKind RendererChoice::Choose(const std::filesystem::path& program, const 
     std::string seen;
     if (const auto kept = ReadKept(key)) {
         if (const auto kind = ParseAnswer(*kept, seen)) {
-            Log::Message("The window draws with the " + std::string(RendererKindName(*kind)) + " renderer (" +
-                         seen + ", as found before)");
+            Log::Notice("The window draws with the " + std::string(RendererKindName(*kind)) + " renderer (" +
+                        seen + ", as found before)");
             return *kind;
         }
     }
@@ -216,8 +216,8 @@ RendererKind RendererChoice::Choose(const std::filesystem::path& program, const 
                    "draws with the software renderer");
         return RendererKind::Software;
     }
-    Log::Message("The window draws with the " + std::string(RendererKindName(*kind)) + " renderer (" + seen +
-                 ")");
+    Log::Notice("The window draws with the " + std::string(RendererKindName(*kind)) + " renderer (" + seen +
+                ")");
     std::error_code error;
     std::filesystem::create_directories(KeptAnswer().parent_path(), error);
     WriteFileWhole(KeptAnswer(), key + "\n" + answer + "\n");

@@ -25,8 +25,8 @@ bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
     }
     const std::string cpu = RendererChoice::CpuRasteriserOf(renderer);
     if (!cpu.empty()) {
-        Log::Message("The GL driver draws on the CPU (" + cpu +
-                     "); the window draws with SDL's software renderer");
+        Log::Notice("The GL driver draws on the CPU (" + cpu +
+                    "); the window draws with SDL's software renderer");
     }
     return !cpu.empty();
 }

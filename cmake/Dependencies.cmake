@@ -15,8 +15,8 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 # Told whether a window manager runs, so full screen works without one.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
-# Text: layout (bidirectional order, script runs, shaping), line breaking, glyphs.
-pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET raqm fribidi libunibreak harfbuzz freetype2)
+# Text: bidirectional levels, shaping, line breaking, glyphs.
+pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET fribidi libunibreak harfbuzz freetype2)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

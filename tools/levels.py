@@ -30,7 +30,7 @@ COTTAGE = dict(
         MOON,
         ("Far Hills", "sprites/level1/hills_far.svg", (960, 540), "Background", 2),
         ("Ground", "sprites/level1/ground.svg", (960, 540), "Default", 0),
-        ("Fence", "sprites/level1/fence.svg", (560, 790), "Default", 2),
+        ("Fence", "sprites/level1/fence.svg", (360, 790), "Default", 2),
         ("House", "sprites/level1/house.svg", (1380, 440), "Default", 3),
     ],
     spots=[
@@ -104,7 +104,7 @@ FARM = dict(
         ("Moon", "sprites/level1/moon.svg", (330, 190), "Background", 1),
         ("Far Fields", "sprites/level3/hills.svg", (960, 540), "Background", 2),
         ("Farmyard", "sprites/level3/ground.svg", (960, 540), "Default", 0),
-        ("Fence", "sprites/level1/fence.svg", (560, 760), "Default", 2),
+        ("Fence", "sprites/level1/fence.svg", (360, 760), "Default", 2),
     ],
     spots=[
         spot("Scarecrow", "scarecrow", (420, 560)),

@@ -326,12 +326,16 @@ def tap_demo(first_id):
 
 
 def on_a_cloud(title, label_id, cloud_id, width):
-    """A title that reads on any art and in any language: it wraps within `width` world units
-    and sits on a night cloud stretched to the words as laid out."""
+    """A title that reads on any art and in any language: it keeps to one line within `width`
+    world units, shrinking for a long translation, and sits on the solid body of a night cloud
+    grown to the words as laid out (below its bumps, inside its rounded ends)."""
     label = next(c for c in title["components"] if c["id"] == label_id)
     label["fields"].update({"width": width, "sortingOrder": 1})
     title["components"].append({"id": cloud_id + 2, "type": "Tamboro.ZibboGloomfen.TextBacking", "fields": {
-        "label": {"ref": label_id}, "backing": {"ref": cloud_id + 1}, "padding": [0.6, 0.35]}})
+        "label": {"ref": label_id}, "backing": {"ref": cloud_id + 1}, "padding": [0.35, 0.12],
+        "area": [0.92, 0.6], "centre": [0.5, 0.37]}})
+    title["components"].append({"id": cloud_id + 3, "type": "Tamboro.ZibboGloomfen.TextFit", "fields": {
+        "label": {"ref": label_id}, "maxLines": 1, "minimumSize": 48}})
     title.setdefault("children", []).append({"id": cloud_id, "name": "Cloud", "components": [
         dict(sprite("sprites/map/title_cloud.svg", "UI", 0), id=cloud_id + 1)]})
     return title
@@ -693,13 +697,13 @@ def end_scene():
                                                             "speed": round(0.8 + 0.07 * ((i * 5) % 7), 2)}}],
             "children": [{"id": oid + 2, "name": "Body", "scale": [0.7, 0.7, 1], "components": [
                 dict(sprite("sprites/ghosts/ghost_" + kind.lower() + ".svg", "Foreground", 100 + row * 10), id=oid + 3)]}]})
-    objects.append({"id": 300, "name": "Hooray", "position": [0, 3.3, 0], "components": [
+    objects.append({"id": 300, "name": "Hooray", "position": [-0.8, 3.3, 0], "components": [
         {"id": 301, "type": "TextLabel", "fields": {"text": "You found every ghost!", "fontSize": 96,
                                                     "color": "#ffd35c", "sortingLayerName": "UI"}},
         {"id": 302, "type": "Tamboro.Tools.Translation",
          "fields": {"category": 2, "catName": "Level", "entry": 1, "entName": "TheEnd"}}]})
-    # Clear of the moon at the right in every language.
-    on_a_cloud(objects[-1], 301, 306, 9.5)
+    # Left of the moon, cloud and all, in every language.
+    on_a_cloud(objects[-1], 301, 306, 8.8)
     objects.append({"id": 310, "name": "The End", "components": [
         {"id": 311, "type": "Tamboro.ZibboGloomfen.EndGameNotifier"},
         {"id": 312, "type": "Tamboro.Tools.RemoteSoundEmmiter", "fields": {"resource": bank(5)}},

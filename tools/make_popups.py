@@ -42,6 +42,9 @@ T = {
     "ContactUs": (5, "Information", 1, "ContactUs"),
     "OtherGames": (5, "Information", 2, "OtherGames"),
     "Privacy": (5, "Information", 3, "Privacy"),
+    "Version": (5, "Information", 0, "Version"),
+    "About": (5, "Information", 4, "About"),
+    "Credits": (5, "Information", 5, "Credits"),
     "WriteAbove": (6, "Mail", 0, "WriteAbove"),
 }
 
@@ -331,8 +334,10 @@ def mail_instructions():
 def version_line(ids):
     """The game's version, small at the window's foot, for a grown-up writing to the maker."""
     return node(ids, "Version", [
-        comp("RectTransform", **rect((0.5, 0), pos=(0, 34), size=(400, 40))),
-        comp("Text", text="v{0}", fontSize=24, alignment="MiddleCenter", color="#b9b3e6", raycastTarget=False),
+        comp("RectTransform", **rect((0.5, 0), pos=(0, 58), size=(400, 36))),
+        comp("Text", text="Version {0}", fontSize=24, alignment="MiddleCenter", color="#b9b3e6",
+             raycastTarget=False),
+        translated("Version"),
         comp("Tamboro.Tools.TextReplacer_Version"),
     ])
 
@@ -340,23 +345,29 @@ def version_line(ids):
 def information():
     ids = Ids()
     ids.next = 100
-    games, _ = wide_button(ids, "Other Games", "Our other games", "OtherGames", (-200, -20), extra=[
+    games, _ = wide_button(ids, "Other Games", "Our other games", "OtherGames", (-200, 30), extra=[
         comp("Tamboro.Tools.LaunchLink", link=OTHER_GAMES)])
-    privacy, _ = wide_button(ids, "Privacy", "Privacy policy", "Privacy", (200, -20), extra=[
+    privacy, _ = wide_button(ids, "Privacy", "Privacy policy", "Privacy", (200, 30), extra=[
         comp("Tamboro.Tools.DialogBoxCaller", toCall={"resource": "data/DialogBox/Privacy"})],
         sprite="button_wide_violet.svg", text_color="#fff3c4")
-    contact, _ = wide_button(ids, "Contact", "Contact us", "ContactUs", (0, -190), extra=[
+    contact, _ = wide_button(ids, "Contact", "Contact us", "ContactUs", (0, -115), extra=[
         comp("Tamboro.Tools.SendMail", email=SUPPORT_MAIL, subject="Gloomfen", platform="Linux",
              writingInstructions=mail_instructions())])
     privacy_button = privacy["components"][2]
     privacy_button["fields"]["onClick"] = [{"target": {"ref": privacy["components"][3]["id"]},
                                             "operation": "CallDialogBox"}]
+    # What the game is and who made it, above the ways to reach the maker, then the version.
     content = [
-        icon(ids, "button_info.svg", pos=(-340, 220), size=(120, 120)),
-        label(ids, "Title", "Information", "Information", 56, pos=(40, 220), box=(600, 80), color="#ffd35c"),
-        games, privacy, contact, version_line(ids),
+        icon(ids, "button_info.svg", pos=(-360, 245), size=(110, 110)),
+        label(ids, "Title", "Information", "Information", 52, pos=(40, 245), box=(600, 76), color="#ffd35c"),
+        label(ids, "About", "Find the friendly ghosts hiding in the night: tap two spots to find a pair.", "About",
+              28, pos=(0, 152), box=(820, 100)),
+        games, privacy, contact,
+        label(ids, "Credits", "Pictures, music, sounds and program: the Gloomfen team", "Credits", 24,
+              pos=(0, -218), box=(760, 36), color="#b9b3e6"),
+        version_line(ids),
     ]
-    template = pop_up(ids, "Information", "Tamboro.Tools.InfoMenu", content, {})
+    template = pop_up(ids, "Information", "Tamboro.Tools.InfoMenu", content, {}, window_size=(940, 680))
     # Dialog boxes draw under pop-ups: the panel makes way for the box it calls.
     menu_id = next(c["id"] for c in template["root"]["components"] if c["type"] == "Tamboro.Tools.InfoMenu")
     privacy_button["fields"]["onClick"].append({"target": {"ref": menu_id}, "operation": "ManualHide"})
@@ -554,7 +565,8 @@ def dialog_frame():
 def dialog_text():
     ids = Ids()
     return {"type": "Template", "root": node(ids, "Text", [
-        comp("RectTransform", **rect(size=(740, 150))),
+        # Low enough that a title, a line and a row of buttons fit the frame's content.
+        comp("RectTransform", **rect(size=(740, 96))),
         comp("Text", text="", fontSize=40, alignment="MiddleCenter", color="#fff3c4", raycastTarget=False),
         comp("Tamboro.Tools.Translation"),
     ])}

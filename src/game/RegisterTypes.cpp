@@ -59,6 +59,7 @@ void RegisterTypes() {
     Tamboro::ZibboGloomfen::RegisterStateAbleTypes();
     Tamboro::ZibboGloomfen::RegisterTapDemoTypes();
     Tamboro::ZibboGloomfen::RegisterTextBackingTypes();
+    Tamboro::ZibboGloomfen::RegisterTextFitTypes();
     Tamboro::ZibboGloomfen::RegisterTriggerDataTypes();
     Tamboro::ZibboGloomfen::RegisterTriggerInteractionTypes();
     Tamboro::ZibboGloomfen::RegisterTriggerSelectionTypes();

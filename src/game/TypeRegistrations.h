@@ -62,6 +62,7 @@ void RegisterScreenModesTypes();
 void RegisterStateAbleTypes();
 void RegisterTapDemoTypes();
 void RegisterTextBackingTypes();
+void RegisterTextFitTypes();
 void RegisterTriggerDataTypes();
 void RegisterTriggerInteractionTypes();
 void RegisterTriggerSelectionTypes();

@@ -175,7 +175,7 @@ TEST_F(MenuPopUpsTest, ThePrivacyBoxTakesItsAddressFromTheDialogDataAndOpensItTh
     ASSERT_NE(version, nullptr);
     const Text* line = version->sceneObject().GetComponent<Text>();
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->text, "v0.1.0");
+    EXPECT_EQ(line->text, "Version 0.1.0");
     Tap(Centre("Information", "Panel/Window/Privacy"));
     StepSeconds(0.6f);
 

@@ -193,10 +193,11 @@ TEST_F(LayoutTest, ARightToLeftLineStartsOnTheRightUnlessTheSceneAlignsIt) {
             high = glm::max(high, vertex.position);
         }
         ASSERT_LT(high.x - low.x, 400.0f);
+        // The ink stops short of the pen's edge by the outer letter's side bearing.
         if (c.right) {
-            EXPECT_NEAR(high.x, Screen({300, 0}).x, 1.0f);
+            EXPECT_NEAR(high.x, Screen({300, 0}).x, 4.0f);
         } else {
-            EXPECT_NEAR(low.x, Screen({-300, 0}).x, 1.0f);
+            EXPECT_NEAR(low.x, Screen({-300, 0}).x, 4.0f);
         }
     }
 }

@@ -13,7 +13,6 @@ namespace {
 
 using namespace platform;
 using namespace interface_testing;
-using Call = headless::RecordingRenderBackend::Call;
 
 // The first word red, a bold word in the middle green, then a link in blue.
 const char* const ArabicLine = "<color=#ff0000>مرحبا</color> <b><color=#00ff00>يا صديقي</color></b> "
@@ -31,45 +30,45 @@ protected:
         StepFrames(1);
         return label;
     }
-    /// The pieces tinted pure red, green or blue, by their drawn place from left to right.
-    std::vector<std::pair<char, const Call*>> Tinted() {
-        std::vector<std::pair<char, const Call*>> found;
-        for (const Call* call : backend.drawCalls()) {
-            const Color tint = call->vertices.front().color;
-            const char name = tint.r > 0.9f && tint.g + tint.b < 0.1f   ? 'r'
-                              : tint.g > 0.9f && tint.r + tint.b < 0.1f ? 'g'
-                              : tint.b > 0.9f && tint.r + tint.g < 0.1f ? 'b'
-                                                                        : '\0';
-            if (name != '\0') {
-                found.emplace_back(name, call);
+    /// What is drawn in one tint: how far it reaches across, its middle, and how many corners.
+    struct Piece {
+        char name = '\0';
+        float low = 1e9f;
+        float high = -1e9f;
+        glm::vec2 sum{0.0f};
+        std::size_t vertices = 0;
+        /// The middle as a pointer's screen point (origin at the bottom left).
+        glm::vec2 Middle() const {
+            const glm::vec2 middle = sum / static_cast<float>(vertices);
+            return {middle.x, 600.0f - middle.y};
+        }
+    };
+    /// The glyphs tinted pure red, green or blue, gathered by tint, from left to right.
+    std::vector<Piece> Tinted() {
+        std::vector<Piece> found;
+        for (const auto* call : backend.drawCalls()) {
+            for (const auto& vertex : call->vertices) {
+                const Color tint = vertex.color;
+                const char name = tint.r > 0.9f && tint.g + tint.b < 0.1f   ? 'r'
+                                  : tint.g > 0.9f && tint.r + tint.b < 0.1f ? 'g'
+                                  : tint.b > 0.9f && tint.r + tint.g < 0.1f ? 'b'
+                                                                            : '\0';
+                if (name == '\0') {
+                    continue;
+                }
+                auto piece =
+                    std::find_if(found.begin(), found.end(), [&](const Piece& p) { return p.name == name; });
+                if (piece == found.end()) {
+                    piece = found.insert(found.end(), Piece{name});
+                }
+                piece->low = std::min(piece->low, vertex.position.x);
+                piece->high = std::max(piece->high, vertex.position.x);
+                piece->sum += vertex.position;
+                ++piece->vertices;
             }
         }
-        std::sort(found.begin(), found.end(),
-                  [](const auto& a, const auto& b) { return Low(*a.second) < Low(*b.second); });
+        std::sort(found.begin(), found.end(), [](const Piece& a, const Piece& b) { return a.low < b.low; });
         return found;
-    }
-    static float Low(const Call& call) {
-        float low = 1e9f;
-        for (const auto& vertex : call.vertices) {
-            low = std::min(low, vertex.position.x);
-        }
-        return low;
-    }
-    static float High(const Call& call) {
-        float high = -1e9f;
-        for (const auto& vertex : call.vertices) {
-            high = std::max(high, vertex.position.x);
-        }
-        return high;
-    }
-    /// The middle of a drawn piece as a pointer's screen point (origin at the bottom left).
-    static glm::vec2 Middle(const Call& call) {
-        glm::vec2 sum(0.0f);
-        for (const auto& vertex : call.vertices) {
-            sum += vertex.position;
-        }
-        const glm::vec2 middle = sum / static_cast<float>(call.vertices.size());
-        return {middle.x, 600.0f - middle.y};
     }
 };
 
@@ -95,8 +94,8 @@ TEST_F(RightToLeftRichTextTest, StyledPiecesStandInTheOrderTheirLineIsRead) {
         SCOPED_TRACE(line.name);
         Text* label = Label(line.text);
         std::string order;
-        for (const auto& [name, call] : Tinted()) {
-            order += name;
+        for (const Piece& piece : Tinted()) {
+            order += piece.name;
         }
         EXPECT_EQ(order, line.leftToRight);
         label->sceneObject().parent()->SetActive(false);
@@ -107,15 +106,26 @@ TEST_F(RightToLeftRichTextTest, AnArabicLineStartsOnTheRightAndItsLinkIsHitWhere
     Text* label = Label(ArabicLine);
     const auto pieces = Tinted();
     ASSERT_EQ(pieces.size(), 3u);
-    const Call& link = *pieces[0].second;
-    const Call& bold = *pieces[1].second;
-    const Call& first = *pieces[2].second;
-    EXPECT_NEAR(High(first), 400.0f + 350.0f, 2.0f) << "the first word at the rectangle's right";
-    EXPECT_EQ(bold.vertices.size(), 2 * first.vertices.size()) << "bold is drawn twice";
-    EXPECT_EQ(label->FindIntersectingLink(Middle(link)), 0);
+    const Piece& link = pieces[0];
+    const Piece& bold = pieces[1];
+    const Piece& first = pieces[2];
+    // The ink of the first letter stops short of the pen's edge by its side bearing.
+    EXPECT_NEAR(first.high, 400.0f + 350.0f, 4.0f) << "the first word at the rectangle's right";
+    EXPECT_EQ(label->FindIntersectingLink(link.Middle()), 0);
     EXPECT_EQ(label->linkId(0), "more");
-    EXPECT_EQ(label->FindIntersectingLink(Middle(bold)), -1);
-    EXPECT_EQ(label->FindIntersectingLink(Middle(first)), -1);
+    EXPECT_EQ(label->FindIntersectingLink(bold.Middle()), -1);
+    EXPECT_EQ(label->FindIntersectingLink(first.Middle()), -1);
+
+    std::string regular = ArabicLine;
+    for (const std::string tag : {"<b>", "</b>"}) {
+        regular.erase(regular.find(tag), tag.size());
+    }
+    label->text = regular;
+    StepFrames(1);
+    const auto unbolded = Tinted();
+    ASSERT_EQ(unbolded.size(), 3u);
+    EXPECT_EQ(bold.vertices, 2 * unbolded[1].vertices) << "bold is drawn twice";
+    EXPECT_EQ(first.vertices, unbolded[2].vertices);
 }
 
 TEST_F(RightToLeftRichTextTest, TheDrawnArabicLineShowsItsWordsFromRightToLeft) {

@@ -1,6 +1,5 @@
 // Big text on big screens: a label's picture drawn through the software renderer must come out as
 // the picture, however large its triangles get.
-#include "platform/drawing/Font.h"
 #include "platform/drawing/sdl/OffscreenSurface.h"
 #include "platform/drawing/text/TextLayout.h"
 #include "platform/drawing/text/TextQuads.h"
@@ -60,7 +59,7 @@ TEST(LargeTextDrawingTest, BigTextIsDrawnAsItsPicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto text = Font::Render(c.text, c.pixelSize);
+        const auto text = RenderPicture(LayoutText(c.text, c.pixelSize));
         ASSERT_NE(text, nullptr);
         sdl::OffscreenSurface surface(c.screen.x, c.screen.y);
         ASSERT_TRUE(surface.ok());

@@ -53,6 +53,13 @@ protected:
         }
         return count;
     }
+    static std::vector<std::size_t> LineStarts(const TextLayout& layout) {
+        std::vector<std::size_t> starts;
+        for (const TextLine& line : layout.lines) {
+            starts.push_back(line.start);
+        }
+        return starts;
+    }
     static std::string FamilyOf(const PositionedGlyph& glyph) { return FontChain::Get().family(glyph.face); }
 
     sdl::OffscreenSurface surface;
@@ -86,9 +93,9 @@ TEST_F(TextDrawingTest, EachScriptIsDrawnInAFaceThatHasItsGlyphs) {
     }
 }
 
-// Left-to-right text is shaped run by run on kept fonts; a right-to-left letter sends the whole
-// line through the bidirectional layout. Both must place the left-to-right part alike.
-TEST_F(TextDrawingTest, BothShapingPathsPlaceLeftToRightTextAlike) {
+// A right-to-left letter after left-to-right text brings in the bidirectional levels; the
+// left-to-right part must stay as it was.
+TEST_F(TextDrawingTest, ARightToLeftWordLeavesTheLeftToRightTextBeforeItAlone) {
     for (const std::string text :
          {"Level 12, fine!", "Уровень 3", "स्तर 4 क्षत्रिय", "ステージ 5", "잘했어요 6", "第{0}关"}) {
         const TextLayout direct = LayoutText(text, 32);
@@ -164,9 +171,10 @@ TEST_F(TextDrawingTest, LinesBreakWhereTheScriptAllowsAndNeverInsideACluster) {
     };
     for (const Case& c : cases) {
         const TextLayout layout = LayoutText(c.text, 24, c.width);
-        EXPECT_GT(layout.lineStarts.size(), 1u) << c.text;
+        const std::vector<std::size_t> starts = LineStarts(layout);
+        EXPECT_GT(starts.size(), 1u) << c.text;
         EXPECT_LE(layout.size.x, c.width + 1.0f) << c.text;
-        for (std::size_t start : layout.lineStarts) {
+        for (std::size_t start : starts) {
             ASSERT_LT(start, c.text.size());
             EXPECT_NE(static_cast<unsigned char>(c.text[start]) & 0xC0, 0x80u)
                 << c.text << ": inside a character";
@@ -179,9 +187,8 @@ TEST_F(TextDrawingTest, LinesBreakWhereTheScriptAllowsAndNeverInsideACluster) {
         std::size_t line = 0;
         float baseline = -1.0f;
         for (const PositionedGlyph& glyph : layout.glyphs) {
-            const auto after =
-                std::upper_bound(layout.lineStarts.begin(), layout.lineStarts.end(), glyph.cluster);
-            const auto lineOf = static_cast<std::size_t>(after - layout.lineStarts.begin()) - 1;
+            const auto after = std::upper_bound(starts.begin(), starts.end(), glyph.cluster);
+            const auto lineOf = static_cast<std::size_t>(after - starts.begin()) - 1;
             ASSERT_GE(lineOf, line) << c.text;
             if (lineOf > line || baseline < 0.0f) {
                 EXPECT_GT(glyph.origin.y, baseline) << c.text;
@@ -194,8 +201,8 @@ TEST_F(TextDrawingTest, LinesBreakWhereTheScriptAllowsAndNeverInsideACluster) {
 
 TEST_F(TextDrawingTest, RightToLeftLinesStartAtTheRight) {
     const TextLayout layout = LayoutText("אחד שניים שלושה ארבעה חמישה ששה", 24, 150.0f);
-    ASSERT_GT(layout.lineStarts.size(), 1u);
-    const std::size_t lastStart = layout.lineStarts.back();
+    ASSERT_GT(layout.lines.size(), 1u);
+    const std::size_t lastStart = layout.lines.back().start;
     float rightmost = 0.0f;
     float lastLineRightmost = 0.0f;
     for (const PositionedGlyph& glyph : layout.glyphs) {

@@ -7,7 +7,6 @@
 #include <fribidi.h>
 #include <ft2build.h>
 #include <hb.h>
-#include <raqm.h>
 #include <sndfile.h>
 #include <sqlite3.h>
 #include <zip.h>
@@ -77,7 +76,6 @@ std::vector<std::pair<std::string, std::string>> LibraryVersions() {
         {"HarfBuzz", hb_version_string()},
         {"FreeType", FreeTypeVersion()},
         {"FriBidi", FribidiVersion()},
-        {"raqm", raqm_version_string()},
         {"fontconfig", FontconfigVersion()},
         {"libcurl", curl_version_info(CURLVERSION_NOW)->version},
         {"libzip", zip_libzip_version()},

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/drawing/Picture.h"
+#include "platform/drawing/text/TextLayout.h"
+#include "platform/drawing/text/TextQuads.h"
 #include "platform/object/RunState.h"
 #include "platform/ui/Graphic.h"
 
@@ -24,9 +25,11 @@ enum class TextAnchor {
 };
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 
-/// A text label in its rectangle: fontSize units high, wrapped at the rectangle's width between
-/// words (unless it overflows), placed by its alignment. With richText, <b>, <i>, <color>, <size>
-/// and <link> tags style it; "the link under a point" answers which link a tap falls on.
+/// A text label in its rectangle: fontSize units high, wrapped at the rectangle's width where its
+/// script allows (unless it overflows), placed by its alignment. With richText, <b>, <i>, <color>,
+/// <size> and <link> tags style it; "the link under a point" answers which link a tap falls on.
+/// The text is laid out once, as styled runs, by the platform's text layout, and drawn glyph by
+/// glyph from the glyph atlas.
 class Text : public Graphic {
 public:
     std::string text;
@@ -53,13 +56,9 @@ public:
     void SetText(const std::string& value);
 
 private:
-    struct Piece {
-        std::shared_ptr<Picture> picture;
+    /// Where a link's text stands on one line, in the rectangle's units.
+    struct LinkArea {
         Rect area;
-        Color color;
-        bool hasColor = false;
-        bool bold = false;
-        bool italic = false;
         int link = -1;
     };
     /// What a layout was made from: one differing field makes it again.
@@ -77,11 +76,17 @@ private:
     };
     struct Layout {
         std::optional<LayoutKey> key;
-        std::vector<Piece> pieces;
+        std::vector<text::StyledRun> runs;
+        text::TextLayout text;
+        /// Made when first drawn, and again when the glyph atlas starts over.
+        text::TextQuads quads;
+        /// The block's top left in the rectangle's units (y up).
+        glm::vec2 origin{0.0f};
+        std::vector<LinkArea> linkAreas;
         std::vector<std::string> links;
         glm::vec2 extent{0.0f};
     };
-    const Layout& LaidOut(Layout& cache, float pixelsPerUnit, const Rect& rect) const;
+    Layout& LaidOut(Layout& cache, float pixelsPerUnit, const Rect& rect) const;
     void Build(Layout& layout) const;
     /// The layout as last drawn, or one made for the links when it was never drawn.
     const Layout& LinksLaidOut() const;

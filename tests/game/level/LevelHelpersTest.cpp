@@ -200,9 +200,17 @@ TEST_F(LevelHelpersTest, TheCheerSitsOnACloudAsWideAsItsWords) {
     ASSERT_NE(backing, nullptr);
     const platform::SpriteRenderer* cloud = backing->backing.get();
     ASSERT_NE(cloud, nullptr);
-    ASSERT_NE(cloud->sprite.get(), nullptr);
-    const glm::vec2 shown = cloud->sprite->size() * glm::vec2(cloud->transform().localScale());
+    const platform::Sprite* sprite = cloud->sprite.get();
+    ASSERT_NE(sprite, nullptr);
+    // The words fill the cloud's solid body, not its bumps and rounded ends.
+    const glm::vec2 shown =
+        cloud->sprite->size() * backing->area * glm::vec2(cloud->transform().localScale());
     const glm::vec2 wanted = words->size() + 2.0f * backing->padding;
+    const glm::vec2 body =
+        glm::vec2(cloud->transform().position()) +
+        (backing->centre - sprite->pivot) * sprite->size() * glm::vec2(cloud->transform().localScale());
+    EXPECT_NEAR(body.x, cheer->transform().position().x, 0.01f) << "the words on the cloud's body";
+    EXPECT_NEAR(body.y, cheer->transform().position().y, 0.01f) << "the words on the cloud's body";
     EXPECT_GE(shown.x, wanted.x - 0.01f);
     EXPECT_GE(shown.y, wanted.y - 0.01f);
     EXPECT_TRUE(std::abs(shown.x - wanted.x) < 0.01f || std::abs(shown.y - wanted.y) < 0.01f) << "no larger";

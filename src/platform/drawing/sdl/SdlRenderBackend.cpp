@@ -1,5 +1,6 @@
 #include "platform/drawing/sdl/SdlRenderBackend.h"
 
+#include "platform/drawing/sdl/AlignedQuad.h"
 #include "platform/drawing/sdl/SdlPictures.h"
 #include "platform/drawing/sdl/SoftwareTriangles.h"
 #include "platform/log/Log.h"
@@ -32,6 +33,9 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, Uint32 layerFormat)
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, cached] : _textures) {
         SDL_DestroyTexture(cached.texture);
+        if (cached.scaled.texture != nullptr) {
+            SDL_DestroyTexture(cached.scaled.texture);
+        }
     }
     for (SDL_Texture* layer : _layers) {
         if (layer != nullptr) {
@@ -48,6 +52,7 @@ glm::ivec2 SdlRenderBackend::BeginFrame() {
     }
     _size = {std::max(1, width), std::max(1, height)};
     SDL_RenderSetClipRect(_renderer, nullptr);
+    ++_frames;
     return _size;
 }
 
@@ -97,7 +102,7 @@ SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<Picture>& pictur
     picture->ReleasePixels();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    _textures.emplace(picture->id(), CachedTexture{picture, texture, picture->revision()});
+    _textures.emplace(picture->id(), CachedTexture{picture, texture, picture->revision(), ScaledCopy{}});
     return texture;
 }
 
@@ -118,6 +123,41 @@ void SdlRenderBackend::DrawTriangles(const std::shared_ptr<Picture>& picture,
             {std::clamp(from.uv.x, texel.x, 1.0f - texel.x), std::clamp(from.uv.y, texel.y, 1.0f - texel.y)}};
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (!_software) {
+        RasteriseTriangles(picture, texture, indices);
+        return;
+    }
+    // Upright quads are copied, the triangles between them rasterised, in the order given.
+    const glm::ivec2 pictureSize =
+        texture != nullptr ? glm::ivec2(picture->width(), picture->height()) : glm::ivec2(0);
+    const std::size_t count = indices.size() / 3 * 3;
+    std::size_t pending = 0;
+    for (std::size_t i = 0; i + 6 <= count;) {
+        const std::optional<AlignedQuad> quad = FindAlignedQuad(_vertices, vertices, indices, i, pictureSize);
+        if (!quad) {
+            i += 3;
+            continue;
+        }
+        const bool scaled = quad->source.w != quad->target.w || quad->source.h != quad->target.h;
+        if (texture != nullptr && scaled &&
+            static_cast<long>(quad->target.w) * quad->target.h > LargestScaledCopy) {
+            i += 3;
+            continue;
+        }
+        RasteriseTriangles(picture, texture, indices.subspan(pending, i - pending));
+        CopyQuad(*quad, picture, texture);
+        i += 6;
+        pending = i;
+    }
+    RasteriseTriangles(picture, texture, indices.subspan(pending, count - pending));
+}
+
+void SdlRenderBackend::RasteriseTriangles(const std::shared_ptr<Picture>& picture, SDL_Texture* texture,
+                                          std::span<const int> indices) {
+    if (indices.empty()) {
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (_software && texture != nullptr &&
         SplitLargeTriangles(_vertices, indices, std::max({picture->width(), picture->height(), _size.y}),
                             _split)) {
@@ -131,6 +171,91 @@ void SdlRenderBackend::DrawTriangles(const std::shared_ptr<Picture>& picture,
                            indices.data(), static_cast<int>(indices.size())) != 0) {
         Log::Error(std::string("Cannot draw triangles: ") + SDL_GetError());
     }
+}
+
+void SdlRenderBackend::CopyQuad(const AlignedQuad& quad, const std::shared_ptr<Picture>& picture,
+                                SDL_Texture* texture) {
+    if (quad.target.w <= 0 || quad.target.h <= 0) {
+        return;
+    }
+    const SDL_Color& color = quad.color;
+    if (texture == nullptr) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(_renderer, &quad.target);
+        return;
+    }
+    SDL_Texture* shown = texture;
+    SDL_Rect source = quad.source;
+    SDL_RendererFlip flip = quad.flip;
+    if (source.w != quad.target.w || source.h != quad.target.h) {
+        // A scaled copy clipped to a region would start its steps elsewhere than the same copy
+        // drawn whole, so frames drawn in parts would not match: the scaled picture is made
+        // once at its size, and copied pixel for pixel.
+        shown = ScaledTexture(_textures.at(picture->id()), quad);
+        if (shown == nullptr) {
+            return;
+        }
+        source = {0, 0, quad.target.w, quad.target.h};
+        flip = SDL_FLIP_NONE;
+    }
+    SDL_SetTextureColorMod(shown, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(shown, color.a);
+    if (SDL_RenderCopyEx(_renderer, shown, &source, &quad.target, 0.0, nullptr, flip) != 0) {
+        Log::Error(std::string("Cannot copy a picture: ") + SDL_GetError());
+    }
+}
+
+SDL_Texture* SdlRenderBackend::ScaledTexture(CachedTexture& cached, const AlignedQuad& quad) {
+    ScaledCopy& scaled = cached.scaled;
+    scaled.lastUsed = _frames;
+    const glm::ivec2 size{quad.target.w, quad.target.h};
+    const bool fits = scaled.texture != nullptr && size.x <= scaled.capacity.x && size.y <= scaled.capacity.y;
+    if (fits && SDL_RectEquals(&scaled.source, &quad.source) == SDL_TRUE && scaled.size == size &&
+        scaled.flip == quad.flip && scaled.revision == cached.revision) {
+        return scaled.texture;
+    }
+    if (!fits) {
+        if (scaled.texture != nullptr) {
+            SDL_DestroyTexture(scaled.texture);
+        }
+        // Room to grow, so a picture that pulses does not make its copy anew every frame.
+        scaled.capacity = size + size / 8 + 8;
+        scaled.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                           scaled.capacity.x, scaled.capacity.y);
+        if (scaled.texture == nullptr) {
+            Log::Error(std::string("Cannot make a scaled picture: ") + SDL_GetError());
+            scaled = ScaledCopy{};
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(scaled.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(_renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    bool made = SDL_SetRenderTarget(_renderer, scaled.texture) == 0;
+    if (made) {
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(cached.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(cached.texture, 255);
+        made =
+            SDL_RenderCopyEx(_renderer, cached.texture, &quad.source, &whole, 0.0, nullptr, quad.flip) == 0;
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(_renderer, target);
+    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+    if (!made) {
+        Log::Error(std::string("Cannot scale a picture: ") + SDL_GetError());
+        scaled.size = {0, 0};
+        return nullptr;
+    }
+    scaled.source = quad.source;
+    scaled.size = size;
+    scaled.flip = quad.flip;
+    scaled.revision = cached.revision;
+    return scaled.texture;
 }
 
 void SdlRenderBackend::Capture() {
@@ -239,7 +364,13 @@ void SdlRenderBackend::ReleaseLayer(int slot) {
 
 void SdlRenderBackend::FreeUnusedTextures() {
     for (auto it = _textures.begin(); it != _textures.end();) {
-        if (it->second.picture.expired()) {
+        ScaledCopy& scaled = it->second.scaled;
+        const bool expired = it->second.picture.expired();
+        if (scaled.texture != nullptr && (expired || _frames - scaled.lastUsed > ScaledCopyFrames)) {
+            SDL_DestroyTexture(scaled.texture);
+            scaled = ScaledCopy{};
+        }
+        if (expired) {
             SDL_DestroyTexture(it->second.texture);
             it = _textures.erase(it);
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/drawing/RenderBackend.h"
+#include "platform/drawing/sdl/AlignedQuad.h"
 
 #include <SDL.h>
 #include <cstdint>
@@ -14,7 +15,9 @@ namespace platform::sdl {
 /// SDL_RenderGeometry, keeping one texture per picture while the picture lives. Pictures are
 /// sampled at the nearest pixel, as the software rasteriser always does, so the window and the
 /// headless surface show the same frame; vector pictures and text are made at the size they are
-/// drawn, so little is scaled.
+/// drawn, so little is scaled. In software, upright quads (sprites, glyphs, plain boxes) are
+/// copied rather than rasterised, a few times faster; one drawn scaled is copied from a picture
+/// scaled once to its size, kept while it is drawn at that size.
 class SdlRenderBackend final : public RenderBackend {
 public:
     /// The renderer stays the caller's; layers are made in the pixel format of what it draws
@@ -49,13 +52,33 @@ public:
     std::shared_ptr<Picture> TakeCapture() { return std::move(_capture); }
 
 private:
+    /// A picture scaled to the size it is drawn at; its texture has room for a little more.
+    struct ScaledCopy {
+        SDL_Texture* texture = nullptr;
+        glm::ivec2 capacity{0, 0};
+        SDL_Rect source{};
+        glm::ivec2 size{0, 0};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        std::uint64_t revision = 0;
+        std::uint64_t lastUsed = 0;
+    };
     struct CachedTexture {
         std::weak_ptr<Picture> picture;
         SDL_Texture* texture = nullptr;
         std::uint64_t revision = 0;
+        ScaledCopy scaled;
     };
 
+    /// Pixels above which a scaled quad is rasterised instead, so no screen-sized copy is kept.
+    static constexpr long LargestScaledCopy = 512L * 512L;
+    /// A scaled copy not drawn for this many frames goes.
+    static constexpr std::uint64_t ScaledCopyFrames = 120;
+
     SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture);
+    void RasteriseTriangles(const std::shared_ptr<Picture>& picture, SDL_Texture* texture,
+                            std::span<const int> indices);
+    void CopyQuad(const AlignedQuad& quad, const std::shared_ptr<Picture>& picture, SDL_Texture* texture);
+    SDL_Texture* ScaledTexture(CachedTexture& cached, const AlignedQuad& quad);
     SDL_Rect ToSdl(const Rect& pixels) const;
     /// Textures go once their picture is gone.
     void FreeUnusedTextures();
@@ -68,6 +91,7 @@ private:
     bool _captureRequested = false;
     std::shared_ptr<Picture> _capture;
     glm::ivec2 _size{1, 1};
+    std::uint64_t _frames = 0;
     std::unordered_map<std::uint64_t, CachedTexture> _textures;
     std::vector<SDL_Vertex> _vertices;
     std::vector<SDL_Vertex> _split;

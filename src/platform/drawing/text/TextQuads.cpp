@@ -25,7 +25,7 @@ std::shared_ptr<Picture> DrawnWhole(const TextLayout& layout) {
         std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(i), 3, std::uint8_t{255});
     }
     for (const PositionedGlyph& glyph : layout.glyphs) {
-        const GlyphBitmap bitmap = RasteriseGlyph(glyph.face, glyph.glyph, layout.pixelSize);
+        const GlyphBitmap bitmap = RasteriseGlyph(glyph.face, glyph.glyph, glyph.pixelSize);
         // The same whole pixels as the atlas's quads.
         const int left = static_cast<int>(std::round(glyph.origin.x)) + bitmap.bearing.x;
         const int top = static_cast<int>(std::round(glyph.origin.y)) - bitmap.bearing.y;
@@ -66,8 +66,9 @@ TextQuads QuadsFor(const TextLayout& layout) {
         result.quads.clear();
         result.quads.reserve(layout.glyphs.size());
         constexpr float texel = 1.0f / static_cast<float>(GlyphAtlas::Size);
-        for (const PositionedGlyph& glyph : layout.glyphs) {
-            const GlyphAtlas::Slot slot = atlas.Find(glyph.face, glyph.glyph, layout.pixelSize);
+        for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+            const PositionedGlyph& glyph = layout.glyphs[i];
+            const GlyphAtlas::Slot slot = atlas.Find(glyph.face, glyph.glyph, glyph.pixelSize);
             if (slot.size.x == 0 || slot.size.y == 0) {
                 continue;
             }
@@ -75,7 +76,7 @@ TextQuads QuadsFor(const TextLayout& layout) {
             const glm::vec2 topLeft{std::round(glyph.origin.x) + static_cast<float>(slot.bearing.x),
                                     std::round(glyph.origin.y) - static_cast<float>(slot.bearing.y)};
             result.quads.push_back({topLeft, glm::vec2(slot.size), glm::vec2(slot.position) * texel,
-                                    glm::vec2(slot.position + slot.size) * texel});
+                                    glm::vec2(slot.position + slot.size) * texel, i});
         }
         if (atlas.generation() == generation) {
             result.generation = generation;

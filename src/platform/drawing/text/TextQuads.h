@@ -3,6 +3,7 @@
 #include "platform/drawing/Picture.h"
 #include "platform/drawing/text/TextLayout.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -17,6 +18,8 @@ struct GlyphQuad {
     glm::vec2 size{0.0f};
     glm::vec2 uvMin{0.0f};
     glm::vec2 uvMax{0.0f};
+    /// The layout's glyph it draws.
+    std::size_t glyph = 0;
 };
 
 /// A layout ready to draw: a quad per visible glyph, all over one atlas picture.

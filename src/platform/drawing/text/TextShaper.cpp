@@ -6,28 +6,27 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <algorithm>
+#include <cmath>
+#include <fribidi.h>
 #include <hb-ft.h>
 #include <hb.h>
 #include <linebreak.h>
 #include <memory>
 #include <mutex>
-#include <raqm.h>
 #include <string>
 
 namespace platform::text {
 namespace {
 
-// The first strong letter decides, as the bidirectional algorithm's paragraph rule does.
-bool ReadsRightToLeft(const std::vector<Character>& characters, std::size_t first, std::size_t last) {
-    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
-    for (std::size_t i = first; i < last; ++i) {
-        const hb_script_t script = hb_unicode_script(unicode, characters[i].code);
-        if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN) {
-            continue;
-        }
-        return hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL;
-    }
-    return false;
+/// Bytes [begin, end) of the joined text in one run's size.
+struct RunRange {
+    std::size_t begin;
+    std::size_t end;
+    int pixelSize;
+};
+
+bool Neutral(hb_script_t script) {
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
 
 struct Shaped {
@@ -38,205 +37,52 @@ struct Shaped {
     std::uint32_t cluster;
 };
 
-struct FaceRun {
-    int face;
+/// Characters of one run, face, bidirectional level and script, shaped together.
+struct Item {
     std::size_t begin;
     std::size_t end;
+    int run;
+    int face;
+    int level;
+    hb_script_t script;
+    std::vector<Shaped> glyphs;
+    float width = 0.0f;
 };
 
-struct RaqmDeleter {
-    void operator()(raqm_t* layout) const { raqm_destroy(layout); }
+struct Line {
+    std::vector<Item> items;
+    float width = 0.0f;
+    bool rightToLeft = false;
+    std::size_t start = 0;
+    /// The sizes of the runs on it (of the run it stands in when it is empty).
+    std::vector<int> sizes;
 };
-
-bool IsRightToLeft(char32_t code, hb_unicode_funcs_t* unicode) {
-    return hb_script_get_horizontal_direction(hb_unicode_script(unicode, code)) == HB_DIRECTION_RTL;
-}
 
 struct BufferDeleter {
     void operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
 };
 
-class Shaper {
-public:
-    Shaper(std::string_view text, const std::vector<Character>& characters, int pixelSize,
-           std::string language)
-        : _text(text), _characters(characters), _pixelSize(pixelSize), _language(std::move(language)),
-          _chain(FontChain::Get()) {}
-
-    // Shapes text[begin, end) in visual order; clusters are bytes of the whole text.
-    std::vector<Shaped> Shape(std::size_t begin, std::size_t end, bool rightToLeft,
-                              const std::vector<FaceRun>& runs) {
-        if (end <= begin) {
-            return {};
-        }
-        // Text with no right-to-left character has no reordering to do: it is shaped run by run
-        // with the chain's kept fonts, as the layout library would, without its per-call set-up.
-        if (!rightToLeft && !HasRightToLeft(begin, end)) {
-            return ShapeLeftToRight(begin, end, runs);
-        }
-        return ShapeBidirectional(begin, end, rightToLeft, runs);
-    }
-
-    std::vector<Shaped> ShapeBidirectional(std::size_t begin, std::size_t end, bool rightToLeft,
-                                           const std::vector<FaceRun>& runs) {
-        std::vector<Shaped> shaped;
-        std::unique_ptr<raqm_t, RaqmDeleter> layout(raqm_create());
-        const std::size_t length = end - begin;
-        if (layout == nullptr || !raqm_set_text_utf8(layout.get(), _text.data() + begin, length) ||
-            !raqm_set_par_direction(layout.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR)) {
-            return shaped;
-        }
-        if (!_language.empty()) {
-            raqm_set_language(layout.get(), _language.c_str(), 0, length);
-        }
-        raqm_set_freetype_face(layout.get(), Face(0));
-        for (const FaceRun& run : runs) {
-            const std::size_t from = std::max(run.begin, begin);
-            const std::size_t to = std::min(run.end, end);
-            if (from < to && run.face != 0) {
-                raqm_set_freetype_face_range(layout.get(), Face(run.face), from - begin, to - from);
-            }
-        }
-        if (!raqm_layout(layout.get())) {
-            return shaped;
-        }
-        std::size_t count = 0;
-        const raqm_glyph_t* glyphs = raqm_get_glyphs(layout.get(), &count);
-        shaped.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const raqm_glyph_t& glyph = glyphs[i];
-            shaped.push_back(
-                {std::max(0, _chain.IndexOf(glyph.ftface)),
-                 glyph.index,
-                 static_cast<float>(glyph.x_advance) / 64.0f,
-                 {static_cast<float>(glyph.x_offset) / 64.0f, static_cast<float>(glyph.y_offset) / 64.0f},
-                 static_cast<std::uint32_t>(begin) + glyph.cluster});
-        }
-        return shaped;
-    }
-
-    // Runs of one face and one script (marks, spaces and punctuation join the script around
-    // them), each shaped with the whole text as context.
-    std::vector<Shaped> ShapeLeftToRight(std::size_t begin, std::size_t end,
-                                         const std::vector<FaceRun>& runs) {
-        std::vector<Shaped> shaped;
-        hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
-        const auto first = std::lower_bound(_characters.begin(), _characters.end(), begin,
-                                            [](const Character& c, std::size_t at) { return c.offset < at; });
-        struct Item {
-            std::size_t begin;
-            std::size_t end;
-            int face;
-            hb_script_t script;
-        };
-        std::vector<Item> items;
-        for (auto it = first; it != _characters.end() && it->offset < end; ++it) {
-            const std::size_t to = it + 1 != _characters.end() ? (it + 1)->offset : _text.size();
-            const auto run = std::find_if(runs.begin(), runs.end(), [&](const FaceRun& r) {
-                return r.begin <= it->offset && it->offset < r.end;
-            });
-            const int face = run != runs.end() ? run->face : 0;
-            hb_script_t script = hb_unicode_script(unicode, it->code);
-            const bool neutral =
-                script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
-            if (!items.empty() && items.back().face == face &&
-                (neutral || items.back().script == script || items.back().script == HB_SCRIPT_COMMON)) {
-                if (!neutral) {
-                    items.back().script = script;
-                }
-                items.back().end = std::min(to, end);
-                continue;
-            }
-            items.push_back({it->offset, std::min(to, end), face, neutral ? HB_SCRIPT_COMMON : script});
-        }
-        if (_buffer == nullptr) {
-            _buffer.reset(hb_buffer_create());
-        }
-        hb_language_t language =
-            _language.empty() ? hb_language_get_default() : hb_language_from_string(_language.c_str(), -1);
-        for (const Item& item : items) {
-            hb_buffer_t* buffer = _buffer.get();
-            hb_buffer_clear_contents(buffer);
-            hb_buffer_add_utf8(buffer, _text.data(), static_cast<int>(_text.size()),
-                               static_cast<unsigned>(item.begin), static_cast<int>(item.end - item.begin));
-            hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-            hb_buffer_set_script(buffer, item.script == HB_SCRIPT_COMMON ? HB_SCRIPT_LATIN : item.script);
-            hb_buffer_set_language(buffer, language);
-            Face(item.face);
-            hb_shape(_chain.ShapingFont(item.face), buffer, nullptr, 0);
-            unsigned count = 0;
-            const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
-            const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
-            for (unsigned i = 0; i < count; ++i) {
-                shaped.push_back({item.face,
-                                  infos[i].codepoint,
-                                  static_cast<float>(positions[i].x_advance) / 64.0f,
-                                  {static_cast<float>(positions[i].x_offset) / 64.0f,
-                                   static_cast<float>(positions[i].y_offset) / 64.0f},
-                                  infos[i].cluster});
-            }
-        }
-        return shaped;
-    }
-
-    bool HasRightToLeft(std::size_t begin, std::size_t end) const {
-        hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
-        return std::any_of(_characters.begin(), _characters.end(), [&](const Character& c) {
-            return c.offset >= begin && c.offset < end && IsRightToLeft(c.code, unicode);
-        });
-    }
-
-    FT_Face Face(int index) {
-        _chain.SetPixelSize(index, _pixelSize);
-        _used.resize(static_cast<std::size_t>(_chain.count()), false);
-        _used[static_cast<std::size_t>(index)] = true;
-        return _chain.face(index);
-    }
-
-    // The tallest reach above and below the baseline of the faces used, and the line step.
-    void Metrics(float& ascent, float& descent, float& lineHeight) const {
-        ascent = 0.0f;
-        descent = 0.0f;
-        lineHeight = 0.0f;
-        for (std::size_t i = 0; i < _used.size(); ++i) {
-            if (!_used[i]) {
-                continue;
-            }
-            const FT_Size_Metrics& metrics = _chain.face(static_cast<int>(i))->size->metrics;
-            ascent = std::max(ascent, static_cast<float>(metrics.ascender) / 64.0f);
-            descent = std::max(descent, -static_cast<float>(metrics.descender) / 64.0f);
-            lineHeight = std::max(lineHeight, static_cast<float>(metrics.height) / 64.0f);
-        }
-        lineHeight = std::max(lineHeight, ascent + descent);
-    }
-
-private:
-    std::string_view _text;
-    const std::vector<Character>& _characters;
-    std::unique_ptr<hb_buffer_t, BufferDeleter> _buffer;
-    int _pixelSize;
-    std::string _language;
-    FontChain& _chain;
-    std::vector<bool> _used;
+struct FaceMetrics {
+    int face;
+    int pixelSize;
+    float ascent;
+    float descent;
+    float height;
 };
 
 bool IsSpace(char byte) {
     return byte == ' ' || byte == '\t' || byte == '\r';
 }
 
-float Width(const std::vector<Shaped>& glyphs) {
-    float width = 0.0f;
-    for (const Shaped& glyph : glyphs) {
-        width += glyph.advance;
-    }
-    return width;
+void PrepareLineBreaking() {
+    static std::once_flag ready;
+    std::call_once(ready, init_linebreak);
 }
 
 // Where lines of one paragraph begin, each no wider than maxWidth where a break allows it.
 std::vector<std::pair<std::size_t, std::size_t>> BreakLines(std::string_view text, std::size_t begin,
-                                                            std::size_t end,
-                                                            const std::vector<Shaped>& shaped, float maxWidth,
-                                                            const std::string& language) {
+                                                            std::size_t end, const std::vector<Item>& items,
+                                                            float maxWidth, const std::string& language) {
     const std::size_t length = end - begin;
     std::vector<char> breaks(length, LINEBREAK_NOBREAK);
     set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data() + begin), length,
@@ -244,10 +90,12 @@ std::vector<std::pair<std::size_t, std::size_t>> BreakLines(std::string_view tex
     std::vector<float> advanceAt(length + 1, 0.0f);
     std::vector<bool> clusterStart(length + 1, false);
     clusterStart[length] = true;
-    for (const Shaped& glyph : shaped) {
-        const std::size_t at = glyph.cluster - begin;
-        advanceAt[at] += glyph.advance;
-        clusterStart[at] = true;
+    for (const Item& item : items) {
+        for (const Shaped& glyph : item.glyphs) {
+            const std::size_t at = glyph.cluster - begin;
+            advanceAt[at] += glyph.advance;
+            clusterStart[at] = true;
+        }
     }
     std::vector<float> before(length + 1, 0.0f);
     for (std::size_t i = 0; i < length; ++i) {
@@ -278,129 +126,399 @@ std::vector<std::pair<std::size_t, std::size_t>> BreakLines(std::string_view tex
     return lines;
 }
 
-} // namespace
-
-namespace {
-
-void PrepareLineBreaking() {
-    static std::once_flag ready;
-    std::call_once(ready, init_linebreak);
-}
-
-} // namespace
-
-std::vector<std::size_t> LineBreakOpportunities(std::string_view text, std::string_view language) {
-    PrepareLineBreaking();
-    std::vector<std::size_t> opportunities;
-    if (text.size() < 2) {
-        return opportunities;
-    }
-    const std::string tag(language.empty() ? DeviceLanguage::Tag(DeviceLanguage::Get()) : language);
-    std::vector<char> breaks(text.size(), LINEBREAK_NOBREAK);
-    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(),
-                        tag.empty() ? nullptr : tag.c_str(), breaks.data());
-    for (std::size_t at = 1; at < text.size(); ++at) {
-        if (breaks[at - 1] == LINEBREAK_ALLOWBREAK) {
-            opportunities.push_back(at);
+// Items in the order a reader sees them: every stretch at a level or above reversed, from the
+// highest level down to the lowest odd one.
+void InVisualOrder(std::vector<Item>& items) {
+    int highest = 0;
+    int lowestOdd = 1000;
+    for (const Item& item : items) {
+        highest = std::max(highest, item.level);
+        if ((item.level & 1) != 0) {
+            lowestOdd = std::min(lowestOdd, item.level);
         }
     }
-    return opportunities;
+    for (int level = highest; level >= lowestOdd; --level) {
+        for (auto from = items.begin(); from != items.end();) {
+            if (from->level < level) {
+                ++from;
+                continue;
+            }
+            auto to =
+                std::find_if(from, items.end(), [level](const Item& item) { return item.level < level; });
+            std::reverse(from, to);
+            from = to;
+        }
+    }
 }
 
-bool ReadsRightToLeft(std::string_view text) {
-    const std::vector<Character> characters = DecodeUtf8(text.substr(0, text.find('\n')));
-    return ReadsRightToLeft(characters, 0, characters.size());
+class Layouter {
+public:
+    Layouter(std::string_view text, const std::vector<RunRange>& runs, const LayoutOptions& options)
+        : _text(text), _runs(runs), _options(options),
+          _language(options.language.empty() ? DeviceLanguage::Tag(DeviceLanguage::Get()) : options.language),
+          _chain(FontChain::Get()), _characters(DecodeUtf8(text)) {}
+
+    TextLayout Lay() {
+        AssignRuns();
+        std::vector<Line> lines;
+        bool first = true;
+        for (std::size_t from = 0; from <= _characters.size();) {
+            std::size_t to = from;
+            while (to < _characters.size() && _characters[to].code != U'\n') {
+                ++to;
+            }
+            const bool rightToLeft = LayParagraph(from, to, lines);
+            if (first) {
+                _result.rightToLeft = rightToLeft;
+                first = false;
+            }
+            from = to + 1;
+        }
+        Place(lines);
+        return std::move(_result);
+    }
+
+private:
+    std::size_t ByteAt(std::size_t character) const {
+        return character < _characters.size() ? _characters[character].offset : _text.size();
+    }
+
+    void AssignRuns() {
+        _runOf.resize(_characters.size());
+        std::size_t run = 0;
+        for (std::size_t i = 0; i < _characters.size(); ++i) {
+            while (run + 1 < _runs.size() && _characters[i].offset >= _runs[run].end) {
+                ++run;
+            }
+            _runOf[i] = static_cast<int>(run);
+        }
+    }
+
+    // The run a byte stands in: the one that holds it, else the last before it.
+    int RunAtByte(std::size_t byte) const {
+        int found = 0;
+        for (std::size_t i = 0; i < _runs.size() && _runs[i].begin <= byte; ++i) {
+            found = static_cast<int>(i);
+        }
+        return found;
+    }
+
+    // The first strong letter decides, as the bidirectional algorithm's paragraph rule does.
+    bool ReadsRightToLeft(std::size_t first, std::size_t last) const {
+        hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+        for (std::size_t i = first; i < last; ++i) {
+            const hb_script_t script = hb_unicode_script(unicode, _characters[i].code);
+            if (!Neutral(script)) {
+                return hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL;
+            }
+        }
+        return false;
+    }
+
+    // The bidirectional levels of characters [first, last); all 0 for a left-to-right paragraph
+    // with nothing that reads right to left, the common case, which skips FriBidi.
+    void Levels(std::size_t first, std::size_t last, bool rightToLeft) {
+        const int base = rightToLeft ? 1 : 0;
+        _levels.assign(last - first, static_cast<FriBidiLevel>(base));
+        const bool mayReverse =
+            rightToLeft || std::any_of(_characters.begin() + static_cast<std::ptrdiff_t>(first),
+                                       _characters.begin() + static_cast<std::ptrdiff_t>(last),
+                                       [](const Character& c) { return c.code >= 0x590; });
+        if (!mayReverse || first == last) {
+            return;
+        }
+        const auto count = static_cast<FriBidiStrIndex>(last - first);
+        std::vector<FriBidiChar> codes(last - first);
+        for (std::size_t i = first; i < last; ++i) {
+            codes[i - first] = static_cast<FriBidiChar>(_characters[i].code);
+        }
+        std::vector<FriBidiCharType> types(codes.size());
+        fribidi_get_bidi_types(codes.data(), count, types.data());
+        std::vector<FriBidiBracketType> brackets(codes.size());
+        fribidi_get_bracket_types(codes.data(), count, types.data(), brackets.data());
+        FriBidiParType direction = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+        if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction,
+                                                _levels.data()) == 0) {
+            _levels.assign(last - first, static_cast<FriBidiLevel>(base));
+            return;
+        }
+        // Blanks at the end of the paragraph take its level.
+        for (std::size_t i = codes.size(); i-- > 0;) {
+            if (!FRIBIDI_IS_EXPLICIT_OR_BN_OR_WS(types[i]) && !FRIBIDI_IS_ISOLATE(types[i])) {
+                break;
+            }
+            _levels[i] = static_cast<FriBidiLevel>(base);
+        }
+    }
+
+    // Stretches of characters [first, last) of one run, face, level and script (marks, spaces and
+    // punctuation join the script around them), in logical order.
+    std::vector<Item> Itemize(std::size_t first, std::size_t last, std::size_t paragraph) const {
+        hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+        std::vector<Item> items;
+        for (std::size_t i = first; i < last; ++i) {
+            const int run = _runOf[i];
+            const int face = _faceOf[i];
+            // Levels run from 0 to 125.
+            const int level = static_cast<unsigned char>(_levels[i - paragraph]);
+            const hb_script_t script = hb_unicode_script(unicode, _characters[i].code);
+            const bool neutral = Neutral(script);
+            if (!items.empty()) {
+                Item& back = items.back();
+                if (back.run == run && back.face == face && back.level == level &&
+                    (neutral || back.script == script || back.script == HB_SCRIPT_COMMON)) {
+                    if (!neutral) {
+                        back.script = script;
+                    }
+                    back.end = ByteAt(i + 1);
+                    continue;
+                }
+            }
+            items.push_back({_characters[i].offset,
+                             ByteAt(i + 1),
+                             run,
+                             face,
+                             level,
+                             neutral ? HB_SCRIPT_COMMON : script,
+                             {},
+                             0.0f});
+        }
+        return items;
+    }
+
+    // Shapes an item with bytes [context, contextEnd) of the text around it.
+    void Shape(Item& item, std::size_t context, std::size_t contextEnd) {
+        if (_buffer == nullptr) {
+            _buffer.reset(hb_buffer_create());
+            _hbLanguage = _language.empty() ? hb_language_get_default()
+                                            : hb_language_from_string(_language.c_str(), -1);
+        }
+        hb_buffer_t* buffer = _buffer.get();
+        hb_buffer_clear_contents(buffer);
+        hb_buffer_add_utf8(buffer, _text.data() + context, static_cast<int>(contextEnd - context),
+                           static_cast<unsigned>(item.begin - context),
+                           static_cast<int>(item.end - item.begin));
+        const bool rightToLeft = (item.level & 1) != 0;
+        hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        if (item.script != HB_SCRIPT_COMMON) {
+            hb_buffer_set_script(buffer, item.script);
+        } else if (!rightToLeft) {
+            hb_buffer_set_script(buffer, HB_SCRIPT_LATIN);
+        }
+        hb_buffer_set_language(buffer, _hbLanguage);
+        hb_buffer_guess_segment_properties(buffer);
+        const int pixelSize = _runs[static_cast<std::size_t>(item.run)].pixelSize;
+        hb_shape(ShapingFont(item.face, pixelSize), buffer, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+        item.glyphs.clear();
+        item.glyphs.reserve(count);
+        item.width = 0.0f;
+        for (unsigned i = 0; i < count; ++i) {
+            const float advance = static_cast<float>(positions[i].x_advance) / 64.0f;
+            item.glyphs.push_back({item.face,
+                                   infos[i].codepoint,
+                                   advance,
+                                   {static_cast<float>(positions[i].x_offset) / 64.0f,
+                                    static_cast<float>(positions[i].y_offset) / 64.0f},
+                                   static_cast<std::uint32_t>(context) + infos[i].cluster});
+            item.width += advance;
+        }
+    }
+
+    // Items of characters [first, last) shaped with those characters alone as context, in visual order.
+    Line ShapedLine(std::size_t first, std::size_t last, std::size_t paragraph, bool rightToLeft) {
+        Line line;
+        line.rightToLeft = rightToLeft;
+        line.start = ByteAt(first);
+        line.items = Itemize(first, last, paragraph);
+        for (Item& item : line.items) {
+            Shape(item, line.start, ByteAt(last));
+            line.width += item.width;
+        }
+        InVisualOrder(line.items);
+        SizesOf(line);
+        return line;
+    }
+
+    void SizesOf(Line& line) const {
+        for (const Item& item : line.items) {
+            const int size = _runs[static_cast<std::size_t>(item.run)].pixelSize;
+            if (std::find(line.sizes.begin(), line.sizes.end(), size) == line.sizes.end()) {
+                line.sizes.push_back(size);
+            }
+        }
+        if (line.sizes.empty()) {
+            line.sizes.push_back(_runs[static_cast<std::size_t>(RunAtByte(line.start))].pixelSize);
+        }
+    }
+
+    // Lays characters [first, last), a paragraph, into lines; answers whether it reads right to left.
+    bool LayParagraph(std::size_t first, std::size_t last, std::vector<Line>& lines) {
+        _faceOf.resize(_characters.size());
+        int previous = -1;
+        for (std::size_t i = first; i < last; ++i) {
+            _faceOf[i] = _chain.FaceFor(_characters[i].code, previous);
+            previous = _faceOf[i];
+        }
+        const bool rightToLeft = ReadsRightToLeft(first, last);
+        Levels(first, last, rightToLeft);
+        Line whole = ShapedLine(first, last, first, rightToLeft);
+        if (_options.maxWidth <= 0.0f || whole.width <= _options.maxWidth) {
+            lines.push_back(std::move(whole));
+            return rightToLeft;
+        }
+        // Shaped again line by line, so that no letter joins across a break.
+        for (const auto& [from, to] :
+             BreakLines(_text, ByteAt(first), ByteAt(last), whole.items, _options.maxWidth, _language)) {
+            lines.push_back(ShapedLine(CharacterAt(from, first), CharacterAt(to, first), first, rightToLeft));
+        }
+        return rightToLeft;
+    }
+
+    std::size_t CharacterAt(std::size_t byte, std::size_t from) const {
+        const auto found =
+            std::lower_bound(_characters.begin() + static_cast<std::ptrdiff_t>(from), _characters.end(), byte,
+                             [](const Character& c, std::size_t at) { return c.offset < at; });
+        return static_cast<std::size_t>(found - _characters.begin());
+    }
+
+    hb_font_t* ShapingFont(int face, int pixelSize) {
+        _chain.SetPixelSize(face, pixelSize);
+        if (std::find(_used.begin(), _used.end(), face) == _used.end()) {
+            _used.push_back(face);
+        }
+        return _chain.ShapingFont(face);
+    }
+
+    const FaceMetrics& Metrics(int face, int pixelSize) {
+        for (const FaceMetrics& known : _metrics) {
+            if (known.face == face && known.pixelSize == pixelSize) {
+                return known;
+            }
+        }
+        _chain.SetPixelSize(face, pixelSize);
+        const FT_Size_Metrics& metrics = _chain.face(face)->size->metrics;
+        _metrics.push_back({face, pixelSize, static_cast<float>(metrics.ascender) / 64.0f,
+                            -static_cast<float>(metrics.descender) / 64.0f,
+                            static_cast<float>(metrics.height) / 64.0f});
+        return _metrics.back();
+    }
+
+    // Lines stacked on their baselines, each with the tallest reach of the faces used at its sizes,
+    // and placed across the block by the alignment.
+    void Place(std::vector<Line>& lines) {
+        if (_used.empty()) {
+            _used.push_back(0);
+        }
+        float blockWidth = 0.0f;
+        for (const Line& line : lines) {
+            blockWidth = std::max(blockWidth, line.width);
+        }
+        float baseline = 0.0f;
+        float belowPrevious = 0.0f;
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            const Line& line = lines[index];
+            float ascent = 0.0f;
+            float descent = 0.0f;
+            float height = 0.0f;
+            for (const int face : _used) {
+                for (const int size : line.sizes) {
+                    const FaceMetrics& metrics = Metrics(face, size);
+                    ascent = std::max(ascent, metrics.ascent);
+                    descent = std::max(descent, metrics.descent);
+                    height = std::max(height, metrics.height);
+                }
+            }
+            height = std::max(height, ascent + descent);
+            baseline = index == 0 ? ascent : baseline + (belowPrevious + ascent) * _options.lineSpacing;
+            belowPrevious = height - ascent;
+            _result.lines.push_back({line.start, baseline - ascent, baseline, baseline + belowPrevious});
+            _result.size.y = baseline + descent;
+
+            const float room = blockWidth - line.width;
+            const TextAlignment alignment = _options.alignment;
+            float x = 0.0f;
+            if (alignment == TextAlignment::Center) {
+                x = room * 0.5f;
+            } else if (alignment == TextAlignment::Right ||
+                       (alignment == TextAlignment::Start && line.rightToLeft) ||
+                       (alignment == TextAlignment::End && !line.rightToLeft)) {
+                x = room;
+            }
+            for (const Item& item : line.items) {
+                const int pixelSize = _runs[static_cast<std::size_t>(item.run)].pixelSize;
+                if (!_result.spans.empty() && _result.spans.back().run == item.run &&
+                    _result.spans.back().line == index) {
+                    _result.spans.back().right = x + item.width;
+                } else {
+                    _result.spans.push_back({item.run, index, x, x + item.width});
+                }
+                for (const Shaped& glyph : item.glyphs) {
+                    _result.glyphs.push_back({glyph.face,
+                                              glyph.glyph,
+                                              {x + glyph.offset.x, baseline - glyph.offset.y},
+                                              glyph.cluster,
+                                              pixelSize,
+                                              item.run});
+                    x += glyph.advance;
+                }
+            }
+        }
+        _result.size = {std::ceil(blockWidth), std::ceil(_result.size.y)};
+    }
+
+    std::string_view _text;
+    const std::vector<RunRange>& _runs;
+    const LayoutOptions& _options;
+    std::string _language;
+    FontChain& _chain;
+    std::vector<Character> _characters;
+    std::vector<int> _runOf;
+    std::vector<int> _faceOf;
+    std::vector<FriBidiLevel> _levels;
+    std::unique_ptr<hb_buffer_t, BufferDeleter> _buffer;
+    hb_language_t _hbLanguage = nullptr;
+    std::vector<int> _used;
+    std::vector<FaceMetrics> _metrics;
+    TextLayout _result;
+};
+
+TextLayout Lay(std::string_view text, const std::vector<RunRange>& runs, const LayoutOptions& options) {
+    PrepareLineBreaking();
+    FontChain& chain = FontChain::Get();
+    std::lock_guard lock(chain.mutex());
+    if (text.empty() || chain.count() == 0) {
+        return {};
+    }
+    return Layouter(text, runs, options).Lay();
+}
+
+} // namespace
+
+TextLayout LayoutText(const std::vector<StyledRun>& runs, const LayoutOptions& options) {
+    if (runs.size() == 1) {
+        const std::vector<RunRange> one{
+            {0, runs.front().text.size(), std::clamp(runs.front().pixelSize, 1, 512)}};
+        return Lay(runs.front().text, one, options);
+    }
+    std::string joined;
+    std::vector<RunRange> ranges;
+    for (const StyledRun& run : runs) {
+        ranges.push_back({joined.size(), joined.size() + run.text.size(), std::clamp(run.pixelSize, 1, 512)});
+        joined += run.text;
+    }
+    return Lay(joined, ranges, options);
 }
 
 TextLayout LayoutText(std::string_view text, int pixelSize, float maxWidth, TextAlignment alignment,
                       std::string_view language) {
-    PrepareLineBreaking();
-    TextLayout result;
-    result.pixelSize = pixelSize;
-    FontChain& chain = FontChain::Get();
-    std::lock_guard lock(chain.mutex());
-    if (text.empty() || pixelSize <= 0 || chain.count() == 0) {
-        return result;
+    if (pixelSize <= 0) {
+        return {};
     }
-    const std::string tag(language.empty() ? DeviceLanguage::Tag(DeviceLanguage::Get()) : language);
-    const std::vector<Character> characters = DecodeUtf8(text);
-    Shaper shaper(text, characters, pixelSize, tag);
-
-    struct Line {
-        std::vector<Shaped> glyphs;
-        float width;
-        bool rightToLeft;
-        std::size_t start;
-    };
-    std::vector<Line> lines;
-    std::size_t first = 0;
-    while (first <= characters.size()) {
-        std::size_t last = first;
-        while (last < characters.size() && characters[last].code != U'\n') {
-            ++last;
-        }
-        const std::size_t begin = first < characters.size() ? characters[first].offset : text.size();
-        const std::size_t end = last < characters.size() ? characters[last].offset : text.size();
-        std::vector<FaceRun> runs;
-        int previous = -1;
-        for (std::size_t i = first; i < last; ++i) {
-            const int face = chain.FaceFor(characters[i].code, previous);
-            const std::size_t to = i + 1 < characters.size() ? characters[i + 1].offset : text.size();
-            if (!runs.empty() && runs.back().face == face) {
-                runs.back().end = to;
-            } else {
-                runs.push_back({face, characters[i].offset, to});
-            }
-            previous = face;
-        }
-        const bool rightToLeft = ReadsRightToLeft(characters, first, last);
-        if (lines.empty()) {
-            result.rightToLeft = rightToLeft;
-        }
-        std::vector<Shaped> whole = shaper.Shape(begin, end, rightToLeft, runs);
-        const float width = Width(whole);
-        if (maxWidth > 0.0f && width > maxWidth) {
-            for (const auto& [from, to] : BreakLines(text, begin, end, whole, maxWidth, tag)) {
-                std::vector<Shaped> part = shaper.Shape(from, to, rightToLeft, runs);
-                const float partWidth = Width(part);
-                lines.push_back({std::move(part), partWidth, rightToLeft, from});
-            }
-        } else {
-            lines.push_back({std::move(whole), width, rightToLeft, begin});
-        }
-        if (last >= characters.size()) {
-            break;
-        }
-        first = last + 1;
-    }
-
-    float ascent = 0.0f;
-    float descent = 0.0f;
-    float lineHeight = 0.0f;
-    shaper.Metrics(ascent, descent, lineHeight);
-    float blockWidth = 0.0f;
-    for (const Line& line : lines) {
-        blockWidth = std::max(blockWidth, line.width);
-    }
-    result.size = {std::ceil(blockWidth),
-                   std::ceil(static_cast<float>(lines.size() - 1) * lineHeight + ascent + descent)};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
-        const float room = blockWidth - line.width;
-        float x = alignment == TextAlignment::Center ? room * 0.5f : 0.0f;
-        if ((alignment == TextAlignment::Start && line.rightToLeft) ||
-            (alignment == TextAlignment::End && !line.rightToLeft)) {
-            x = room;
-        }
-        const float baseline = static_cast<float>(i) * lineHeight + ascent;
-        result.lineStarts.push_back(line.start);
-        for (const Shaped& glyph : line.glyphs) {
-            result.glyphs.push_back(
-                {glyph.face, glyph.glyph, {x + glyph.offset.x, baseline - glyph.offset.y}, glyph.cluster});
-            x += glyph.advance;
-        }
-    }
-    return result;
+    const std::vector<RunRange> ranges{{0, text.size(), std::min(pixelSize, 512)}};
+    return Lay(text, ranges, {maxWidth, alignment, 1.0f, language});
 }
 
 } // namespace platform::text

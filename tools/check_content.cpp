@@ -1,14 +1,17 @@
 // Checks a content folder the way a child would meet it: every scene and asset loads without an
 // error, every level is in the level list and can be won, every spot and story stays where every
-// screen from 4:3 to 21:9 shows it. Prints each fault and exits with 1 when there is any.
+// screen from 4:3 to 21:9 shows it. Levels that arrive in asset bundles are checked as the map
+// would take them: the archive mounted, its first scene a level after the built-in ones. Prints
+// each fault and exits with 1 when there is any.
 //
-//   gloomfen_check_content [content folder]
+//   gloomfen_check_content [content folder] [--bundle FILE]...
 #include "game/RegisterTypes.h"
 #include "game/TriggerData.h"
 #include "game/TriggerInteraction.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
 #include "game/path/Line.h"
+#include "platform/archive/AssetArchive.h"
 #include "platform/drawing/SpriteRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Paths.h"
@@ -217,13 +220,41 @@ void CheckLevel(platform::Engine& engine, LevelData& list, int index, Faults& fa
     Play(engine, *manager, faults);
 }
 
+// Mounts the bundle; its level, as the level map takes it: its first scene.
+std::string MountBundle(const std::string& file, Faults& faults) {
+    faults.SetContext(file);
+    std::string error;
+    std::shared_ptr<platform::AssetArchive> archive = platform::AssetArchive::OpenFile(file, error);
+    if (archive == nullptr) {
+        faults.Report("does not open: " + error);
+        return {};
+    }
+    platform::Resources::Mount(archive);
+    for (const std::string& name : archive->names()) {
+        if (name.starts_with("scenes/") && name.ends_with(".json")) {
+            return std::filesystem::path(name).stem().string();
+        }
+    }
+    faults.Report("holds no level scene");
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     gloomfen::game::RegisterTypes();
-    if (argc > 2) {
-        std::fprintf(stderr, "usage: gloomfen_check_content [content folder]\n");
-        return 2;
+    std::string content;
+    std::vector<std::string> bundles;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--bundle" && i + 1 < argc) {
+            bundles.emplace_back(argv[++i]);
+        } else if (content.empty() && !argument.starts_with("--")) {
+            content = argument;
+        } else {
+            std::fprintf(stderr, "usage: gloomfen_check_content [content folder] [--bundle FILE]...\n");
+            return 2;
+        }
     }
     // A folder of this run's own: two checks may run at once (CTest runs them in parallel).
     std::string folder = (std::filesystem::temp_directory_path() / "gloomfen-check-content-XXXXXX").string();
@@ -233,8 +264,8 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path data = folder;
     platform::Paths::SetPersistentDataPath(data);
-    if (argc == 2) {
-        platform::Paths::SetContentPath(std::filesystem::absolute(argv[1]));
+    if (!content.empty()) {
+        platform::Paths::SetContentPath(std::filesystem::absolute(content));
     }
     platform::Log::SetConsoleEnabled(false);
     Faults faults;
@@ -246,6 +277,12 @@ int main(int argc, char** argv) {
         options.seed = 1u;
         platform::Engine engine(options);
         platform::SceneManager& scenes = engine.sceneManager();
+        std::vector<std::string> bonusLevels;
+        for (const std::string& bundle : bundles) {
+            if (std::string level = MountBundle(bundle, faults); !level.empty()) {
+                bonusLevels.push_back(std::move(level));
+            }
+        }
 
         for (int i = 0; i < scenes.sceneCountInBuildSettings(); ++i) {
             faults.SetContext(scenes.GetScenePathByBuildIndex(i));
@@ -260,6 +297,12 @@ int main(int argc, char** argv) {
 
         faults.SetContext(LevelList);
         auto* list = platform::Resources::Load<LevelData>(LevelList);
+        // A bundle's level joins the list once the map is up, after the built-in ones.
+        for (const std::string& level : bonusLevels) {
+            if (list != nullptr && list->IndexOfScene(level) < 0) {
+                list->levels.push_back({level, {}});
+            }
+        }
         if (list == nullptr || list->levels.empty()) {
             faults.Report("there is no level list");
         } else {

@@ -293,6 +293,9 @@ BONUS = dict(
     scenery=[dict(name="Observatory", template="templates/bonus/Observatory", at=(1420, 520),
                   unlit="sprites/bonus/observatory.svg", lit="sprites/bonus/observatory_lit.svg",
                   spots=["Campfire", "Bench"])],
+    # What the telescope sees, a video fetched from beside the bundle, in its eyepiece's frame.
+    telescope=dict(name="Telescope View", at=(1130, 250), width=2.0, file="telescope.mp4", link="bundles/",
+                   frame="sprites/bonus/telescope_view.svg"),
     walker=dict(name="Star Gazer", sprite="sprites/level7/child.svg", scale=0.6, paths=[
         ("Path Up The Hill", [((-420, 1000), (-100, 990), (600, 1030), (1000, 1000))]),
         ("Path To The Observatory", [((1000, 1000), (1150, 960), (1300, 860), (1380, 760))]),

@@ -354,6 +354,21 @@ def keyboard_ring(first_id):
                  "fields": {"clip": {"resource": "animations/map/ButtonGlow"}}}]}]}]}
 
 
+def telescope_view(ids, view):
+    """A video in the level, fetched into the bundle cache; it plays in its frame once it is there."""
+    oid, rid, vid, sid, aid = ids(), ids(), ids(), ids(), ids()
+    size = view["width"] / 2.0  # the frame's hole is 2 units across
+    return {"id": oid, "name": view["name"], "position": world(*view["at"]), "components": [
+        {"id": rid, "type": "SpriteRenderer", "fields": {"sortingLayerName": "Background", "sortingOrder": 3}},
+        {"id": vid, "type": "VideoPlayer", "fields": {"isLooping": True}},
+        {"id": sid, "type": "Tamboro.Ads.VideoPlayerToSprite", "fields": {"width": view["width"]}},
+        {"id": aid, "type": "Tamboro.Tools.VideoPlayerResources", "fields": {
+            "files": [view["file"]], "link": view["link"],
+            "onLoad": [{"target": {"ref": sid}, "operation": "Play"}]}}],
+        "children": [{"id": ids(), "name": "Eyepiece", "scale": [size, size, 1],
+                      "components": [dict(sprite(view["frame"], "Background", 4), id=ids())]}]}
+
+
 def level_scene(content, level):
     ids = Ids(1000)
     camera = [{"id": 2, "type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": level["sky"]}}]
@@ -413,6 +428,8 @@ def level_scene(content, level):
     for wavy in level.get("wavy", []):
         objects.append(wavy_object(ids, wavy))
     objects.extend(fireflies(ids, level))
+    if "telescope" in level:
+        objects.append(telescope_view(ids, level["telescope"]))
     if "faint_ghost" in level:
         objects.append(faint_ghost(ids, level["faint_ghost"], walker_ids[level["faint_ghost"].get("walker", 1)]))
 

@@ -89,6 +89,22 @@ def video(path, top, bottom, tone):
            "-c:a", "aac", "-b:a", "64k", "-movflags", "+faststart", str(path))
 
 
+def telescope(path):
+    """What the bonus level's telescope shows: the moon, close, with a ghost drifting past it. No
+    sound, a loop of four seconds; the level fetches it from beside its bundle."""
+    moon = "lt(hypot(X-150,Y-120),70)"
+    crater = "lt(hypot(X-125,Y-100),14)+lt(hypot(X-175,Y-140),10)+lt(hypot(X-140,Y-160),8)"
+    ghost = "lt(hypot(X-(T*80-40),Y-(190+12*sin(T*4))),22)"
+    def channel(sky, lunar, shade, spirit):
+        return (f"if({ghost},{spirit},if({moon},if({crater},{shade},{lunar}),"
+                f"{sky}+150*lt(mod(X*X*7+Y*Y*13+X*Y*3,509),2)))")
+    ffmpeg("-f", "lavfi", "-i", "color=c=black:s=256x256:r=15:d=4",
+           "-vf", "format=rgb24,geq=r='" + channel(18, 240, 205, 185) + "':g='" + channel(22, 232, 196, 166) +
+           "':b='" + channel(64, 196, 170, 255) + "',format=yuv420p",
+           "-t", "4", "-an", "-c:v", "libx264", "-preset", "veryfast", "-crf", "30",
+           "-movflags", "+faststart", str(path))
+
+
 def jpeg(path, colour):
     ffmpeg("-f", "lavfi", "-i", f"gradients=s=256x256:c0=0x16183d:c1=0x{colour[1:]}:x0=0:y0=0:x1=256:y1=256:d=1",
            "-frames:v", "1", "-q:v", "4", str(path))
@@ -115,6 +131,8 @@ def main():
     for name, top, bottom, tone in VIDEOS:
         video(out / "videos" / name, top, bottom, tone)
         videos.append("videos/" + name)
+    (out / "bundles").mkdir(exist_ok=True)
+    telescope(out / "bundles" / "telescope.mp4")
     manifest = {"stamp": "stamp.svg", "buttons": buttons, "videos": videos}
     (out / "manifest.json").write_text(json.dumps(manifest, indent=2) + "\n")
 

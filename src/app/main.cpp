@@ -22,6 +22,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/window/sdl/RendererChoice.h"
 #include "promo/ads/AdsDownloader.h"
+#include "promo/bundles/AssetsResources.h"
 
 #include <csignal>
 #include <cstdio>
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
         Tamboro::Ads::AdsDownloader::SetLinkForRun(line.adsServer);
         // The same server brings the map's new levels, under its "bundles/".
         Tamboro::ZibboGloomfen::BonusLevels::SetServerForRun(line.adsServer);
+        // And the plain files a bundle's scenes name by relative addresses.
+        Tamboro::Tools::AssetsResources::SetServerForRun(line.adsServer);
     }
     if (!line.lang.empty()) {
         DeviceLanguage::Force(DeviceLanguage::Parse(line.lang));

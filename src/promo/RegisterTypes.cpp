@@ -18,7 +18,10 @@ void RegisterTypes() {
     Tamboro::Ads::RegisterPlayPauseButtonTypes();
     Tamboro::Ads::RegisterStampAdsTypes();
     Tamboro::Ads::RegisterVideoPlayerToRawImageTypes();
+    Tamboro::Ads::RegisterVideoPlayerToSpriteTypes();
     Tamboro::Tools::RegisterAssetsDownloaderTypes();
+    Tamboro::Tools::RegisterAssetsResourcesTypes();
+    Tamboro::Tools::RegisterVideoPlayerResourcesTypes();
 }
 
 } // namespace gloomfen::promo

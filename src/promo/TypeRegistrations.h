@@ -11,11 +11,14 @@ void RegisterAdsStampTypes();
 void RegisterPlayPauseButtonTypes();
 void RegisterStampAdsTypes();
 void RegisterVideoPlayerToRawImageTypes();
+void RegisterVideoPlayerToSpriteTypes();
 
 } // namespace Tamboro::Ads
 
 namespace Tamboro::Tools {
 
 void RegisterAssetsDownloaderTypes();
+void RegisterAssetsResourcesTypes();
+void RegisterVideoPlayerResourcesTypes();
 
 } // namespace Tamboro::Tools

@@ -42,7 +42,10 @@ void ZibboSelection::Awake() {
     *_controller = sceneObject().GetComponent<Tools::InteractionController>();
     if (Tools::InteractionController* controller = _controller->get()) {
         Recall(controller->NumResources());
-        controller->Play(lastplayed());
+        // A level that arrived in a bundle has a button made at run time and no ring here.
+        if (lastplayed() < controller->NumResources()) {
+            controller->Play(lastplayed());
+        }
     }
 }
 

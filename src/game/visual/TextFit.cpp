@@ -31,7 +31,7 @@ void TextFit::Update() {
     const int floor = std::min(std::max(minimumSize, 1), _run->authoredSize);
     int size = _run->authoredSize;
     while (size > floor &&
-           platform::text::LayoutText(text->text, size, maxWidth, text->alignment).lineStarts.size() >
+           platform::text::LayoutText(text->text, size, maxWidth, text->alignment).lines.size() >
                static_cast<std::size_t>(std::max(maxLines, 1))) {
         size = std::max(floor, size - 2);
     }

@@ -109,12 +109,20 @@ def wide_button(ids, name, text, key, pos, extra=(), sprite="button_wide.svg", t
         button,
         *extra,
     ], [
-        node(ids, "Label", [
+        fitted_label(node(ids, "Label", [
             comp("RectTransform", **rect((0, 0), (1, 1), pos=(0, 6), size=(-40, -30))),
             comp("Text", text=text, fontSize=40, alignment="MiddleCenter", color=text_color, raycastTarget=False),
             translated(key),
-        ]),
+        ]), ids),
     ]), button["id"]
+
+
+def fitted_label(label, ids):
+    """A button's words keep to one line on it in every language, shrinking when they run long."""
+    text = next(c for c in label["components"] if c["type"] == "Text")
+    label["components"].append({"id": ids(), "type": "Tamboro.Tools.LabelFit",
+                                "fields": {"label": {"ref": text["id"]}, "minimumSize": 24}})
+    return label
 
 
 def close_button(ids):

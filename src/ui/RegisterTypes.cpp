@@ -21,6 +21,7 @@ void RegisterTypes() {
     Tamboro::Tools::RegisterEventDataCallerTypes();
     Tamboro::Tools::RegisterFocusTrapTypes();
     Tamboro::Tools::RegisterImageSwapTypes();
+    Tamboro::Tools::RegisterLabelFitTypes();
     Tamboro::Tools::RegisterLayoutExpanderTypes();
     Tamboro::Tools::RegisterLoadSceneTypes();
     Tamboro::Tools::RegisterLogoItemTypes();

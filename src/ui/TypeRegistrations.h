@@ -14,6 +14,7 @@ void RegisterDialogElementTypes();
 void RegisterEventDataCallerTypes();
 void RegisterFocusTrapTypes();
 void RegisterImageSwapTypes();
+void RegisterLabelFitTypes();
 void RegisterLayoutExpanderTypes();
 void RegisterLoadSceneTypes();
 void RegisterLogoItemTypes();

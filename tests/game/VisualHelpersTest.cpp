@@ -1,5 +1,6 @@
 #include "game/visual/ActionAfterDelay.h"
 #include "game/visual/AlphaCheck.h"
+#include "game/visual/TextFit.h"
 #include "game/visual/Vibrate.h"
 #include "game/visual/WavySprite.h"
 #include "platform/device/Vibration.h"
@@ -7,6 +8,7 @@
 #include "platform/drawing/CameraView.h"
 #include "platform/drawing/DrawBatch.h"
 #include "platform/drawing/Picture.h"
+#include "platform/drawing/TextLabel.h"
 #include "platform/files/Paths.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
@@ -152,3 +154,42 @@ TEST_F(VisualHelpersTest, EachDelayedActionRunsItsOwnDelayAfterItsCall) {
 }
 
 } // namespace
+
+TEST_F(VisualHelpersTest, AFittedTextShrinksToOneLineAndGrowsBackForAShortOne) {
+    auto* title = CreateObject("title");
+    auto* label = title->AddComponent<platform::TextLabel>();
+    label->fontSize = 96;
+    label->width = 6.0f;
+    auto* fit = title->AddComponent<zg::TextFit>();
+    fit->label = platform::Ref<platform::TextLabel>(label);
+    fit->minimumSize = 40;
+    const auto oneLineHigh = [&] {
+        label->text = "Hi";
+        StepFrames(1);
+        return label->size().y;
+    };
+    const float line = oneLineHigh();
+    EXPECT_EQ(label->fontSize, 96);
+
+    // Long enough to wrap at 96, short enough for one line at 40 or more.
+    label->text = "You found every ghost!";
+    StepFrames(1);
+    EXPECT_LT(label->fontSize, 96);
+    EXPECT_GE(label->fontSize, 40);
+    EXPECT_LE(label->size().x, label->width);
+    EXPECT_LT(label->size().y, line) << "one line, smaller";
+
+    // A text that cannot fit one line stops at the smallest size and wraps.
+    label->text = "You found every ghost hiding in the night, every single one of them!";
+    StepFrames(1);
+    EXPECT_EQ(label->fontSize, 40);
+
+    EXPECT_GT(oneLineHigh(), 0.0f);
+    EXPECT_EQ(label->fontSize, 96) << "a short text is shown at its own size again";
+
+    // A size set by hand is the one fitted from.
+    label->fontSize = 60;
+    label->text = "You found every ghost!";
+    StepFrames(1);
+    EXPECT_LE(label->fontSize, 60);
+}

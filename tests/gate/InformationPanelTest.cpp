@@ -1,7 +1,9 @@
-// The information panel and the privacy box it calls, drawn as a grown-up sees them: every
-// line and button lies inside its window. The pictures are left in the tests' build folder.
+// The information panel and the privacy box it calls, drawn as a grown-up sees them in German,
+// whose words run longest: every line and button lies inside its window, and every button's
+// words on one line of it. The pictures are left in the tests' build folder.
 #include "gate/InfoMenu.h"
 #include "gate/ParentalCheckManager.h"
+#include "platform/device/SystemLanguage.h"
 #include "platform/drawing/Screen.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/sdl/OffscreenSurface.h"
@@ -26,12 +28,16 @@ using namespace Tamboro::Tools;
 class InformationPanelTest : public testing_support::EngineFixture {
 protected:
     InformationPanelTest() {
+        DeviceLanguage::Force(DeviceLanguage::Parse("de"));
         Screen::SetSize(1280, 720);
         engine().SetDrawer(&renderer);
         EXPECT_NE(engine().sceneManager().LoadSceneAsync("Menu"), nullptr);
         StepFrames(2);
     }
-    ~InformationPanelTest() override { engine().SetDrawer(nullptr); }
+    ~InformationPanelTest() override {
+        engine().SetDrawer(nullptr);
+        DeviceLanguage::Force(std::nullopt);
+    }
 
     static Rect Bounds(const SceneObject& object) {
         return CanvasRenderer::ScreenBounds(object.GetComponentInParent<Canvas>()->drawingCanvas(), object);
@@ -57,6 +63,11 @@ protected:
         std::vector<SceneObject*> parts;
         for (Text* text : window.GetComponentsInChildren<Text>()) {
             parts.push_back(&text->sceneObject());
+            const SceneObject* holder = text->sceneObject().parent();
+            if (holder != nullptr && holder->GetComponent<Button>() != nullptr) {
+                EXPECT_LE(text->preferredWidth(), text->rectTransform().rect().width + 0.5f)
+                    << text->text << " runs off its button";
+            }
         }
         // The close button sits on the window's corner, as everywhere.
         for (Button* button : window.GetComponentsInChildren<Button>()) {
@@ -108,6 +119,8 @@ TEST_F(InformationPanelTest, ThePanelTellsAboutTheGameAndThePrivacyBoxKeepsItsBu
         EXPECT_EQ(text->text.find('{'), std::string::npos) << line;
         if (std::string(line) == "Version") {
             EXPECT_EQ(text->text, "Version 0.1.0");
+        } else {
+            EXPECT_EQ(text->text.find("Gloomfen-Team") != std::string::npos, std::string(line) == "Credits");
         }
     }
     Shoot("information-panel.png");

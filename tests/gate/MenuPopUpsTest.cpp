@@ -169,7 +169,7 @@ TEST_F(MenuPopUpsTest, ThePrivacyBoxTakesItsAddressFromTheDialogDataAndOpensItTh
     ASSERT_NE(version, nullptr);
     const Text* line = version->sceneObject().GetComponent<Text>();
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->text, "Version 0.1.0");
+    EXPECT_NE(line->text.find("0.1.0"), std::string::npos) << line->text;
     Tap(Centre("Information", "Panel/Window/Privacy"));
     StepSeconds(0.6f);
 

@@ -354,6 +354,14 @@ def keyboard_ring(first_id):
                  "fields": {"clip": {"resource": "animations/map/ButtonGlow"}}}]}]}]}
 
 
+def level_music(level):
+    """The levels take turns between the lullaby and the waltz (the background bank's first and
+    third clips), so a whole evening of play is not one tune; a level outside the list has the
+    lullaby."""
+    place = levels.LEVELS.index(level) if level in levels.LEVELS else 0
+    return 2 if place % 2 else 0
+
+
 def telescope_view(ids, view):
     """A video in the level, fetched into the bundle cache; it plays in its frame once it is there."""
     oid, rid, vid, sid, aid = ids(), ids(), ids(), ids(), ids()
@@ -452,7 +460,7 @@ def level_scene(content, level):
              "events": [{"target": {"ref": fanfare}, "operation": "PlayAudioBank"}]},
         ]}},
         {"id": music, "type": "Tamboro.Tools.RemoteSoundEmmiter",
-         "fields": {"resource": bank(0, "Music", None, True, "data/audio/BackgroundSounds")}},
+         "fields": {"resource": bank(level_music(level), "Music", None, True, "data/audio/BackgroundSounds")}},
         {"id": night, "type": "Tamboro.Tools.RemoteSoundEmmiter",
          "fields": {"resource": bank(1, "Ambience", 1, True, "data/audio/BackgroundSounds")}},
         {"id": fanfare, "type": "Tamboro.Tools.RemoteSoundEmmiter", "fields": {"resource": bank(5)}},

@@ -141,12 +141,14 @@ def confetti_pop():
 
 
 def ghost_reveal():
-    out = tone(300.0, 620.0, 0.9, attack=0.15, release=0.35, overtone=0.25, vibrato=0.02)
+    """A ghost shows: a rising whoo with a few glints, as long as the ghost takes to show (0.6 s),
+    so it has ended when the two ghosts are compared and the answer is heard clear of it."""
+    out = tone(300.0, 620.0, 0.6, attack=0.1, release=0.25, overtone=0.25, vibrato=0.02)
     sparkle = random.Random(7)
     for n in range(6):
         hz = 1200.0 + 400.0 * sparkle.random()
-        mix(out, tone(hz, hz, 0.12, attack=0.003, release=0.09, overtone=0.0, decay=18.0), 0.25 + n * 0.1, 0.25)
-    return out
+        mix(out, tone(hz, hz, 0.1, attack=0.003, release=0.07, overtone=0.0, decay=18.0), 0.15 + n * 0.065, 0.25)
+    return out[: int(0.6 * RATE)]
 
 
 def gate_wrong():
@@ -210,6 +212,78 @@ def music_loop():
     return out[: int(length * RATE)]
 
 
+F_SCALE = [349.23, 392.0, 440.0, 466.16, 523.25, 587.33, 659.25, 698.46, 783.99, 880.0, 932.33, 1046.5]
+WALTZ_CHORDS = {"F": (174.61, 220.0, 261.63), "Bb": (116.54, 146.83, 174.61), "C": (130.81, 164.81, 196.0),
+                "Dm": (146.83, 174.61, 220.0), "Gm": (196.0, 233.08, 293.66), "Am": (220.0, 261.63, 329.63)}
+
+
+def music_box(hz, seconds, ring=2.6):
+    """A music-box note: a quick bright strike that rings down (a held note rings longer)."""
+    return tone(hz, hz, seconds, attack=0.004, release=0.2, overtone=0.35, decay=ring)
+
+
+def waltz_phrase(tune, chords):
+    """Four bars of tune over their chords, as (beat, scale step, beats held): a chord tone on each
+    bar's first beat, steps between, and the phrase coming to rest on its last bar."""
+    notes = []
+    step = None
+    for bar, name in enumerate(chords):
+        low, mid, high = WALTZ_CHORDS[name]
+        tones = [i for i, hz in enumerate(F_SCALE) if any(abs(hz / c - round(hz / c)) < 0.02 for c in (low, mid, high))]
+        # Each bar starts on the chord tone nearest the tune, so it moves by small steps.
+        nearest = min(tones, key=lambda i: (abs(i - step), tune.random())) if step is not None else None
+        if bar == len(chords) - 1:
+            notes.append((bar * 3, nearest if nearest is not None else tones[len(tones) // 2], 3.0))
+            continue
+        rhythm = tune.choice(((1.0, 1.0, 1.0), (2.0, 1.0), (1.0, 0.5, 0.5, 1.0), (1.5, 0.5, 1.0)))
+        at = 0.0
+        for n, held in enumerate(rhythm):
+            if n == 0:
+                step = nearest if nearest is not None else tune.choice(tones[len(tones) // 3:])
+            else:
+                move = tune.choice((-1, 1, 1, -2, 2))
+                # turning back at either end of the range rather than sticking to it
+                step = step + move if 0 <= step + move < len(F_SCALE) else step - move
+            notes.append((bar * 3 + at, step, held))
+            at += held
+    return notes
+
+
+def music_waltz():
+    """The levels' second piece, so a child does not hear one tune all evening: a music-box waltz in
+    F at 96 beats a minute, 32 bars (60 seconds) in eight phrases of which some come back changed,
+    as a song's verses do; every note ends inside the loop."""
+    beat = 60.0 / 96.0
+    tune = random.Random(21)
+    a = (["F", "C", "Dm", "Bb"], waltz_phrase(tune, ["F", "C", "Dm", "Bb"]))
+    b = (["Gm", "C", "F", "F"], waltz_phrase(tune, ["Gm", "C", "F", "F"]))
+    c = (["Dm", "Am", "Bb", "C"], waltz_phrase(tune, ["Dm", "Am", "Bb", "C"]))
+    # The answer to the first phrase: its start, then a close of its own.
+    a2 = (["F", "C", "Bb", "F"], a[1][:4] + [n for n in waltz_phrase(tune, ["F", "C", "Bb", "F"]) if n[0] >= 6])
+    phrases = [a, a2, c, b, a, c, a2, b]
+    length = 32 * 3 * beat
+    out = silence(length)
+    for p, (chords, notes) in enumerate(phrases):
+        start = p * 4 * 3 * beat
+        for bar, name in enumerate(chords):
+            low, mid, high = WALTZ_CHORDS[name]
+            at = start + bar * 3 * beat
+            # oom-pah-pah: the root low on one, the chord softly on two and three
+            mix(out, tone(low / 2, low / 2, 1.6 * beat, attack=0.03, release=0.4, overtone=0.3, decay=1.4), at, 0.4)
+            for n in (1, 2):
+                for hz in (mid, high):
+                    mix(out, tone(hz, hz, 0.7 * beat, attack=0.02, release=0.25, overtone=0.1, decay=3.0),
+                        at + n * beat, 0.1)
+        for at, step, held in notes:
+            hz = F_SCALE[step]
+            mix(out, music_box(hz, min(held * beat + 0.4, 1.6), ring=1.2 if held >= 2 else 2.6), start + at * beat,
+                0.45)
+            # a faint octave shimmer, as a music box's comb has
+            mix(out, tone(hz * 2, hz * 2, 0.3, attack=0.003, release=0.15, overtone=0.0, decay=6.0),
+                start + at * beat, 0.06)
+    return out[: int(length * RATE)]
+
+
 def night_ambience():
     """Soft wind, far crickets and now and then an owl, 12 seconds; the end is blended into the
     start so it loops without a seam."""
@@ -248,6 +322,7 @@ SOUNDS = {
     "level_fanfare": level_fanfare,
     "ghost_reveal": ghost_reveal,
     "music_loop": music_loop,
+    "music_waltz": music_waltz,
     "night_ambience": night_ambience,
     "gate_wrong": gate_wrong,
     "gate_right": gate_right,
@@ -259,8 +334,8 @@ SOUNDS = {
 
 # Of PEAK: the fanfare is the loudest; a match rings out; a miss is barely there. Both ghosts of
 # a pair sing the sparkle and the miss at once.
-LOUDNESS = {"pair_failed": 0.3, "pair_sparkle": 0.45, "decor_tap": 0.35, "pair_won": 0.75, "select_first": 0.6, "select_second": 0.6,
-            "ghost_reveal": 0.6, "music_loop": 0.55, "night_ambience": 0.45, "gate_wrong": 0.5,
+LOUDNESS = {"pair_failed": 0.22, "pair_sparkle": 0.5, "level_fanfare": 1.4, "decor_tap": 0.35, "pair_won": 0.75, "select_first": 0.6, "select_second": 0.6,
+            "ghost_reveal": 0.6, "music_loop": 0.55, "music_waltz": 0.55, "night_ambience": 0.45, "gate_wrong": 0.5,
             "gate_right": 0.45, "sparkle": 0.35, "button_tap": 0.4, "confetti_pop": 0.45}
 
 

@@ -331,7 +331,7 @@ TEST_F(GameSoundsTest, TheGamesBanksLoadWithTheirSoundsAndRouteMusicToItsGroup) 
                                         "ghost_reveal", "level_fanfare", "confetti_pop", "decor_tap"}));
 
     ClipBank& background = Live(Resources::Load<ClipBank>("data/audio/BackgroundSounds"));
-    ASSERT_EQ(background.audioClips.size(), 2u);
+    ASSERT_EQ(background.audioClips.size(), 3u) << "the lullaby, the night sounds and the waltz";
     PlayAudio music;
     music.play.item = &background;
     music.play.index = 0;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace testing_support {
 namespace {
@@ -20,11 +21,15 @@ platform::EngineOptions HeadlessOptions() {
 
 } // namespace
 
-EngineFixture::EngineFixture() {
+EngineFixture::EngineFixture()
+    : EngineFixture([] { return std::make_unique<platform::Engine>(HeadlessOptions()); }) {}
+
+EngineFixture::EngineFixture(std::function<std::unique_ptr<platform::Engine>()> makeEngine)
+    : _makeEngine(std::move(makeEngine)) {
     platform::Paths::SetPersistentDataPath(_data.path());
     platform::Paths::SetCachePath(_data.path() / "cache");
     platform::Paths::SetContentPath({});
-    _engine = std::make_unique<platform::Engine>(HeadlessOptions());
+    _engine = _makeEngine();
 }
 
 EngineFixture::~EngineFixture() {
@@ -58,7 +63,7 @@ bool EngineFixture::StepUntil(const std::function<bool()>& condition, double rea
 
 void EngineFixture::RestartEngine() {
     _engine.reset();
-    _engine = std::make_unique<platform::Engine>(HeadlessOptions());
+    _engine = _makeEngine();
 }
 
 void EngineFixture::TouchDown(int finger, glm::vec2 position) {

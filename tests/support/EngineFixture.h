@@ -17,6 +17,9 @@ protected:
     static constexpr float Step = 1.0f / 60.0f;
 
     EngineFixture();
+    /// An engine of the test's own making (real time, a sound device), made again on a restart;
+    /// the folders are set before it is first made.
+    explicit EngineFixture(std::function<std::unique_ptr<platform::Engine>()> makeEngine);
     ~EngineFixture() override;
 
 public:
@@ -54,6 +57,7 @@ public:
 private:
     LogCapture _log;
     TempFolder _data;
+    std::function<std::unique_ptr<platform::Engine>()> _makeEngine;
     std::unique_ptr<platform::Engine> _engine;
 };
 

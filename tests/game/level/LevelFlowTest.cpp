@@ -356,12 +356,13 @@ TEST_F(LevelFlowTest, TheArrowsRingOnlyTheOpenLevelsAndEnterOpensTheRingedOne) {
 }
 
 // The menu and the map start the lullaby at a random bar; a level plays its own from the start,
-// and across every change of scene no more than one music sounds at a time.
+// the levels taking turns between the lullaby and the waltz, and across every change of scene no
+// more than one music sounds at a time.
 TEST_F(LevelFlowTest, TheMenuAndTheMapStartTheMusicAtARandomBarAndOnlyOneMusicPlays) {
     const auto music = [this]() -> const platform::AudioSource* {
         const platform::AudioSource* found = nullptr;
         for (const platform::AudioSource* source : world().FindObjectsOfType<platform::AudioSource>()) {
-            if (source->isPlaying() && source->clip && source->clip->name() == "music_loop") {
+            if (source->isPlaying() && source->clip && source->clip->name().starts_with("music_")) {
                 EXPECT_EQ(found, nullptr) << "two musics at once";
                 found = source;
             }
@@ -370,6 +371,7 @@ TEST_F(LevelFlowTest, TheMenuAndTheMapStartTheMusicAtARandomBarAndOnlyOneMusicPl
     };
     // Each music that starts: its source's name and where it was, in seconds, a frame after it began.
     std::vector<std::pair<std::string, double>> started;
+    std::vector<std::string> pieces;
     const platform::AudioSource* last = nullptr;
     const auto through = [&](const std::function<void()>& go) {
         go();
@@ -380,6 +382,7 @@ TEST_F(LevelFlowTest, TheMenuAndTheMapStartTheMusicAtARandomBarAndOnlyOneMusicPl
             if (clip != nullptr && now != last) {
                 started.emplace_back(now->sceneObject().name(),
                                      static_cast<double>(now->timeSamples()) / clip->frequency());
+                pieces.push_back(clip->name());
             }
             last = now;
         }
@@ -390,8 +393,12 @@ TEST_F(LevelFlowTest, TheMenuAndTheMapStartTheMusicAtARandomBarAndOnlyOneMusicPl
     through([&] { ASSERT_NE(engine().sceneManager().LoadSceneAsync("Menu"), nullptr); });
     through([&] { toMap.OnClickEvent(); });
     through([&] { Buttons().front()->OnPress(nullptr); });
+    save().SetLevelStatus("Level1", EActStatus::WIN);
     through([&] { toMap.OnClickEvent(); });
-    ASSERT_EQ(started.size(), 4u);
+    through([&] { Buttons()[1]->OnPress(nullptr); });
+    ASSERT_EQ(started.size(), 5u);
+    EXPECT_EQ(pieces, (std::vector<std::string>{"music_loop", "music_loop", "music_loop", "music_loop",
+                                                "music_waltz"}));
     for (std::size_t i : {0u, 1u, 3u}) {
         EXPECT_EQ(started[i].first, "MenuMusic") << i;
         EXPECT_GT(started[i].second, 1.0) << i << ": not from its first bar";

@@ -225,6 +225,21 @@ TEST_F(AssetsDownloaderTest, AFailedFetchCountsATryAndSaysSo) {
     EXPECT_TRUE(heard.back().failed) << "a bundle the main manifest does not list";
 }
 
+TEST_F(AssetsDownloaderTest, ABundleDroppedFromItsDataWhileItDownloadsFailsCleanly) {
+    server.Serve("b/main.manifest", MainManifest(1, {"bonus"}));
+    server.Serve("b/bonus.manifest", BundleManifest(1));
+    server.Serve("b/bonus", Bundle("one"));
+    auto datas = std::make_shared<DownloadDatas>(AssetsDownloader::LoadManifest(MainManifest(1, {"bonus"})));
+    datas->shouldUpdate = true;
+    downloader->DownloadBundleManifest(server.Url("/b/bonus.manifest"), datas);
+    // A newer main manifest read into the same data meanwhile, which no longer lists it.
+    *datas = AssetsDownloader::LoadManifest(MainManifest(2, {"other"}));
+    ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }));
+    EXPECT_TRUE(heard.back().failed);
+    EXPECT_TRUE(log().Contains("the main manifest lists no bundle 'bonus'"));
+    EXPECT_TRUE(downloader->currDown.empty());
+}
+
 TEST(AssetsDownloaderAddressTest, ServerFolder) {
     EXPECT_EQ(AssetsDownloader::ServerFolder("scheme://host/dir/b.manifest"), "scheme://host/dir/");
     EXPECT_EQ(AssetsDownloader::ServerFolder("http://127.0.0.1:8000\\bundles\\b.manifest"),

@@ -146,6 +146,15 @@ TEST_F(FTPHelperTest, FaultsGiveEmptyResultsAndLogsWithoutThePassword) {
         EXPECT_EQ(log.Count(platform::LogLevel::Error, "cannot write"), 1);
     }
     {
+        SCOPED_TRACE("a path that would smuggle in a command of its own");
+        helper.Delete("moon.txt\r\nDELE moon.txt");
+        helper.CreateDirectory(std::string("a\0b", 3));
+        EXPECT_TRUE(fs::exists(server.path() / "moon.txt"));
+        EXPECT_EQ(
+            log.Count(platform::LogLevel::Error, "a path with a line break or a null character is refused"),
+            2);
+    }
+    {
         SCOPED_TRACE("an upload of a missing local file");
         helper.Upload("up.txt", (local.path() / "missing.txt").string());
         EXPECT_FALSE(fs::exists(server.path() / "up.txt"));

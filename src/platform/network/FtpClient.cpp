@@ -280,6 +280,16 @@ std::optional<std::string> FtpClient::Commands(const std::vector<std::string>& c
         error = "no FTP transfer could be made";
         return std::nullopt;
     }
+    for (const std::string& command : commands) {
+        // A line break inside a path would end the command there and send the rest as commands
+        // of their own.
+        if (command.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+            error = "a path with a line break or a null character is refused: " + command.substr(0, 120);
+            std::replace_if(
+                error.begin(), error.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+            return std::nullopt;
+        }
+    }
     curl_slist* list = curl_slist_append(nullptr, "TYPE I");
     for (const std::string& command : commands) {
         list = curl_slist_append(list, command.c_str());

@@ -240,12 +240,20 @@ platform::Routine AssetsDownloader::DownloadAssetBundle(std::string manifestPath
         co_return;
     }
     const std::string name = FileNameOf(manifestPath, true);
-    auto bundle = downDatas != nullptr
-                      ? std::find_if(downDatas->datas.begin(), downDatas->datas.end(),
-                                     [&](const BundleDatas& entry) { return entry.name == name; })
-                      : std::vector<BundleDatas>::iterator{};
-    if (downDatas == nullptr || bundle == downDatas->datas.end()) {
-        Fail(manifestPath, "the main manifest lists no bundle '" + name + "'", downDatas);
+    // Looked up again after every wait: the caller may have read a new main manifest into the
+    // same data meanwhile, and its bundles with it.
+    const auto entry = [&downDatas, &name]() -> BundleDatas* {
+        if (downDatas == nullptr) {
+            return nullptr;
+        }
+        const auto found = std::find_if(downDatas->datas.begin(), downDatas->datas.end(),
+                                        [&](const BundleDatas& candidate) { return candidate.name == name; });
+        return found != downDatas->datas.end() ? &*found : nullptr;
+    };
+    const std::string unlisted = "the main manifest lists no bundle '" + name + "'";
+    BundleDatas* bundle = entry();
+    if (bundle == nullptr) {
+        Fail(manifestPath, unlisted, downDatas);
         co_return;
     }
     const std::string serverFolder = ServerFolder(manifestPath);
@@ -258,6 +266,11 @@ platform::Routine AssetsDownloader::DownloadAssetBundle(std::string manifestPath
         co_await platform::WaitUntil(fetched);
         if (!manifest->succeeded()) {
             Fail(manifestPath, manifest->error(), downDatas);
+            co_return;
+        }
+        bundle = entry();
+        if (bundle == nullptr) {
+            Fail(manifestPath, unlisted, downDatas);
             co_return;
         }
         if (!bundle->shouldUpdate) {
@@ -275,6 +288,11 @@ platform::Routine AssetsDownloader::DownloadAssetBundle(std::string manifestPath
             co_await platform::WaitUntil(arrived);
             if (!archive->succeeded()) {
                 Fail(manifestPath, archive->error(), downDatas);
+                co_return;
+            }
+            bundle = entry();
+            if (bundle == nullptr) {
+                Fail(manifestPath, unlisted, downDatas);
                 co_return;
             }
             std::string error;
@@ -302,6 +320,11 @@ platform::Routine AssetsDownloader::DownloadAssetBundle(std::string manifestPath
     co_await platform::WaitUntil(read);
     if (!cached->succeeded()) {
         Fail(manifestPath, cached->error(), downDatas);
+        co_return;
+    }
+    bundle = entry();
+    if (bundle == nullptr) {
+        Fail(manifestPath, unlisted, downDatas);
         co_return;
     }
     platform::MarkRead(cachedArchive);

@@ -1,10 +1,11 @@
-// Upright quads are copied instead of rasterised in software: which triangles count as one, and
-// that the copy shows the texels the triangles would, flipped and scaled.
+// Quads are copied instead of rasterised in software: which triangles count as one, upright or
+// turned, and that the copy shows the texels the triangles would, flipped, scaled and turned.
 #include "platform/drawing/sdl/AlignedQuad.h"
 
 #include "platform/drawing/sdl/OffscreenSurface.h"
 
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -25,6 +26,18 @@ std::vector<ScreenVertex> Sprite(float left, float bottom, float right, float to
 
 const std::vector<int> QuadIndices{0, 1, 2, 2, 3, 0};
 
+// Turned counter-clockwise (y up) about the middle of the vertices.
+std::vector<ScreenVertex> Turned(std::vector<ScreenVertex> vertices, float degrees) {
+    const glm::vec2 middle = (vertices[0].position + vertices[2].position) * 0.5f;
+    const float c = std::cos(glm::radians(degrees));
+    const float s = std::sin(glm::radians(degrees));
+    for (ScreenVertex& v : vertices) {
+        const glm::vec2 d = v.position - middle;
+        v.position = middle + glm::vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+    }
+    return vertices;
+}
+
 std::vector<SDL_Vertex> ToSdl(const std::vector<ScreenVertex>& vertices, float height) {
     std::vector<SDL_Vertex> out;
     for (const ScreenVertex& v : vertices) {
@@ -43,12 +56,19 @@ TEST(AlignedQuadTest, OnlyUprightRectanglesOfOneColourAreQuads) {
     };
     std::vector<ScreenVertex> rotated = Sprite(10, 10, 30, 30);
     rotated[1].position.y += 2.0f;
+    const std::vector<ScreenVertex> corners = Sprite(10, 10, 30, 30);
+    const std::vector<ScreenVertex> apart{corners[0], corners[1], corners[2],
+                                          corners[2], corners[3], corners[0]};
+    std::vector<ScreenVertex> apartUnlike = apart;
+    apartUnlike[3].uv.x = 0.5f;
     std::vector<ScreenVertex> turnedPicture = Sprite(10, 10, 30, 30);
     std::swap(turnedPicture[0].uv, turnedPicture[1].uv);
     const std::vector<Case> cases{
         {"a sprite", Sprite(10, 10, 30, 30), QuadIndices, false, true},
         {"wound the other way", Sprite(10, 10, 30, 30), {0, 3, 2, 2, 1, 0}, false, true},
         {"split on the other diagonal", Sprite(10, 10, 30, 30), {0, 1, 3, 1, 2, 3}, false, true},
+        {"triangles listed apart", apart, {0, 1, 2, 3, 4, 5}, false, true},
+        {"listed apart, one corner two ways", apartUnlike, {0, 1, 2, 3, 4, 5}, false, false},
         {"rotated", rotated, QuadIndices, false, false},
         {"two triangles on one side", Sprite(10, 10, 30, 30), {0, 1, 2, 0, 1, 3}, false, false},
         {"the picture turned", turnedPicture, QuadIndices, false, false},
@@ -69,6 +89,37 @@ TEST(AlignedQuadTest, OnlyUprightRectanglesOfOneColourAreQuads) {
             EXPECT_EQ(quad->target.h, 20) << c.name;
             EXPECT_EQ(quad->source.w, 16) << c.name;
             EXPECT_EQ(quad->source.h, 8) << c.name;
+        }
+    }
+}
+
+TEST(AlignedQuadTest, TurnedRectanglesAreFoundWithTheirAngleAndFlip) {
+    struct Case {
+        const char* name;
+        std::vector<ScreenVertex> vertices;
+        bool found;
+        double angle;
+        SDL_RendererFlip flip;
+    };
+    std::vector<ScreenVertex> skewed = Turned(Sprite(10, 10, 30, 30), 30);
+    skewed[2].position.x += 3.0f;
+    skewed[3].position.x += 3.0f;
+    const std::vector<Case> cases{
+        {"turned a little", Turned(Sprite(10, 10, 30, 30), 30), true, -30.0, SDL_FLIP_NONE},
+        {"turned and mirrored", Turned(Sprite(10, 10, 30, 30, true), 30), true, -30.0, SDL_FLIP_HORIZONTAL},
+        {"upside down", Turned(Sprite(10, 10, 30, 30), 180), true, 180.0, SDL_FLIP_NONE},
+        {"skewed", skewed, false, 0.0, SDL_FLIP_NONE},
+    };
+    for (const Case& c : cases) {
+        const std::vector<SDL_Vertex> sdl = ToSdl(c.vertices, 100.0f);
+        const auto quad = sdl::FindTurnedQuad(sdl, c.vertices, QuadIndices, 0, {16, 8});
+        ASSERT_EQ(quad.has_value(), c.found) << c.name;
+        if (quad) {
+            EXPECT_NEAR(std::remainder(quad->angle - c.angle, 360.0), 0.0, 0.01) << c.name;
+            EXPECT_EQ(quad->flip, c.flip) << c.name;
+            EXPECT_NEAR(quad->target.w, 20.0f, 0.01f) << c.name;
+            EXPECT_NEAR(quad->target.x + quad->target.w / 2, 20.0f, 0.01f) << c.name;
+            EXPECT_NEAR(quad->target.y + quad->target.h / 2, 80.0f, 0.01f) << c.name;
         }
     }
 }
@@ -119,6 +170,13 @@ TEST_F(AlignedQuadDrawingTest, ACopyShowsThePictureScaledAndFlippedAsDrawn) {
     EXPECT_EQ(At(12, 12), Red);
     EXPECT_EQ(At(17, 17), White);
     EXPECT_EQ(At(25, 25), Black);
+
+    // Turned a quarter: the picture's top left corner comes to the bottom left.
+    Draw(Turned(Sprite(10, 10, 30, 30), 90));
+    EXPECT_EQ(At(12, 12), Blue);
+    EXPECT_EQ(At(27, 12), Red);
+    EXPECT_EQ(At(27, 27), Green);
+    EXPECT_EQ(At(12, 27), White);
 
     // Pixel for pixel, and tinted.
     std::vector<ScreenVertex> tinted = Sprite(40, 40, 42, 42);

@@ -28,4 +28,22 @@ std::optional<AlignedQuad> FindAlignedQuad(std::span<const SDL_Vertex> positions
                                            std::span<const int> indices, std::size_t first,
                                            glm::ivec2 pictureSize);
 
+/// The same turned on the screen (a sprite that wiggles or swings): a rectangle of the picture
+/// scaled, flipped and rotated, which SDL's software renderer turns as a whole before copying.
+struct TurnedQuad {
+    /// Where the picture lies before it is turned about the middle (SDL's coordinates).
+    SDL_FRect target{};
+    /// Clockwise on the screen, in degrees.
+    double angle = 0.0;
+    SDL_Rect source{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_Color color{};
+};
+
+/// The turned quad made by the six indices from `first`, or nothing; as `FindAlignedQuad`, for
+/// a picture only.
+std::optional<TurnedQuad> FindTurnedQuad(std::span<const SDL_Vertex> positions,
+                                         std::span<const ScreenVertex> vertices, std::span<const int> indices,
+                                         std::size_t first, glm::ivec2 pictureSize);
+
 } // namespace platform::sdl

@@ -127,29 +127,47 @@ void SdlRenderBackend::DrawTriangles(const std::shared_ptr<Picture>& picture,
         RasteriseTriangles(picture, texture, indices);
         return;
     }
-    // Upright quads are copied, the triangles between them rasterised, in the order given.
+    // Quads are copied, the triangles between them rasterised, in the order given.
     const glm::ivec2 pictureSize =
         texture != nullptr ? glm::ivec2(picture->width(), picture->height()) : glm::ivec2(0);
     const std::size_t count = indices.size() / 3 * 3;
     std::size_t pending = 0;
     for (std::size_t i = 0; i + 6 <= count;) {
-        const std::optional<AlignedQuad> quad = FindAlignedQuad(_vertices, vertices, indices, i, pictureSize);
-        if (!quad) {
+        if (const std::optional<AlignedQuad> quad =
+                FindAlignedQuad(_vertices, vertices, indices, i, pictureSize);
+            quad && (texture == nullptr || Copies(*quad))) {
+            RasteriseTriangles(picture, texture, indices.subspan(pending, i - pending));
+            CopyQuad(*quad, picture, texture);
+        } else if (const std::optional<TurnedQuad> turned =
+                       texture != nullptr ? FindTurnedQuad(_vertices, vertices, indices, i, pictureSize)
+                                          : std::nullopt;
+                   turned && Turns(*turned)) {
+            RasteriseTriangles(picture, texture, indices.subspan(pending, i - pending));
+            SDL_SetTextureColorMod(texture, turned->color.r, turned->color.g, turned->color.b);
+            SDL_SetTextureAlphaMod(texture, turned->color.a);
+            if (SDL_RenderCopyExF(_renderer, texture, &turned->source, &turned->target, turned->angle,
+                                  nullptr, turned->flip) != 0) {
+                Log::Error(std::string("Cannot copy a picture: ") + SDL_GetError());
+            }
+        } else {
             i += 3;
             continue;
         }
-        const bool scaled = quad->source.w != quad->target.w || quad->source.h != quad->target.h;
-        if (texture != nullptr && scaled &&
-            static_cast<long>(quad->target.w) * quad->target.h > LargestScaledCopy) {
-            i += 3;
-            continue;
-        }
-        RasteriseTriangles(picture, texture, indices.subspan(pending, i - pending));
-        CopyQuad(*quad, picture, texture);
         i += 6;
         pending = i;
     }
     RasteriseTriangles(picture, texture, indices.subspan(pending, count - pending));
+}
+
+bool SdlRenderBackend::Copies(const AlignedQuad& quad) {
+    const bool scaled = quad.source.w != quad.target.w || quad.source.h != quad.target.h;
+    return !scaled || static_cast<long>(quad.target.w) * quad.target.h <= LargestScaledCopy;
+}
+
+bool SdlRenderBackend::Turns(const TurnedQuad& quad) {
+    // Turning makes two pictures of its own: not worth it for a mesh's small cells.
+    const float area = quad.target.w * quad.target.h;
+    return std::min(quad.target.w, quad.target.h) >= SmallestTurnedSide && area <= LargestTurned;
 }
 
 void SdlRenderBackend::RasteriseTriangles(const std::shared_ptr<Picture>& picture, SDL_Texture* texture,

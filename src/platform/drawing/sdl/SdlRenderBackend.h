@@ -17,7 +17,8 @@ namespace platform::sdl {
 /// headless surface show the same frame; vector pictures and text are made at the size they are
 /// drawn, so little is scaled. In software, upright quads (sprites, glyphs, plain boxes) are
 /// copied rather than rasterised, a few times faster; one drawn scaled is copied from a picture
-/// scaled once to its size, kept while it is drawn at that size.
+/// scaled once to its size, kept while it is drawn at that size. A turned quad is turned whole
+/// by SDL before it is copied, which also beats its triangles.
 class SdlRenderBackend final : public RenderBackend {
 public:
     /// The renderer stays the caller's; layers are made in the pixel format of what it draws
@@ -69,14 +70,21 @@ private:
         ScaledCopy scaled;
     };
 
-    /// Pixels above which a scaled quad is rasterised instead, so no screen-sized copy is kept.
-    static constexpr long LargestScaledCopy = 512L * 512L;
+    /// Pixels above which a scaled quad is rasterised instead (a copy of this size takes 16 MB;
+    /// the transition's cloud banks take less than half).
+    static constexpr long LargestScaledCopy = 4096L * 1024L;
+    /// Pixels above which a turned quad is rasterised: turning makes two pictures every time.
+    static constexpr float LargestTurned = 512.0f * 512.0f;
+    static constexpr float SmallestTurnedSide = 12.0f;
     /// A scaled copy not drawn for this many frames goes.
-    static constexpr std::uint64_t ScaledCopyFrames = 120;
+    static constexpr std::uint64_t ScaledCopyFrames = 30;
 
     SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture);
     void RasteriseTriangles(const std::shared_ptr<Picture>& picture, SDL_Texture* texture,
                             std::span<const int> indices);
+    /// Whether the quad is copied rather than rasterised: a scaled one only up to the largest copy.
+    static bool Copies(const AlignedQuad& quad);
+    static bool Turns(const TurnedQuad& quad);
     void CopyQuad(const AlignedQuad& quad, const std::shared_ptr<Picture>& picture, SDL_Texture* texture);
     SDL_Texture* ScaledTexture(CachedTexture& cached, const AlignedQuad& quad);
     SDL_Rect ToSdl(const Rect& pixels) const;

@@ -235,7 +235,7 @@ TEST_F(LevelFlowTest, ARatingDueAfterAWonLevelAsksWithStarsOnceTheMapIsCalm) {
 
     LoadLevel toMap;
     toMap.toDo = LoadLevel::Action::Selection;
-    ButtonStoryStatus::GameAdded = true;
+    ButtonStoryStatus::GameAdded() = true;
     toMap.OnClickEvent();
     StepFrames(1);
     for (int frame = 0; frame < 1200 && Covered(); ++frame) {

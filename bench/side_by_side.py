@@ -57,8 +57,10 @@ def measure(command, env, warm, seconds):
 
 def playable(game, env, data):
     """The autoplay bot taps through the menu and the map into the first level, in the window."""
-    run = subprocess.run([game, "--autoplay", "--frames", "1800", "--seed", "7", "--size", "%dx%d" % SIZE,
-                          "--data-dir", data], env=env, capture_output=True, text=True, timeout=120)
+    # The transition's line is an internal one: the console shows it only when verbose.
+    run = subprocess.run([game, "--autoplay", "--verbose", "--frames", "1800", "--seed", "7",
+                          "--size", "%dx%d" % SIZE, "--data-dir", data],
+                         env=env, capture_output=True, text=True, timeout=120)
     out = run.stdout + run.stderr
     found = re.search(r"Transition: Level1 shown (\d+) ms after it was asked for, covered (\d+) ms "
                       r"\(at least (\d+) ms\)", out)

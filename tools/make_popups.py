@@ -287,6 +287,19 @@ def gate():
     return made
 
 
+def starred_button(ids, button):
+    """A lit star at the front of the rating's button, so it reads as the stars above it do, words
+    or none; its words move over to make room."""
+    label = next(child for child in button["children"] if child["name"] == "Label")
+    place = next(c for c in label["components"] if c["type"] == "RectTransform")
+    place["fields"]["anchoredPosition"] = [34, 6]
+    place["fields"]["sizeDelta"] = [-128, -30]
+    star = icon(ids, "star_full.svg", pos=(-128, 6), size=(64, 64))
+    # In the words' own navy: a gold star would fade into the gold button.
+    next(c for c in star["components"] if c["type"] == "Image")["fields"]["color"] = [0.2, 0.22, 0.49, 1]
+    button["children"].insert(0, star)
+
+
 def rating():
     ids = Ids()
     ids.next = 100
@@ -310,6 +323,7 @@ def rating():
              childControlWidth=False, childControlHeight=False),
     ], stars)
     validate, validate_id = wide_button(ids, "Validate", "Rate now", "RateNow", (0, -190))
+    starred_button(ids, validate)
     stars_panel_id = ids()
     stars_panel = {"id": stars_panel_id, "name": "Rate Panel", "active": False, "components": [
         dict(comp("RectTransform", **stretch()), id=ids())], "children": [

@@ -111,9 +111,61 @@ TEST_F(TextDrawingTest, ARightToLeftWordLeavesTheLeftToRightTextBeforeItAlone) {
     }
 }
 
-TEST_F(TextDrawingTest, MalformedBytesLayOutAsReplacementCharacters) {
-    for (const std::string& text : {std::string("ab\xff\xfe cd"), std::string("\xe3\x81"),
-                                    std::string("x\xf0\x9f"), std::string("\xd8\xa8\xc0 \xd7")}) {
+// Runs are one text to the shaper: letters join across a change of style, sizes share a
+// baseline, and a run broken over lines stands on each of them.
+TEST_F(TextDrawingTest, StyledRunsAreLaidOutAsOneText) {
+    auto run = [](const std::string& text, int pixelSize, int link = -1) {
+        StyledRun styled;
+        styled.text = text;
+        styled.pixelSize = pixelSize;
+        styled.link = link;
+        return styled;
+    };
+    const TextLayout plain = LayoutText("بيت", 32);
+    const TextLayout styled = LayoutText({run("بي", 32), run("ت", 32, 0)});
+    ASSERT_EQ(styled.glyphs.size(), plain.glyphs.size());
+    for (std::size_t i = 0; i < plain.glyphs.size(); ++i) {
+        EXPECT_EQ(styled.glyphs[i].glyph, plain.glyphs[i].glyph) << "the joining forms of glyph " << i;
+        EXPECT_EQ(styled.glyphs[i].run, styled.glyphs[i].cluster < 4 ? 0 : 1);
+    }
+
+    const TextLayout mixed = LayoutText({run("Big ", 48), run("small", 24)});
+    for (const PositionedGlyph& glyph : mixed.glyphs) {
+        EXPECT_EQ(glyph.origin.y, mixed.glyphs.front().origin.y) << "one baseline";
+        EXPECT_EQ(glyph.pixelSize, glyph.run == 0 ? 48 : 24);
+    }
+    EXPECT_NEAR(mixed.size.y, LayoutText("Big", 48).size.y, 1.0f) << "as tall as its biggest size";
+
+    LayoutOptions spaced;
+    spaced.lineSpacing = 2.0f;
+    const TextLayout single = LayoutText({run("one\ntwo", 24)});
+    const TextLayout twice = LayoutText({run("one\ntwo", 24)}, spaced);
+    ASSERT_EQ(twice.lines.size(), 2u);
+    EXPECT_NEAR(twice.lines[1].baseline - twice.lines[0].baseline,
+                2.0f * (single.lines[1].baseline - single.lines[0].baseline), 0.01f);
+
+    LayoutOptions narrow;
+    narrow.maxWidth = 120.0f;
+    const TextLayout wrapped = LayoutText({run("Ask a ", 24), run("grown-up to help you", 24, 0)}, narrow);
+    ASSERT_GT(wrapped.lines.size(), 1u);
+    std::vector<std::size_t> linesOfTheLink;
+    for (const RunSpan& span : wrapped.spans) {
+        EXPECT_LE(span.left, span.right);
+        if (span.run == 1) {
+            linesOfTheLink.push_back(span.line);
+        }
+    }
+    ASSERT_GT(linesOfTheLink.size(), 1u) << "the link is broken over lines";
+    EXPECT_EQ(linesOfTheLink.back(), wrapped.lines.size() - 1);
+    EXPECT_EQ(linesOfTheLink.back() - linesOfTheLink.front() + 1, linesOfTheLink.size()) << "one span a line";
+}
+
+TEST_F(TextDrawingTest, MalformedBytesAndNoncharactersLayOutAndWrapAsReplacements) {
+    for (const std::string& text :
+         {std::string("ab\xff\xfe cd"), std::string("\xe3\x81"), std::string("x\xf0\x9f"),
+          std::string("\xd8\xa8\xc0 \xd7"),
+          std::string("(\n\xff\xff\xff\xff\xff\xff\xff\xef\xff\xff\xff<size=150%>\xd7\xa9 world"),
+          std::string("a \xef\xbf\xbf\xef\xbf\xbf b \xf7\xbf\xbf\xbf \xed\xa0\x80 c")}) {
         const TextLayout layout = LayoutText(text, 24, 40.0f);
         EXPECT_FALSE(layout.glyphs.empty()) << "bytes " << text.size();
         for (const PositionedGlyph& glyph : layout.glyphs) {

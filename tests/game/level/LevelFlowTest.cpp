@@ -8,9 +8,11 @@
 #include "game/level/RefusedLevels.h"
 #include "game/level/ZibboSelection.h"
 #include "game/save/SaveManager.h"
+#include "gate/RateMeStore.h"
 #include "gate/RateMe_Linker.h"
 #include "input/Exit.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/device/LocalClock.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Preferences.h"
@@ -210,6 +212,63 @@ TEST_F(LevelFlowTest, AWonLevelCountsOneFinishedGameWhenTheMapHasOpened) {
     EXPECT_TRUE(ButtonStoryStatus::GameAdded);
     StepSeconds(calm * 2.0f);
     EXPECT_EQ(counter->countGame(), before + 2);
+}
+
+// A won level that makes the rating due brings the prompt only once the map is calm: over the map,
+// with its row of stars to tap, and gone before the next level is entered.
+TEST_F(LevelFlowTest, ARatingDueAfterAWonLevelAsksWithStarsOnceTheMapIsCalm) {
+    platform::LocalClock::SetTestTime(platform::LocalDateTime::Of(2025, 5, 20));
+    auto& preferences = platform::Preferences::Current();
+    // The third day of play, the fourth launch of it, two games won: the next won game is due.
+    preferences.SetInt("countState", 2 * 10000 + 3 * 100 + 2);
+    preferences.SetInt("lastDayPlayed", platform::LocalClock::Now().dayOfYear);
+    ASSERT_NE(Tools::RateMeStarter::Instance(), nullptr);
+    const auto prompt = [] {
+        for (Tools::PopUpBase* shown : Tools::PopUpBase::ShownPopUps()) {
+            if (auto* store = dynamic_cast<Tools::RateMeStore*>(shown)) {
+                return store;
+            }
+        }
+        return static_cast<Tools::RateMeStore*>(nullptr);
+    };
+    ASSERT_EQ(prompt(), nullptr);
+
+    LoadLevel toMap;
+    toMap.toDo = LoadLevel::Action::Selection;
+    ButtonStoryStatus::GameAdded = true;
+    toMap.OnClickEvent();
+    StepFrames(1);
+    for (int frame = 0; frame < 1200 && Covered(); ++frame) {
+        EXPECT_EQ(prompt(), nullptr) << "not over the covered screen";
+        StepFrames(1);
+    }
+    const float calm = Buttons().front()->calmBeforeCounting;
+    StepSeconds(calm * 0.5f);
+    EXPECT_EQ(prompt(), nullptr) << "not while the map's animations play";
+    StepSeconds(calm * 1.5f);
+    Tools::RateMeStore* store = prompt();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(world().activeScene().name(), Map);
+    const platform::SceneObject* panel = store->rateMePanel.get();
+    EXPECT_TRUE(panel != nullptr && panel->activeInHierarchy()) << "the stars, not a question alone";
+    ASSERT_EQ(store->stars.size(), 5u);
+    for (const auto& star : store->stars) {
+        const platform::SceneObject* shown = star.get();
+        EXPECT_TRUE(shown != nullptr && shown->activeInHierarchy());
+    }
+
+    // The back key puts it away; the level the child then picks opens without it.
+    Press(platform::Key::Escape);
+    StepSeconds(0.6f);
+    EXPECT_EQ(prompt(), nullptr);
+    Buttons().front()->OnPress(nullptr);
+    StepFrames(1);
+    WaitUncovered();
+    EXPECT_EQ(world().activeScene().name(), "Level1");
+    StepSeconds(calm * 2.0f);
+    EXPECT_EQ(prompt(), nullptr) << "never over a level";
+    platform::LocalClock::SetTestTime(std::nullopt);
+    EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
 }
 
 // The back key leads out one scene at a time, level to map to menu, and never quits on the way.

@@ -79,14 +79,28 @@ void PrepareLineBreaking() {
     std::call_once(ready, init_linebreak);
 }
 
-// Where lines of one paragraph begin, each no wider than maxWidth where a break allows it.
-std::vector<std::pair<std::size_t, std::size_t>> BreakLines(std::string_view text, std::size_t begin,
-                                                            std::size_t end, const std::vector<Item>& items,
-                                                            float maxWidth, const std::string& language) {
-    const std::size_t length = end - begin;
-    std::vector<char> breaks(length, LINEBREAK_NOBREAK);
-    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data() + begin), length,
-                        language.empty() ? nullptr : language.c_str(), breaks.data());
+// Where lines of one paragraph (characters [first, last)) begin, each no wider than maxWidth where
+// a break allows it. The break rules read the decoded characters, since the library's own UTF-8
+// reader stops on malformed bytes.
+std::vector<std::pair<std::size_t, std::size_t>>
+BreakLines(std::string_view text, const std::vector<Character>& characters, std::size_t first,
+           std::size_t last, const std::vector<Item>& items, float maxWidth, const std::string& language) {
+    auto byteAt = [&](std::size_t character) {
+        return character < characters.size() ? characters[character].offset : text.size();
+    };
+    const std::size_t begin = byteAt(first);
+    const std::size_t length = byteAt(last) - begin;
+    std::vector<utf32_t> codes(last - first);
+    for (std::size_t i = first; i < last; ++i) {
+        // U+FFFF is the library's end of text; it and what is no character stand as replacements.
+        const char32_t code = characters[i].code;
+        const bool character = code < 0xFFFF || (code > 0xFFFF && code <= 0x10FFFF);
+        codes[i - first] =
+            static_cast<utf32_t>(character && (code < 0xD800 || code > 0xDFFF) ? code : 0xFFFD);
+    }
+    std::vector<char> breaks(codes.size(), LINEBREAK_NOBREAK);
+    set_linebreaks_utf32(codes.data(), codes.size(), language.empty() ? nullptr : language.c_str(),
+                         breaks.data());
     std::vector<float> advanceAt(length + 1, 0.0f);
     std::vector<bool> clusterStart(length + 1, false);
     clusterStart[length] = true;
@@ -110,8 +124,9 @@ std::vector<std::pair<std::size_t, std::size_t>> BreakLines(std::string_view tex
     std::vector<std::pair<std::size_t, std::size_t>> lines;
     std::size_t lineStart = 0;
     std::size_t lastBreak = 0;
-    for (std::size_t at = 1; at <= length; ++at) {
-        const bool allowed = at == length || breaks[at - 1] == LINEBREAK_ALLOWBREAK;
+    for (std::size_t k = 1; k <= codes.size(); ++k) {
+        const std::size_t at = byteAt(first + k) - begin;
+        const bool allowed = k == codes.size() || breaks[k - 1] == LINEBREAK_ALLOWBREAK;
         if (!allowed || !clusterStart[at]) {
             continue;
         }
@@ -371,7 +386,7 @@ private:
         }
         // Shaped again line by line, so that no letter joins across a break.
         for (const auto& [from, to] :
-             BreakLines(_text, ByteAt(first), ByteAt(last), whole.items, _options.maxWidth, _language)) {
+             BreakLines(_text, _characters, first, last, whole.items, _options.maxWidth, _language)) {
             lines.push_back(ShapedLine(CharacterAt(from, first), CharacterAt(to, first), first, rightToLeft));
         }
         return rightToLeft;

@@ -9,7 +9,6 @@
 //                                             "file fill" (layer covering the canvas); '#' comments
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -59,22 +58,26 @@ int save(SDL_Surface* s, const std::string& out) {
 }
 
 int one(int argc, char** argv) {
-    if (argc < 4) return 2;
+    if (argc < 4)
+        return 2;
     const int w = argc >= 6 ? std::stoi(argv[4]) : 0;
     const int h = argc >= 6 ? std::stoi(argv[5]) : 0;
     SDL_Surface* s = load(argv[2], w, h);
-    if (!s) return 1;
+    if (!s)
+        return 1;
     std::printf("%s: %dx%d\n", argv[2], s->w, s->h);
     return save(s, argv[3]);
 }
 
 int sheet(int argc, char** argv) {
-    if (argc < 4) return 2;
+    if (argc < 4)
+        return 2;
     std::vector<SDL_Surface*> items;
     int w = 16, h = 0;
     for (int i = 3; i < argc; ++i) {
         SDL_Surface* s = load(argv[i]);
-        if (!s) return 1;
+        if (!s)
+            return 1;
         std::printf("%s: %dx%d\n", argv[i], s->w, s->h);
         items.push_back(s);
         w += s->w + 16;
@@ -96,7 +99,8 @@ int sheet(int argc, char** argv) {
 }
 
 int compose(int argc, char** argv) {
-    if (argc < 4) return 2;
+    if (argc < 4)
+        return 2;
     std::ifstream list(argv[2]);
     if (!list) {
         std::fprintf(stderr, "cannot read %s\n", argv[2]);
@@ -105,13 +109,15 @@ int compose(int argc, char** argv) {
     SDL_Surface* out = canvas(1920, 1080);
     std::string line;
     while (std::getline(list, line)) {
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#')
+            continue;
         std::istringstream in(line);
         std::string file, a;
         in >> file >> a;
         if (a == "fill") {
             SDL_Surface* s = load(file, 1920, 1080);
-            if (!s) return 1;
+            if (!s)
+                return 1;
             SDL_BlitSurface(s, nullptr, out, nullptr);
             SDL_FreeSurface(s);
             continue;
@@ -119,7 +125,8 @@ int compose(int argc, char** argv) {
         int cx = std::stoi(a), cy = 0, w = 0, h = 0;
         in >> cy >> w >> h;
         SDL_Surface* s = load(file, w, h);
-        if (!s) return 1;
+        if (!s)
+            return 1;
         SDL_Rect r{cx - s->w / 2, cy - s->h / 2, s->w, s->h};
         SDL_BlitSurface(s, nullptr, out, &r);
         SDL_FreeSurface(s);
@@ -127,7 +134,7 @@ int compose(int argc, char** argv) {
     return save(out, argv[3]);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (SDL_Init(0) != 0 || IMG_Init(IMG_INIT_PNG) == 0) {
@@ -136,9 +143,12 @@ int main(int argc, char** argv) {
     }
     const std::string mode = argc > 1 ? argv[1] : "";
     int rc = 2;
-    if (mode == "one") rc = one(argc, argv);
-    else if (mode == "sheet") rc = sheet(argc, argv);
-    else if (mode == "compose") rc = compose(argc, argv);
+    if (mode == "one")
+        rc = one(argc, argv);
+    else if (mode == "sheet")
+        rc = sheet(argc, argv);
+    else if (mode == "compose")
+        rc = compose(argc, argv);
     if (rc == 2)
         std::fprintf(stderr, "usage: svg_preview one IN OUT [W H] | sheet OUT IN... | compose LIST OUT\n");
     IMG_Quit();

@@ -4,6 +4,7 @@
 #include "audio/TypeRegistrations.h"
 #include "platform/object/Instantiate.h"
 #include "platform/reflection/ClassRegistry.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 
 #include <algorithm>
@@ -12,6 +13,49 @@ namespace Tamboro::Tools {
 
 void PooledFxManager::Init() {
     platform::DontDestroyOnLoad(sceneObject());
+    _unloadListener = platform::SceneManager::Current().AddSceneUnloaded(
+        [self = platform::Ref<PooledFxManager>(this)](const platform::UnloadedScene& scene) {
+            if (PooledFxManager* manager = self.get()) {
+                manager->OnSceneUnloaded(scene.handle);
+            }
+        });
+}
+
+void PooledFxManager::Deinit() {
+    if (_unloadListener != 0) {
+        platform::SceneManager::Current().RemoveSceneUnloaded(_unloadListener);
+        _unloadListener = 0;
+    }
+}
+
+void PooledFxManager::NoteStarted(const std::shared_ptr<FxPlayer>& player) {
+    if (player->elements.empty()) {
+        return;
+    }
+    std::erase_if(_started, [&](const Started& started) { return started.copy == player->elements; });
+    _started.push_back(
+        {player->elements, player, platform::SceneManager::Current().GetActiveScene().handle()});
+}
+
+void PooledFxManager::OnSceneUnloaded(int scene) {
+    std::vector<Started> ending;
+    std::erase_if(_started, [&](Started& started) {
+        if (started.scene != scene) {
+            return false;
+        }
+        ending.push_back(std::move(started));
+        return true;
+    });
+    for (Started& started : ending) {
+        if (const std::shared_ptr<FxPlayer> player = started.player.lock(); player && !player->IsReleased()) {
+            player->Abort();
+        }
+        for (const auto& system : started.copy) {
+            if (platform::ParticleSystem* live = system.get()) {
+                live->Stop(true, platform::ParticleStopBehavior::StopEmittingAndClear);
+            }
+        }
+    }
 }
 
 PooledFxManager::Copy PooledFxManager::Take(const platform::SceneObject& particles) {
@@ -68,6 +112,7 @@ std::shared_ptr<FxPlayer> PooledFxManager::PlayFX(platform::SceneObject* particl
         }
     };
     player->Hold();
+    manager->NoteStarted(player);
     return player;
 }
 

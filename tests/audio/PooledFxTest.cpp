@@ -1,6 +1,8 @@
 #include "audio/FxController.h"
 #include "audio/PooledFxManager.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
 #include "support/EngineFixture.h"
 
 #include <stdexcept>
@@ -124,6 +126,31 @@ TEST_F(PooledFxTest, FollowingKeepsTheStartingOffsetAndNoneStaysWhereItStarted) 
         EXPECT_EQ(At(player, 0).transform().position(), expected);
         player->Abort();
     }
+}
+
+TEST_F(PooledFxTest, AnEffectEndsWithItsParticlesWhenTheSceneItStartedInGoes) {
+    Template(5.0f, 5.0f, true);
+    SceneManager& scenes = SceneManager::Current();
+    Scene& staying = scenes.GetActiveScene();
+    auto kept = PooledFxManager::PlayFX(_template.get(), {0.0f, 0.0f, 0.0f});
+    Scene& ending = world().CreateScene("Ending");
+    ASSERT_TRUE(scenes.SetActiveScene(ending));
+    auto confetti = PooledFxManager::PlayFX(_template.get(), {0.0f, 0.0f, 0.0f});
+    ASSERT_NE(confetti, nullptr);
+    StepSeconds(1.0f);
+    ASSERT_GT(At(confetti, 0).particleCount(), 0);
+
+    ASSERT_TRUE(scenes.SetActiveScene(staying));
+    ASSERT_TRUE(scenes.UnloadScene(ending));
+    StepFrames(2);
+    EXPECT_TRUE(confetti->IsReleased());
+    for (std::size_t index : {0u, 1u}) {
+        EXPECT_EQ(At(confetti, index).particleCount(), 0) << "system " << index;
+        EXPECT_FALSE(At(confetti, index).isEmitting()) << "system " << index;
+    }
+    EXPECT_FALSE(kept->IsReleased()) << "an effect of a scene that stays plays on";
+    EXPECT_GT(At(kept, 0).particleCount(), 0);
+    EXPECT_EQ(Idle(), 1u) << "the ended copy is back in the pool";
 }
 
 } // namespace

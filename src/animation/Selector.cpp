@@ -4,10 +4,10 @@
 #include "animation/InteractionController.h"
 #include "animation/TypeRegistrations.h"
 #include "core/CoroutineHolder.h"
+#include "core/DrawDelay.h"
 #include "core/ReportOnce.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Clock.h"
-#include "platform/time/Random.h"
 
 #include <algorithm>
 
@@ -103,22 +103,9 @@ bool Selector::paused() const {
 }
 
 bool Selector::Draw(float& delay) const {
-    switch (typeCondition) {
-    case Conditions::Default:
-        delay = 0.0f;
-        return true;
-    case Conditions::Timed:
-        delay = min;
-        return true;
-    case Conditions::RangeTimed:
-        delay = platform::Random::Range(min, max);
-        return true;
-    case Conditions::Percentage:
-        delay = 0.0f;
-        return platform::Random::value() <= min;
-    default:
-        return false;
-    }
+    const std::optional<float> drawn = DrawDelay(typeCondition, min, max);
+    delay = drawn.value_or(0.0f);
+    return drawn.has_value();
 }
 
 std::vector<platform::Ref<Controller>> Selector::Targets() const {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "audio/ClipBankSelections.h"
+#include "audio/PooledSoundPlayer.h"
 #include "audio/SoundContainer.h"
 #include "audio/SourceBankSelections.h"
-#include "audio/SourcePool.h"
-#include "core/MonoSingleton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/Ref.h"
 
@@ -22,17 +21,8 @@ namespace Tamboro::Tools {
 ///
 /// A sound that does not loop but was given a release condition is released when the condition
 /// holds or when the clip's length has passed, whichever comes first.
-class GlobalSoundEmmiter final : public MonoSingleton<GlobalSoundEmmiter> {
+class GlobalSoundEmmiter final : public PooledSoundPlayer<GlobalSoundEmmiter, SoundContainer> {
 public:
-    /// The default template, in the built-in resources.
-    static constexpr const char* RESOURCE_PATH = "AudioPool";
-    /// The folder of named templates.
-    static constexpr const char* RESOURCE_PATH_FOLDER = "/AudioPools/";
-    static inline platform::Ref<platform::SceneObject> defaultSource;
-
-    using ReleaseCondition = SourcePool::ReleaseCondition;
-    using StopCallback = SourcePool::StopCallback;
-
     /// (a) A clip on a source of `with`'s bank, or of the default template when that bank is not set.
     static platform::AudioSource* PlaySound(platform::AudioClip* clip, const DataEnum_SourceBank& with,
                                             const glm::vec3& position = glm::vec3(0.0f), float pitch = 1.0f,
@@ -64,15 +54,8 @@ public:
     /// Frees the speaker playing this very source, then as ReleaseSound.
     void ReleaseSpeaker(const std::string& id, const platform::Ref<platform::AudioSource>& source);
 
-    const SourcePool::Stacks& pool() const { return _sources.pool(); }
-    const std::map<std::string, std::shared_ptr<SoundContainer>>& speakers() const { return _speakers; }
-
 protected:
     void Init() override;
-
-private:
-    SourcePool _sources;
-    std::map<std::string, std::shared_ptr<SoundContainer>> _speakers;
 };
 
 } // namespace Tamboro::Tools

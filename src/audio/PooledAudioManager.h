@@ -2,9 +2,8 @@
 
 #include "audio/AudioPlayer.h"
 #include "audio/ClipBankSelections.h"
+#include "audio/PooledSoundPlayer.h"
 #include "audio/SourceBankSelections.h"
-#include "audio/SourcePool.h"
-#include "core/MonoSingleton.h"
 
 #include <glm/vec3.hpp>
 #include <map>
@@ -16,15 +15,8 @@ namespace Tamboro::Tools {
 /// The second sound player, for audio controllers: its own pools and speakers, kept by the same
 /// rules as the global sound emitter's. Its pre-made copy of the default template starts
 /// inactive. It lives in the scene where it was made.
-class PooledAudioManager final : public MonoSingleton<PooledAudioManager> {
+class PooledAudioManager final : public PooledSoundPlayer<PooledAudioManager, AudioPlayer> {
 public:
-    static constexpr const char* RESOURCE_PATH = "AudioPool";
-    static constexpr const char* RESOURCE_PATH_FOLDER = "/AudioPools/";
-    static inline platform::Ref<platform::SceneObject> defaultSource;
-
-    using ReleaseCondition = SourcePool::ReleaseCondition;
-    using StopCallback = SourcePool::StopCallback;
-
     /// The bank's clip on a source of `with`, else of the clip bank's default, else of the
     /// default template, run by a player; on a speaker when one is named.
     static std::shared_ptr<AudioPlayer>
@@ -57,15 +49,8 @@ public:
     void ReleaseSound(Player& player);
     void ReleaseSpeaker(Player& player);
 
-    const SourcePool::Stacks& pool() const { return _sources.pool(); }
-    const std::map<std::string, std::shared_ptr<AudioPlayer>>& speakers() const { return _speakers; }
-
 protected:
     void Init() override;
-
-private:
-    SourcePool _sources;
-    std::map<std::string, std::shared_ptr<AudioPlayer>> _speakers;
 };
 
 } // namespace Tamboro::Tools

@@ -2,38 +2,31 @@
 
 #include "core/ClassName.h"
 #include "platform/log/Log.h"
-#include "platform/services/EngineScoped.h"
 
 #include <cstdio>
 
 namespace Tamboro::Tools {
 
-std::mutex ManagedEnvironment::_lock;
-std::unique_ptr<ManagedEnvironment> ManagedEnvironment::_instance;
-
 ManagedEnvironment::ManagedEnvironment() = default;
 
 ManagedEnvironment& ManagedEnvironment::Instance() {
     std::lock_guard guard(_lock);
-    if (!_instance) {
-        _instance.reset(new ManagedEnvironment());
-        _instance->CreateNewEnvironment(ROOT_NAME);
-        _instance->SwitchEnvironment(ROOT_NAME);
+    Held& held = *_instance;
+    if (!held.registry) {
+        held.registry.reset(new ManagedEnvironment());
+        held.registry->CreateNewEnvironment(ROOT_NAME);
+        held.registry->SwitchEnvironment(ROOT_NAME);
     }
-    return *_instance;
+    return *held.registry;
 }
 
-void ManagedEnvironment::CloseAll() {
-    std::unique_ptr<ManagedEnvironment> ending;
-    {
-        std::lock_guard guard(_lock);
-        ending = std::move(_instance);
-    }
-    if (!ending) {
+ManagedEnvironment::Held::~Held() {
+    if (!registry) {
         return;
     }
-    // Outside the lock: an object closing may look up the registry, and finds the fresh one.
-    for (const auto& environment : ending->_environments) {
+    // The record has let go of this one: an object closing that looks up the registry finds a
+    // fresh one, which goes with the record too.
+    for (const auto& environment : registry->_environments) {
         for (const auto& [type, entry] : environment->entries) {
             if (IEnvironmentObject* object = entry.get()) {
                 object->OnClose();
@@ -198,10 +191,5 @@ std::string ManagedEnvironment::ToString() const {
     }
     return text;
 }
-
-namespace {
-// The engine's objects are gone by then; the plain singletons it made go with them.
-const bool closedWithEngine = platform::EngineScoped::Register(&ManagedEnvironment::CloseAll);
-} // namespace
 
 } // namespace Tamboro::Tools

@@ -2,6 +2,7 @@
 
 #include "core/IEnvironmentObject.h"
 #include "platform/object/Object.h"
+#include "platform/services/EngineState.h"
 
 #include <memory>
 #include <mutex>
@@ -54,10 +55,6 @@ public:
     const std::string& transitionEnv() const { return _transitionEnv; }
     void SetTransitionEnv(std::string envName) { _transitionEnv = std::move(envName); }
 
-    /// Closes every object of every environment and starts again with an empty root, current:
-    /// what the engine's end leaves for the next engine in the process.
-    static void CloseAll();
-
     /// A readable dump of the registry, written to the log on every switch and close.
     std::string ToString() const;
 
@@ -80,8 +77,18 @@ private:
     void Store(std::type_index type, Entry entry);
     static std::string Describe(const Entry& entry);
 
-    static std::mutex _lock;
-    static std::unique_ptr<ManagedEnvironment> _instance;
+    /// The registry of the engine running. As the engine ends, every object of every
+    /// environment is closed, and the next engine starts with an empty root.
+    struct Held {
+        std::unique_ptr<ManagedEnvironment> registry;
+        Held() = default;
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held();
+    };
+
+    static inline std::mutex _lock;
+    static inline platform::EngineState<Held> _instance;
 
     std::vector<std::unique_ptr<Environment>> _environments;
     std::string _currentEnv = ROOT_NAME;

@@ -5,11 +5,13 @@
 #include "core/GUIDGenerator.h"
 #include "core/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
-#include "platform/services/EngineScoped.h"
 
 namespace Tamboro::Tools {
 
-std::unordered_map<std::type_index, ScriptableOverrideBase::Family> ScriptableOverrideBase::_scriptables;
+std::uint64_t ScriptableOverrideBase::NextGeneration() {
+    static std::uint64_t next = 1;
+    return next++;
+}
 
 bool ScriptableOverrideBase::Family::Alive() const {
     for (const auto& handle : handles) {
@@ -27,40 +29,36 @@ void ScriptableOverrideBase::InitGUID() {
 }
 
 void ScriptableOverrideBase::ClearCache() {
-    _scriptables.clear();
-    ++_generation;
+    _loaded->families.clear();
+    _loaded->generation = NextGeneration();
 }
 
 const std::vector<ScriptableOverrideBase*>&
 ScriptableOverrideBase::Scriptables(std::type_index family,
                                     const std::function<bool(const platform::DataAsset&)>& isOfFamily) {
-    if (const auto found = _scriptables.find(family); found != _scriptables.end()) {
+    Loaded& loaded = *_loaded;
+    if (const auto found = loaded.families.find(family); found != loaded.families.end()) {
         if (found->second.Alive()) {
             return found->second.assets;
         }
-        _scriptables.erase(found);
-        ++_generation;
+        loaded.families.erase(found);
+        loaded.generation = NextGeneration();
     }
-    Family loaded;
+    Family made;
     for (platform::DataAsset* asset : AssetSource::LoadAllIn(ShortClassName(family))) {
         auto* scriptable = dynamic_cast<ScriptableOverrideBase*>(asset);
         if (scriptable != nullptr && isOfFamily(*asset)) {
-            loaded.assets.push_back(scriptable);
-            loaded.handles.push_back(scriptable->handle());
+            made.assets.push_back(scriptable);
+            made.handles.push_back(scriptable->handle());
         }
     }
     // Cached before the Inits run, so an Init that asks for its own family gets it.
-    Family& cached = _scriptables[family] = std::move(loaded);
+    Family& cached = loaded.families[family] = std::move(made);
     for (ScriptableOverrideBase* asset : cached.assets) {
         asset->Init();
     }
     return cached.assets;
 }
-
-namespace {
-// A family found empty (content without its folder) has no asset whose freeing would tell.
-const bool forgottenWithEngine = platform::EngineScoped::Register(&ScriptableOverrideBase::ClearCache);
-} // namespace
 
 void RegisterCoreScriptableOverrideBaseTypes() {
     platform::RegisterClass<ScriptableOverrideBase, platform::DataAsset>(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/resources/DataAsset.h"
+#include "platform/services/EngineState.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,13 +40,12 @@ protected:
     static const std::vector<ScriptableOverrideBase*>&
     Scriptables(std::type_index family, const std::function<bool(const platform::DataAsset&)>& isOfFamily);
 
-    /// Changes whenever the loaded families are forgotten (never 0).
-    static std::uint64_t cacheGeneration() { return _generation; }
+    /// Changes whenever the loaded families are forgotten, and with each engine (never 0).
+    static std::uint64_t cacheGeneration() { return _loaded->generation; }
 
 private:
     std::string _guid;
 
-    static inline std::uint64_t _generation = 1;
     struct Family {
         std::vector<ScriptableOverrideBase*> assets;
         /// The resources free what they loaded when the engine shuts down; a family with a freed
@@ -53,7 +53,13 @@ private:
         std::vector<std::shared_ptr<platform::ObjectHandle>> handles;
         bool Alive() const;
     };
-    static std::unordered_map<std::type_index, Family> _scriptables;
+    static std::uint64_t NextGeneration();
+    // The assets are the engine's: the next engine loads its own.
+    struct Loaded {
+        std::unordered_map<std::type_index, Family> families;
+        std::uint64_t generation = NextGeneration();
+    };
+    static inline platform::EngineState<Loaded> _loaded;
 };
 
 } // namespace Tamboro::Tools

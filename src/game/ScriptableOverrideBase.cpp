@@ -4,7 +4,6 @@
 #include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/resources/Resources.h"
-#include "platform/services/EngineScoped.h"
 
 namespace Tamboro::ZibboGloomfen {
 namespace {
@@ -27,8 +26,13 @@ void ScriptableOverrideBase::SetSource(Source source) {
     ClearCache();
 }
 
+std::uint64_t ScriptableOverrideBase::NextGeneration() {
+    static std::uint64_t next = 1;
+    return next++;
+}
+
 void ScriptableOverrideBase::ClearCache() {
-    ++_generation;
+    _loaded->generation = NextGeneration();
 }
 
 std::vector<platform::DataAsset*> ScriptableOverrideBase::LoadAssets() {
@@ -39,11 +43,6 @@ std::vector<platform::DataAsset*> ScriptableOverrideBase::LoadAssets() {
     // not read for them.
     return platform::Resources::LoadAll<platform::DataAsset>("data");
 }
-
-namespace {
-// A kind found empty has no asset whose freeing would tell.
-const bool forgottenWithEngine = platform::EngineScoped::Register(&ScriptableOverrideBase::ClearCache);
-} // namespace
 
 void RegisterGameScriptableOverrideBaseTypes() {
     platform::RegisterClass<ScriptableOverrideBase, platform::DataAsset>(

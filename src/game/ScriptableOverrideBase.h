@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/resources/DataAsset.h"
+#include "platform/services/EngineState.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,13 +41,18 @@ protected:
 
     /// Every data asset of the source, in its order.
     static std::vector<platform::DataAsset*> LoadAssets();
-    /// Changes whenever the loaded kinds are forgotten (never 0).
-    static std::uint64_t generation() { return _generation; }
+    /// Changes whenever the loaded kinds are forgotten, and with each engine (never 0).
+    static std::uint64_t generation() { return _loaded->generation; }
 
 private:
     std::string _guid;
 
-    static inline std::uint64_t _generation = 1;
+    static std::uint64_t NextGeneration();
+    // The tables are the engine's: the next engine loads its own.
+    struct Loaded {
+        std::uint64_t generation = NextGeneration();
+    };
+    static inline platform::EngineState<Loaded> _loaded;
 };
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,10 +1,10 @@
 #include "game/TriggerSelection.h"
 
+#include "core/DrawDelay.h"
 #include "game/InteractablePrefab.h"
 #include "game/TriggerInteraction.h"
 #include "game/TypeRegistrations.h"
 #include "platform/reflection/ClassRegistry.h"
-#include "platform/time/Random.h"
 
 namespace Tamboro::ZibboGloomfen {
 
@@ -24,25 +24,9 @@ void TriggerSelection::FireEvents() {
             return;
         }
     }
-    float delay = 0.0f;
-    switch (typeCondition) {
-    case Conditions::Default:
-        break;
-    case Conditions::Timed:
-        delay = min;
-        break;
-    case Conditions::RangeTimed:
-        delay = platform::Random::Range(min, max);
-        break;
-    case Conditions::Percentage:
-        if (platform::Random::value() > min) {
-            return;
-        }
-        break;
-    default:
-        return;
+    if (const std::optional<float> delay = Tools::DrawDelay(typeCondition, min, max)) {
+        FireAll(*delay);
     }
-    FireAll(delay);
 }
 
 void TriggerSelection::ResolveSelection() {

@@ -3,12 +3,12 @@
 #include "core/Extensions/Extensions_Camera.h"
 #include "core/ManagedEnvironment.h"
 #include "geometry/CameraAngles.h"
+#include "geometry/MannedCameraTypes.h"
 #include "geometry/TypeRegistrations.h"
 #include "input/InputExtensions.h"
 #include "input/TouchEventManager.h"
 #include "platform/drawing/Camera.h"
 #include "platform/object/SceneObject.h"
-#include "platform/reflection/ClassRegistry.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>
@@ -156,42 +156,13 @@ void RegisterGeometryCameraMannedTypes() {
     platform::RegisterEnum<CameraManned::LimitType>(
         "Tamboro.Tools.CameraManned.LimitType",
         {{"Transform", CameraManned::LimitType::Transform}, {"Viewport", CameraManned::LimitType::Viewport}});
-    platform::RegisterEnum<CameraManned::InputType>(
-        "Tamboro.Tools.CameraManned.InputType",
-        {{"Pointer", CameraManned::InputType::Pointer}, {"Data", CameraManned::InputType::Data}});
-    platform::RegisterRecord<CameraManned::Tuple>("Tamboro.Tools.CameraManned.Tuple")
-        .Field("target", &CameraManned::Tuple::target)
-        .Field("delimitor", &CameraManned::Tuple::delimitor);
-    platform::RegisterClass<CameraManned, StateAble>("Tamboro.Tools.CameraManned")
-        .Field("selectedIndex", &CameraManned::selectedIndex)
-        .Field("targets", &CameraManned::targets)
-        .Field("distance", &CameraManned::distance)
-        .Field("defaultDistance", &CameraManned::defaultDistance)
-        .Field("sensibility", &CameraManned::sensibility)
+    RegisterMannedCamera<CameraManned, StateAble>("Tamboro.Tools.CameraManned")
         .Field("boundBy", &CameraManned::boundBy)
         .Field("limitBy", &CameraManned::limitBy)
-        .Field("inputType", &CameraManned::inputType)
         .Field("targetToReceiveFrom", &CameraManned::targetToReceiveFrom)
         .Field("inputGiverType", &CameraManned::inputGiverType)
-        .Field("useTranslation", &CameraManned::useTranslation)
-        .Field("speedTranslation", &CameraManned::speedTranslation)
-        .Field("speedDistanceTranslation", &CameraManned::speedDistanceTranslation)
-        .Field("reverseAxisTranslation", &CameraManned::reverseAxisTranslation)
-        .Field("useRotation", &CameraManned::useRotation)
-        .Field("speedRotation", &CameraManned::speedRotation)
-        .Field("speedDistanceRotation", &CameraManned::speedDistanceRotation)
-        .Field("reverseAxisRotation", &CameraManned::reverseAxisRotation)
-        .Field("rotationValues", &CameraManned::rotationValues)
-        .Field("translationValues", &CameraManned::translationValues)
-        .Field("lastInput", &CameraManned::lastInput)
-        .Field("lastSelected", &CameraManned::lastSelected)
         .Field("reset", &CameraManned::reset)
-        .Field("started", &CameraManned::started)
-        .Field("inputAxis", &CameraManned::inputAxis)
-        .Field("controlled", &CameraManned::controlled)
-        .Operation("ResetCamera", &CameraManned::ResetCamera)
-        .Operation("InputDistance", &CameraManned::InputDistance)
-        .Operation("SetPause", &CameraManned::SetPause);
+        .Operation("ResetCamera", &CameraManned::ResetCamera);
 }
 
 } // namespace Tamboro::Tools

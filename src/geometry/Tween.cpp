@@ -109,97 +109,102 @@ float Tween::InQuad(float t, float control) {
     return s * s / (s * s + control - s);
 }
 
-platform::Routine Tween::Rising(Shape shape, float duration, OnGoing eventOnGoing, OnEnd eventEnd) {
+platform::Routine Tween::Stepped(Stepping stepping, Shape shape, float duration, OnGoing eventOnGoing,
+                                 OnEnd eventEnd) {
     if (!HasCallback(eventOnGoing)) {
         co_return;
     }
-    float i = 0.0f;
+    const bool falling = stepping == Stepping::Falling;
+    const bool stepFirst = stepping != Stepping::ValueBeforeStep;
+    float i = falling ? 1.0f : 0.0f;
     do {
-        i += StepShare(duration);
+        if (stepFirst) {
+            i += falling ? -StepShare(duration) : StepShare(duration);
+        }
         eventOnGoing(shape(Clamp01(i)));
+        if (!stepFirst) {
+            i += StepShare(duration);
+        }
         co_await platform::WaitForNextFrame{};
-    } while (i <= 1.0f);
+    } while (GoesOn(stepping, i));
     End(eventEnd);
 }
 
-platform::Routine Tween::Falling(Shape shape, float duration, OnGoing eventOnGoing, OnEnd eventEnd) {
-    if (!HasCallback(eventOnGoing)) {
-        co_return;
+bool Tween::GoesOn(Stepping stepping, float i) {
+    switch (stepping) {
+    case Stepping::Rising:
+        return i <= 1.0f;
+    case Stepping::Falling:
+        return i > 0.0f;
+    case Stepping::ValueBeforeStep:
+        return i < 1.0f;
     }
-    float i = 1.0f;
-    do {
-        i -= StepShare(duration);
-        eventOnGoing(shape(Clamp01(i)));
-        co_await platform::WaitForNextFrame{};
-    } while (i > 0.0f);
-    End(eventEnd);
-}
-
-platform::Routine Tween::ValueBeforeStep(Shape shape, float duration, OnGoing eventOnGoing, OnEnd eventEnd) {
-    if (!HasCallback(eventOnGoing)) {
-        co_return;
-    }
-    float i = 0.0f;
-    do {
-        eventOnGoing(shape(Clamp01(i)));
-        i += StepShare(duration);
-        co_await platform::WaitForNextFrame{};
-    } while (i < 1.0f);
-    End(eventEnd);
+    return false;
 }
 
 platform::Routine Tween::EasyOut(float duration, OnGoing eventOnGoing, OnEnd eventEnd) {
-    return Rising([](float c) { return EasyOut(c); }, duration, std::move(eventOnGoing), std::move(eventEnd));
+    return Stepped(
+        Stepping::Rising, [](float c) { return EasyOut(c); }, duration, std::move(eventOnGoing),
+        std::move(eventEnd));
 }
 
 platform::Routine Tween::EasyOut(float min, float max, float duration, OnGoing eventOnGoing, OnEnd eventEnd) {
-    return Rising([min, max](float c) { return min + EasyOut(c) * (max - min); }, duration,
-                  std::move(eventOnGoing), std::move(eventEnd));
+    return Stepped(
+        Stepping::Rising, [min, max](float c) { return min + EasyOut(c) * (max - min); }, duration,
+        std::move(eventOnGoing), std::move(eventEnd));
 }
 
 platform::Routine Tween::EasyIn(float duration, OnGoing eventOnGoing, OnEnd eventEnd) {
-    return Falling([](float c) { return EasyOut(c); }, duration, std::move(eventOnGoing),
-                   std::move(eventEnd));
+    return Stepped(
+        Stepping::Falling, [](float c) { return EasyOut(c); }, duration, std::move(eventOnGoing),
+        std::move(eventEnd));
 }
 
 platform::Routine Tween::EasyIn(float min, float max, float duration, OnGoing eventOnGoing, OnEnd eventEnd) {
-    return Falling([min, max](float c) { return min + EasyOut(c) * (max - min); }, duration,
-                   std::move(eventOnGoing), std::move(eventEnd));
+    return Stepped(
+        Stepping::Falling, [min, max](float c) { return min + EasyOut(c) * (max - min); }, duration,
+        std::move(eventOnGoing), std::move(eventEnd));
 }
 
 platform::Routine Tween::Bezier_Linear(float from, float to, float duration, OnGoing eventOnGoing,
                                        OnEnd eventEnd) {
-    return ValueBeforeStep([from, to](float c) { return Bezier_Linear(from, to, c); }, duration,
-                           std::move(eventOnGoing), std::move(eventEnd));
+    return Stepped(
+        Stepping::ValueBeforeStep, [from, to](float c) { return Bezier_Linear(from, to, c); }, duration,
+        std::move(eventOnGoing), std::move(eventEnd));
 }
 
 platform::Routine Tween::Bezier_Linear(float duration, OnGoing eventOnGoing, OnEnd eventEnd) {
-    return ValueBeforeStep([](float c) { return Bezier_Linear(c); }, duration, std::move(eventOnGoing),
-                           std::move(eventEnd));
+    return Stepped(
+        Stepping::ValueBeforeStep, [](float c) { return Bezier_Linear(c); }, duration,
+        std::move(eventOnGoing), std::move(eventEnd));
 }
 
 platform::Routine Tween::Bezier_Cubic(float from, float to, float controlPoint, float duration,
                                       OnGoing eventOnGoing, OnEnd eventEnd) {
-    return ValueBeforeStep(
+    return Stepped(
+        Stepping::ValueBeforeStep,
         [from, to, controlPoint](float c) { return Bezier_Cubic(from, to, controlPoint, c); }, duration,
         std::move(eventOnGoing), std::move(eventEnd));
 }
 
 platform::Routine Tween::Bezier_Cubic(float duration, OnGoing eventOnGoing, OnEnd eventEnd) {
-    return ValueBeforeStep([](float c) { return Bezier_Cubic(c); }, duration, std::move(eventOnGoing),
-                           std::move(eventEnd));
+    return Stepped(
+        Stepping::ValueBeforeStep, [](float c) { return Bezier_Cubic(c); }, duration, std::move(eventOnGoing),
+        std::move(eventEnd));
 }
 
 platform::Routine Tween::Bezier_Quadratic(float from, float to, float ctrl_from, float ctrl_to,
                                           float duration, OnGoing eventOnGoing, OnEnd eventEnd) {
-    return ValueBeforeStep(
+    return Stepped(
+        Stepping::ValueBeforeStep,
         [from, to, ctrl_from, ctrl_to](float c) { return Bezier_Quadratic(from, to, ctrl_from, ctrl_to, c); },
         duration, std::move(eventOnGoing), std::move(eventEnd));
 }
 
 platform::Routine Tween::Bezier_Quadratic(float duration, OnGoing eventOnGoing, OnEnd eventEnd) {
-    return ValueBeforeStep([](float c) { return Bezier_Quadratic(c); }, duration, std::move(eventOnGoing),
-                           std::move(eventEnd));
+    return Stepped(
+        Stepping::ValueBeforeStep, [](float c) { return Bezier_Quadratic(c); }, duration,
+        std::move(eventOnGoing), std::move(eventEnd));
 }
 
 } // namespace Tamboro::Utils

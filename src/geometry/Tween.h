@@ -57,13 +57,17 @@ public:
 
 private:
     using Shape = std::function<float(float)>;
-    // Rising: the step comes before each value; the end value is delivered, the end follows a frame later.
-    static platform::Routine Rising(Shape shape, float duration, OnGoing eventOnGoing, OnEnd eventEnd);
-    // Falling: from 1 down, the step before each value; the start value is delivered last.
-    static platform::Routine Falling(Shape shape, float duration, OnGoing eventOnGoing, OnEnd eventEnd);
-    // Value before step: the start value first; the value at 1 is never delivered.
-    static platform::Routine ValueBeforeStep(Shape shape, float duration, OnGoing eventOnGoing,
-                                             OnEnd eventEnd);
+    enum class Stepping {
+        // The step comes before each value; the end value is delivered, the end follows a frame later.
+        Rising,
+        // From 1 down, the step before each value; the start value is delivered last.
+        Falling,
+        // The start value first; the value at 1 is never delivered.
+        ValueBeforeStep,
+    };
+    static platform::Routine Stepped(Stepping stepping, Shape shape, float duration, OnGoing eventOnGoing,
+                                     OnEnd eventEnd);
+    static bool GoesOn(Stepping stepping, float i);
 };
 
 } // namespace Tamboro::Utils

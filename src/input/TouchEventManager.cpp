@@ -158,7 +158,7 @@ platform::Routine TouchEventManager::RunTouchManager(platform::Ref<TouchEventMan
             }
         }
     } const startedUntilEnd{manager};
-    platform::Physics::queriesHitBackfaces = self->backFace;
+    platform::Physics::queriesHitBackfaces() = self->backFace;
     self->RecordPositions();
     for (;;) {
         // An abort is seen after every wait, so a manager told to stop (a duplicate singleton, one
@@ -292,60 +292,52 @@ void TouchEventManager::PointerDown(const PointerDataPtr& data) {
     if (ray.direction == glm::vec3(0.0f)) {
         return; // no camera to cast from
     }
+    // The flat pass runs first, and the solid one after it whether or not that found a taker.
     if (Has(range, TouchRange::Dimension_2)) {
-        FlatPass(data);
+        std::vector<Hit> hits;
+        for (const platform::RaycastHit2D& hit : platform::Physics2D::GetRayIntersectionAll(ray)) {
+            if (hit.collider != nullptr) {
+                hits.push_back({&hit.collider->sceneObject(), hit.collider->isTrigger,
+                                hit.collider->enabled(), glm::vec3(hit.point.x, hit.point.y, 0.0f),
+                                glm::vec3(0.0f)});
+            }
+        }
+        // Flat scenery stands in layers, one piece before the other: with bubbling on, a piece
+        // whose hierarchy takes nothing still hides what lies behind it. A solid hit without a
+        // taker lets the ray go on.
+        PressPass(data, hits, {0.0f, 1.0f, 1.0f, 1.0f}, true);
     }
     if (Has(range, TouchRange::Dimension_3)) {
-        SolidPass(data);
-    }
-}
-
-void TouchEventManager::FlatPass(const PointerDataPtr& data) {
-    const platform::Ray ray = data->Ray();
-    for (const platform::RaycastHit2D& hit : platform::Physics2D::GetRayIntersectionAll(ray)) {
-        if (hit.collider == nullptr || (!triggerTouchable && hit.collider->isTrigger)) {
-            continue;
-        }
-        if (showRayCastAsGizmo) {
-            DrawGizmo(ray.origin, hit.point, {0.0f, 1.0f, 1.0f, 1.0f});
-        }
-        data->HitPosition(glm::vec3(hit.point.x, hit.point.y, 0.0f));
-        data->HitNormal(glm::vec3(0.0f));
-        platform::SceneObject& object = hit.collider->sceneObject();
-        bool taken = ProcessTouches(object, data);
-        if (!taken && bubbleTouch) {
-            for (platform::SceneObject* parent = object.parent(); parent != nullptr && !taken;
-                 parent = parent->parent()) {
-                taken = ProcessTouches(*parent, data);
+        std::vector<Hit> hits;
+        for (const platform::RaycastHit& hit : platform::Physics::RaycastAll(ray)) {
+            if (hit.collider != nullptr) {
+                hits.push_back({&hit.collider->sceneObject(), hit.collider->isTrigger,
+                                hit.collider->enabled(), hit.point, hit.normal});
             }
-            // A flat hit whose whole ancestry has no taker still ends the pass.
-            taken = true;
         }
-        if (taken && !multipleTouch) {
-            break;
-        }
+        PressPass(data, hits, {0.0f, 0.0f, 1.0f, 1.0f}, false);
     }
 }
 
-void TouchEventManager::SolidPass(const PointerDataPtr& data) {
+void TouchEventManager::PressPass(const PointerDataPtr& data, const std::vector<Hit>& hits,
+                                  const platform::Color& gizmo, bool climbEndsPass) {
     const platform::Ray ray = data->Ray();
-    for (const platform::RaycastHit& hit : platform::Physics::RaycastAll(ray)) {
-        if (hit.collider == nullptr || (!triggerTouchable && hit.collider->isTrigger) ||
-            !hit.collider->enabled()) {
+    for (const Hit& hit : hits) {
+        if (!hit.enabled || (!triggerTouchable && hit.trigger)) {
             continue;
         }
         if (showRayCastAsGizmo) {
-            DrawGizmo(ray.origin, hit.point, {0.0f, 0.0f, 1.0f, 1.0f});
+            DrawGizmo(ray.origin, hit.point, gizmo);
         }
         data->HitPosition(hit.point);
         data->HitNormal(hit.normal);
-        platform::SceneObject& object = hit.collider->sceneObject();
-        bool taken = ProcessTouches(object, data);
+        bool taken = ProcessTouches(*hit.object, data);
         if (!taken && bubbleTouch) {
-            for (platform::SceneObject* parent = object.parent(); parent != nullptr && !taken;
+            for (platform::SceneObject* parent = hit.object->parent(); parent != nullptr && !taken;
                  parent = parent->parent()) {
                 taken = ProcessTouches(*parent, data);
             }
+            taken = taken || climbEndsPass;
         }
         if (taken && !multipleTouch) {
             break;

@@ -136,8 +136,19 @@ private:
     void RecordPositions();
     void Dispatch();
     void PointerDown(const PointerDataPtr& data);
-    void FlatPass(const PointerDataPtr& data);
-    void SolidPass(const PointerDataPtr& data);
+    /// A collider the press ray met, flat or solid, where the press would land.
+    struct Hit {
+        platform::SceneObject* object = nullptr;
+        bool trigger = false;
+        bool enabled = false;
+        glm::vec3 point{0.0f};
+        glm::vec3 normal{0.0f};
+    };
+    /// Hands the press to the hits, nearest first, until one takes it (or to every taker, with
+    /// `multipleTouch`). With `climbEndsPass`, a hit whose whole ancestry has no taker still counts
+    /// as taken.
+    void PressPass(const PointerDataPtr& data, const std::vector<Hit>& hits, const platform::Color& gizmo,
+                   bool climbEndsPass);
     /// Every enabled target of the object gets the press; true when at least one did.
     bool ProcessTouches(platform::SceneObject& object, const PointerDataPtr& data);
     void Subscribe(ITouchable& target);

@@ -46,12 +46,6 @@ protected:
         Transform* found = root.transform().Find(path);
         return found != nullptr ? &found->sceneObject() : nullptr;
     }
-    void Tap(glm::vec2 at) {
-        MouseDown(0, at);
-        StepFrames(1);
-        MouseUp(0, at);
-        StepFrames(1);
-    }
     void PassTheGate() {
         StepSeconds(0.3f);
         SceneObject& gate = ParentalCheckManager::Instance()->sceneObject();

@@ -61,12 +61,6 @@ protected:
         return CanvasRenderer::ScreenBounds(object->GetComponentInParent<Canvas>()->drawingCanvas(), *object)
             .center();
     }
-    void Tap(glm::vec2 at) {
-        MouseDown(0, at);
-        StepFrames(1);
-        MouseUp(0, at);
-        StepFrames(1);
-    }
     /// Once the gate has popped in, its keys in turn.
     void TapYear(const std::string& year) {
         StepSeconds(0.3f);

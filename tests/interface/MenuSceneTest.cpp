@@ -62,12 +62,6 @@ protected:
         }
         return CanvasRenderer::ScreenBounds(object->GetComponentInParent<Canvas>()->drawingCanvas(), *object);
     }
-    void Tap(glm::vec2 at) {
-        MouseDown(0, at);
-        StepFrames(1);
-        MouseUp(0, at);
-        StepFrames(1);
-    }
     /// The path of a language's button in the settings' scrolling list.
     std::string Language(const std::string& language) {
         const std::string list = "Settings/Panel/Window/Languages/List/";

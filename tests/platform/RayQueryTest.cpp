@@ -16,9 +16,9 @@ namespace {
 class RayQueryTest : public testing_support::EngineFixture {
 protected:
     ~RayQueryTest() override {
-        Physics2D::queriesHitTriggers = true;
-        Physics::queriesHitBackfaces = false;
-        Physics::queriesHitTriggers = true;
+        Physics2D::queriesHitTriggers() = true;
+        Physics::queriesHitBackfaces() = false;
+        Physics::queriesHitTriggers() = true;
     }
 
     template <class C> C* At(const std::string& name, glm::vec3 position) {
@@ -97,7 +97,7 @@ TEST_F(RayQueryTest, TriggersDisabledInactiveAndLayers) {
     EXPECT_EQ(Names(Physics2D::GetRayIntersectionAll(forward, 100.0f, 1 << 5)), "fifth");
     EXPECT_EQ(Names(Physics2D::GetRayIntersectionAll(forward, 100.0f, LayerMask::AllLayers)),
               "solid trigger ignored fifth");
-    Physics2D::queriesHitTriggers = false;
+    Physics2D::queriesHitTriggers() = false;
     EXPECT_EQ(Names(Physics2D::GetRayIntersectionAll(forward)), "solid fifth");
     Destroy(&fifth->sceneObject());
     StepFrames(1);
@@ -149,12 +149,12 @@ TEST_F(RayQueryTest, MeshCollidersAndBackFaces) {
     At<MeshCollider>("empty", {0.0f, 0.0f, 3.0f});
 
     EXPECT_EQ(Names(Physics::RaycastAll(forward)), "front");
-    Physics::queriesHitBackfaces = true;
+    Physics::queriesHitBackfaces() = true;
     const auto hits = Physics::RaycastAll(forward);
     EXPECT_EQ(Names(hits), "front turned");
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_NEAR(hits[1].normal.z, -1.0f, 1e-4f);
-    Physics::queriesHitBackfaces = false;
+    Physics::queriesHitBackfaces() = false;
     EXPECT_EQ(Names(Physics::RaycastAll(Ray({0, 0, 10}, {0, 0, -1}))), "turned");
     EXPECT_EQ(Names(Physics::RaycastAll(Ray({1.5f, 0, -10}, {0, 0, 1}))), "");
 }

@@ -1,4 +1,6 @@
+#include "platform/engine/Engine.h"
 #include "platform/files/WholeFile.h"
+#include "platform/services/EngineState.h"
 #include "platform/time/Random.h"
 #include "support/EngineFixture.h"
 
@@ -9,6 +11,44 @@ using namespace platform;
 namespace {
 
 using ServicesTest = testing_support::EngineFixture;
+
+struct Tally {
+    int value = 0;
+};
+const EngineState<Tally> tally;
+
+// Asks for another entry as it goes, as the environment registry's objects do while closing.
+struct Asking {
+    static inline int gone = 0;
+    Asking() = default;
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+    ~Asking();
+};
+const EngineState<Asking> asking;
+const EngineState<Asking> askedWhileGoing;
+Asking::~Asking() {
+    ++gone;
+    if (gone == 1) {
+        (void)*askedWhileGoing;
+    }
+}
+
+TEST(RunRecordTest, EachEngineStartsFreshAndDropsItsStateAsItEnds) {
+    Engine first;
+    tally->value = 5;
+    {
+        Engine second;
+        EXPECT_EQ(tally->value, 0);
+        tally->value = 7;
+    }
+    EXPECT_EQ(tally->value, 5) << "the first engine's state is back once the second has gone";
+    (void)*asking;
+    Asking::gone = 0;
+    first.Shutdown();
+    EXPECT_EQ(Asking::gone, 2) << "an entry asked for while the record clears goes too";
+    EXPECT_EQ(tally->value, 0);
+}
 
 TEST_F(ServicesTest, RandomRangesKeepTheirEndsAndReplayFromASeed) {
     Random::InitState(7);

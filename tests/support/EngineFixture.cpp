@@ -88,6 +88,13 @@ void EngineFixture::KeyUp(platform::Key key) {
     input().Push({platform::InputEvent::Kind::KeyUp, 0, {}, key});
 }
 
+void EngineFixture::Tap(glm::vec2 position) {
+    MouseDown(0, position);
+    StepFrames(1);
+    MouseUp(0, position);
+    StepFrames(1);
+}
+
 void EngineFixture::Click(glm::vec2 position) {
     MouseDown(0, position);
     MouseUp(0, position);

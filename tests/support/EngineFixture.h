@@ -49,6 +49,8 @@ public:
     void KeyUp(platform::Key key);
     /// Press and release with the left mouse button, one frame apart.
     void Click(glm::vec2 position);
+    /// A press held for a frame, then released, and a frame for the release to land.
+    void Tap(glm::vec2 position);
 
     platform::SceneObject* CreateObject(const std::string& name = "Object");
 

@@ -216,13 +216,6 @@ protected:
             .center();
     }
 
-    void Tap(glm::vec2 at) {
-        MouseDown(0, at);
-        StepFrames(1);
-        MouseUp(0, at);
-        StepFrames(1);
-    }
-
     static platform::Color At(const platform::Picture& frame, glm::vec2 screen) {
         return frame.GetPixel(static_cast<int>(screen.x), frame.height() - 1 - static_cast<int>(screen.y));
     }

@@ -82,13 +82,13 @@ platform::Component* AddComponentCopy(platform::SceneObject& object, const platf
         return nullptr;
     }
     std::unique_ptr<platform::Object> made = info->factory();
-    auto* component = dynamic_cast<platform::Component*>(made.get());
-    if (component == nullptr) {
+    if (dynamic_cast<platform::Component*>(made.get()) == nullptr) {
         platform::Log::Error("Type not compatible Exception");
         return nullptr;
     }
-    made.release();
-    GetCopyOf(object.AddComponent(std::unique_ptr<platform::Component>(component)), &source);
+    std::unique_ptr<platform::Component> owned(dynamic_cast<platform::Component*>(made.release()));
+    platform::Component* component = owned.get();
+    GetCopyOf(object.AddComponent(std::move(owned)), &source);
     return component;
 }
 

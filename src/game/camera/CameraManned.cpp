@@ -1,8 +1,8 @@
 #include "game/camera/CameraManned.h"
 
 #include "game/TypeRegistrations.h"
+#include "geometry/MannedCameraTypes.h"
 #include "platform/object/SceneObject.h"
-#include "platform/reflection/ClassRegistry.h"
 
 namespace Tamboro::ZibboGloomfen {
 void CameraManned::Start() {
@@ -40,36 +40,7 @@ void CameraManned::LateUpdate() {
 }
 
 void RegisterCameraMannedTypes() {
-    platform::RegisterEnum<CameraManned::InputType>(
-        "Tamboro.ZibboGloomfen.CameraManned.InputType",
-        {{"Pointer", CameraManned::InputType::Pointer}, {"Data", CameraManned::InputType::Data}});
-    platform::RegisterRecord<CameraManned::Tuple>("Tamboro.ZibboGloomfen.CameraManned.Tuple")
-        .Field("target", &CameraManned::Tuple::target)
-        .Field("delimitor", &CameraManned::Tuple::delimitor);
-    platform::RegisterClass<CameraManned, StateAble>("Tamboro.ZibboGloomfen.CameraManned")
-        .Field("targets", &CameraManned::targets)
-        .Field("selectedIndex", &CameraManned::selectedIndex)
-        .Field("distance", &CameraManned::distance)
-        .Field("defaultDistance", &CameraManned::defaultDistance)
-        .Field("sensibility", &CameraManned::sensibility)
-        .Field("inputType", &CameraManned::inputType)
-        .Field("useTranslation", &CameraManned::useTranslation)
-        .Field("speedTranslation", &CameraManned::speedTranslation)
-        .Field("speedDistanceTranslation", &CameraManned::speedDistanceTranslation)
-        .Field("reverseAxisTranslation", &CameraManned::reverseAxisTranslation)
-        .Field("useRotation", &CameraManned::useRotation)
-        .Field("speedRotation", &CameraManned::speedRotation)
-        .Field("speedDistanceRotation", &CameraManned::speedDistanceRotation)
-        .Field("reverseAxisRotation", &CameraManned::reverseAxisRotation)
-        .Field("rotationValues", &CameraManned::rotationValues)
-        .Field("translationValues", &CameraManned::translationValues)
-        .Field("started", &CameraManned::started)
-        .Field("inputAxis", &CameraManned::inputAxis)
-        .Field("controlled", &CameraManned::controlled)
-        .Field("lastSelected", &CameraManned::lastSelected)
-        .Field("lastInput", &CameraManned::lastInput)
-        .Operation("InputDistance", &CameraManned::InputDistance)
-        .Operation("SetPause", &CameraManned::SetPause);
+    Tools::RegisterMannedCamera<CameraManned, StateAble>("Tamboro.ZibboGloomfen.CameraManned");
 }
 
 } // namespace Tamboro::ZibboGloomfen

@@ -3,68 +3,53 @@
 #include "core/CoroutineHolder.h"
 #include "game/level/LevelManager.h"
 #include "platform/log/Log.h"
-#include "platform/services/EngineScoped.h"
 #include "ui/transition/Transition.h"
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
-
-// A run cut short with its engine (a level half loaded, a game under way) is not the next one's.
-const bool forgottenWithEngine = platform::EngineScoped::Register([] {
-    BackgroundLoader::EndGame();
-    BackgroundLoader::toLoad = nullptr;
-    BackgroundLoader::level = 0;
-    BackgroundLoader::running = false;
-    BackgroundLoader::done = true;
-    BackgroundLoader::lastLevel.clear();
-});
-
-} // namespace
-
 void BackgroundLoader::LoadGame(LevelData* data, float delay) {
-    level = 0;
-    toLoad = data;
-    done = false;
-    _fullGame = true;
-    lastLevel = data != nullptr ? data->GetLevel(0) : std::string();
+    _run->level = 0;
+    _run->toLoad = data;
+    _run->done = false;
+    _run->fullGame = true;
+    _run->lastLevel = data != nullptr ? data->GetLevel(0) : std::string();
     RequestLoad(delay);
 }
 
 void BackgroundLoader::LoadNextLevel(LevelData* data, int from, float delay) {
-    toLoad = data;
-    done = false;
-    level = from + 1;
-    lastLevel = data != nullptr ? data->GetLevel(from + 1) : std::string();
+    _run->toLoad = data;
+    _run->done = false;
+    _run->level = from + 1;
+    _run->lastLevel = data != nullptr ? data->GetLevel(from + 1) : std::string();
     RequestLoad(delay);
 }
 
 void BackgroundLoader::ReloadLevel(float delay) {
-    done = false;
+    _run->done = false;
     platform::Log::Message("try reload");
     RequestLoad(delay);
 }
 
 bool BackgroundLoader::WaitForLevel() {
-    if (!running && !done) {
+    if (!_run->running && !_run->done) {
         Tools::CoroutineHolder::HoldCoroutine(InitLevel());
     }
-    return done;
+    return _run->done;
 }
 
 platform::Routine BackgroundLoader::InitLevel() {
-    if (running) {
+    if (_run->running) {
         co_return;
     }
-    running = true;
+    _run->running = true;
     bool refused = false;
     if (LevelManager* manager = LevelManager::Instance()) {
-        manager->InitLevel(toLoad.get(), level);
+        manager->InitLevel(_run->toLoad.get(), _run->level);
         refused = manager->refused();
     }
     co_await platform::WaitForNextFrame{};
-    running = false;
-    done = true;
-    if (const LevelData* list = toLoad.get(); refused && list != nullptr && !list->mapScene.empty()) {
+    _run->running = false;
+    _run->done = true;
+    if (const LevelData* list = _run->toLoad.get(); refused && list != nullptr && !list->mapScene.empty()) {
         Tools::CoroutineHolder::HoldCoroutine(BackToMap(list->mapScene));
     }
 }
@@ -81,26 +66,26 @@ platform::Routine BackgroundLoader::BackToMap(std::string mapScene) {
 }
 
 void BackgroundLoader::EndGame() {
-    _fullGame = false;
+    _run->fullGame = false;
 }
 
 bool BackgroundLoader::IsFinished() {
-    const LevelData* list = toLoad.get();
-    return list == nullptr || level >= static_cast<int>(list->levels.size());
+    const LevelData* list = _run->toLoad.get();
+    return list == nullptr || _run->level >= static_cast<int>(list->levels.size());
 }
 
 void BackgroundLoader::RequestLoad(float delay) {
     Tools::Transition* transition = Tools::Transition::Instance();
     if (transition == nullptr) {
-        platform::Log::Error("no scene transition to load the level " + lastLevel + " with");
+        platform::Log::Error("no scene transition to load the level " + _run->lastLevel + " with");
         return;
     }
-    if (lastLevel.empty()) {
+    if (_run->lastLevel.empty()) {
         platform::Log::Error("no level to load: the level list is missing or empty");
-        done = true;
+        _run->done = true;
         return;
     }
-    transition->LoadSceneByName_Transition(lastLevel, &BackgroundLoader::WaitForLevel, delay, false);
+    transition->LoadSceneByName_Transition(_run->lastLevel, &BackgroundLoader::WaitForLevel, delay, false);
 }
 
 } // namespace Tamboro::ZibboGloomfen

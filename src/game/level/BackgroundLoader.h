@@ -3,6 +3,7 @@
 #include "game/level/LevelData.h"
 #include "platform/object/Ref.h"
 #include "platform/routine/Routine.h"
+#include "platform/services/EngineState.h"
 
 #include <string>
 
@@ -11,17 +12,12 @@ namespace Tamboro::ZibboGloomfen {
 /// Loads level scenes behind the scene transition and keeps the run through the levels. The
 /// transition stays closed until the level's manager has been initialised and one more frame has
 /// passed. A level that breaks the dealing rules is not played: the loader goes back to the map.
-/// All its state is static and lives until the engine ends.
+/// Its state lives as long as the engine: a run cut short with its engine (a level half loaded,
+/// a game under way) is not the next one's.
 class BackgroundLoader {
 public:
-    static inline platform::Ref<LevelData> toLoad;
-    static inline int level = 0;
-    static inline bool running = false;
-    static inline bool done = true;
-    static inline std::string lastLevel;
-
     /// A run through the whole game, started from its first level, is in progress.
-    static bool fullGame() { return _fullGame; }
+    static bool fullGame() { return _run->fullGame; }
 
     /// Starts the whole game from its first level.
     static void LoadGame(LevelData* data, float delay);
@@ -41,7 +37,15 @@ private:
     /// A level refused at load is left for its map as soon as the cover has opened on it.
     static platform::Routine BackToMap(std::string mapScene);
 
-    static inline bool _fullGame = false;
+    struct Run {
+        platform::Ref<LevelData> toLoad;
+        int level = 0;
+        bool running = false;
+        bool done = true;
+        std::string lastLevel;
+        bool fullGame = false;
+    };
+    static inline platform::EngineState<Run> _run;
 };
 
 } // namespace Tamboro::ZibboGloomfen

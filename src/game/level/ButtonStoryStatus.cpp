@@ -8,19 +8,11 @@
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
-#include "platform/services/EngineScoped.h"
 #include "platform/time/Clock.h"
 #include "ui/dialogs/PopUpBase.h"
 #include "ui/transition/Transition.h"
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
-
-const bool forgottenWithEngine =
-    platform::EngineScoped::Register([] { ButtonStoryStatus::GameAdded = false; });
-
-} // namespace
-
 void RegisterButtonStoryStatusTypes() {
     platform::RegisterClass<ButtonStoryStatus, platform::Behaviour>("Tamboro.ZibboGloomfen.ButtonStoryStatus")
         .Field("_loadLevel", &ButtonStoryStatus::_loadLevel)
@@ -45,7 +37,7 @@ void ButtonStoryStatus::Awake() {
                     return;
                 }
                 button->Unsubscribe();
-                if (GameAdded) {
+                if (GameAdded()) {
                     button->StartRoutine(button->CountTheGameWhenCalm());
                 }
             });
@@ -73,8 +65,8 @@ platform::Routine ButtonStoryStatus::CountTheGameWhenCalm() {
         co_await platform::WaitForNextFrame{};
         calm = MapIsCalm() ? calm + platform::Time::deltaTime() : 0.0f;
     }
-    if (GameAdded) {
-        GameAdded = false;
+    if (GameAdded()) {
+        GameAdded() = false;
         if (Tools::RateMeStarter* counter = Tools::RateMeStarter::Instance()) {
             counter->AddGame();
         }

@@ -9,6 +9,7 @@
 #include "platform/object/Ref.h"
 #include "platform/object/RunState.h"
 #include "platform/routine/Routine.h"
+#include "platform/services/EngineState.h"
 
 #include <string>
 
@@ -39,8 +40,8 @@ public:
     float calmBeforeCounting = 1.0f;
 
     /// Set by a won level: a finished game, told to the rating counter once the map has opened
-    /// again and its animations have played out.
-    static inline bool GameAdded = false;
+    /// again and its animations have played out. Held for the engine's run only.
+    static bool& GameAdded() { return _gameAdded->value; }
 
     const std::string& levelName() const { return _run->levelName; }
 
@@ -70,6 +71,10 @@ private:
     void Unsubscribe();
 
     platform::RunState<Running> _run;
+    struct Flag {
+        bool value = false;
+    };
+    static inline platform::EngineState<Flag> _gameAdded;
 };
 
 } // namespace Tamboro::ZibboGloomfen

@@ -284,7 +284,7 @@ void LevelManager::SelectionWin() {
         win.Play(transform().position(), &sceneObject());
     } else {
         SaveProgress();
-        ButtonStoryStatus::GameAdded = true;
+        ButtonStoryStatus::GameAdded() = true;
     }
     QueueReachedSteps();
 }

@@ -9,6 +9,8 @@
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 
+#include <functional>
+
 namespace Tamboro::ZibboGloomfen {
 
 void RegisterObjectGhostTypes() {
@@ -21,9 +23,49 @@ void RegisterObjectGhostTypes() {
 
 namespace {
 
-bool BothReady(const platform::Ref<Ghost>& first, const platform::Ref<Ghost>& second) {
-    // The second is tested first.
-    return second->Ready() && first->Ready();
+/// The two spots of a comparison and their ghosts, as they were when it began.
+struct ComparedPair {
+    platform::Ref<ObjectGhost> first;
+    platform::Ref<ObjectGhost> second;
+    platform::Ref<Ghost> firstGhost;
+    platform::Ref<Ghost> secondGhost;
+};
+
+struct LivePair {
+    ObjectGhost& first;
+    ObjectGhost& second;
+    Ghost& firstGhost;
+    Ghost& secondGhost;
+};
+
+/// A frame job that runs the step once both ghosts are ready; it ends without it once a spot or
+/// a ghost has gone (the level's objects went).
+void WhenReady(const ComparedPair& pair, std::function<void(const LivePair&)> step) {
+    Tools::CoroutineHolder::HoldPoolable(Tools::Poolable::From([pair, step = std::move(step)] {
+        ObjectGhost* first = pair.first.get();
+        ObjectGhost* second = pair.second.get();
+        Ghost* firstGhost = pair.firstGhost.get();
+        Ghost* secondGhost = pair.secondGhost.get();
+        if (first == nullptr || second == nullptr || firstGhost == nullptr || secondGhost == nullptr) {
+            return false;
+        }
+        // The second is tested first.
+        if (!secondGhost->Ready() || !firstGhost->Ready()) {
+            return true;
+        }
+        step({*first, *second, *firstGhost, *secondGhost});
+        return false;
+    }));
+}
+
+template <class T> void WinOrFail(T& first, T& second, bool same) {
+    if (same) {
+        first.OnWin();
+        second.OnWin();
+    } else {
+        first.OnFail();
+        second.OnFail();
+    }
 }
 
 } // namespace
@@ -74,50 +116,20 @@ std::string ObjectGhost::ChosenGhostName() const {
     return prefab != nullptr ? prefab->name() : std::string();
 }
 
-// Both frame jobs end on their own once the level's objects are gone.
+// Two frame jobs: the ghosts' reveals end, they win or fail; their win or fail animations end,
+// the spots follow.
 void ObjectGhost::CompareGhost(ObjectGhost& other) {
-    platform::Ref<ObjectGhost> first(this);
-    platform::Ref<ObjectGhost> second(&other);
-    platform::Ref<Ghost> firstGhost = _run->ghost;
-    platform::Ref<Ghost> secondGhost = other._run->ghost;
-    Tools::CoroutineHolder::HoldPoolable(Tools::Poolable::From([=] {
-        if (!first || !second || !firstGhost || !secondGhost) {
-            return false;
-        }
-        if (!BothReady(firstGhost, secondGhost)) {
-            return true;
-        }
-        const bool same = firstGhost->Identifier() == secondGhost->Identifier();
-        if (same) {
-            firstGhost->OnWin();
-            secondGhost->OnWin();
-        } else {
-            firstGhost->OnFail();
-            secondGhost->OnFail();
-        }
-        Tools::CoroutineHolder::HoldPoolable(Tools::Poolable::From([=] {
-            if (!first || !second || !firstGhost || !secondGhost) {
-                return false;
+    const ComparedPair pair{this, &other, _run->ghost, other._run->ghost};
+    WhenReady(pair, [pair](const LivePair& ghosts) {
+        const bool same = ghosts.firstGhost.Identifier() == ghosts.secondGhost.Identifier();
+        WinOrFail(ghosts.firstGhost, ghosts.secondGhost, same);
+        WhenReady(pair, [same](const LivePair& spots) {
+            WinOrFail(spots.first, spots.second, same);
+            if (LevelManager* manager = LevelManager::Instance(); same && manager != nullptr) {
+                manager->SelectionWin();
             }
-            if (!BothReady(firstGhost, secondGhost)) {
-                return true;
-            }
-            ObjectGhost* firstSpot = first.get();
-            ObjectGhost* secondSpot = second.get();
-            if (same) {
-                firstSpot->OnWin();
-                secondSpot->OnWin();
-                if (LevelManager* manager = LevelManager::Instance()) {
-                    manager->SelectionWin();
-                }
-            } else {
-                firstSpot->OnFail();
-                secondSpot->OnFail();
-            }
-            return false;
-        }));
-        return false;
-    }));
+        });
+    });
 }
 
 void ObjectGhost::OnWin() {

@@ -3,25 +3,17 @@
 #include "game/TypeRegistrations.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
-#include "platform/services/EngineScoped.h"
 #include "platform/storage/Preferences.h"
 
 #include <string>
 
 namespace Tamboro::ZibboGloomfen {
-namespace {
-
-// What the preferences could not keep holds for this engine only.
-const bool forgottenWithEngine = platform::EngineScoped::Register([] { ZibboSelection::lastplayed = 0; });
-
-} // namespace
-
 void RegisterZibboSelectionTypes() {
     platform::RegisterClass<ZibboSelection, platform::Behaviour>("Tamboro.ZibboGloomfen.ZibboSelection");
 }
 
 void ZibboSelection::Remember(int index) {
-    lastplayed = index;
+    lastplayed() = index;
     platform::Preferences& preferences = platform::Preferences::Current();
     preferences.SetInt(PreferenceKey, index);
     if (!preferences.Save()) {
@@ -43,7 +35,7 @@ void ZibboSelection::Recall(int levels) {
                                ") is none of this map's " + std::to_string(levels) + "; passed over");
         return;
     }
-    lastplayed = stored;
+    lastplayed() = stored;
 }
 
 void ZibboSelection::Awake() {
@@ -51,8 +43,8 @@ void ZibboSelection::Awake() {
     if (Tools::InteractionController* controller = _controller->get()) {
         Recall(controller->NumResources());
         // A level that arrived in a bundle has a button made at run time and no ring here.
-        if (lastplayed < controller->NumResources()) {
-            controller->Play(lastplayed);
+        if (lastplayed() < controller->NumResources()) {
+            controller->Play(lastplayed());
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 #include "platform/object/RunState.h"
+#include "platform/services/EngineState.h"
 
 #include <string_view>
 
@@ -19,8 +20,9 @@ public:
     ZibboSelection() = default;
     ZibboSelection(const ZibboSelection& other) = default;
 
-    /// The index of the level last won.
-    static inline int lastplayed = 0;
+    /// The index of the level last won. What the preferences could not keep holds for this
+    /// engine only.
+    static int& lastplayed() { return _lastplayed->index; }
     /// A level won: the map rings it from now on, in this run and the next.
     static void Remember(int index);
 
@@ -31,6 +33,10 @@ private:
     static void Recall(int levels);
 
     platform::RunState<platform::Ref<Tools::InteractionController>> _controller;
+    struct LastPlayed {
+        int index = 0;
+    };
+    static inline platform::EngineState<LastPlayed> _lastplayed;
 };
 
 } // namespace Tamboro::ZibboGloomfen

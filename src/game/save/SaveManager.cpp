@@ -9,7 +9,6 @@
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
-#include "platform/services/EngineScoped.h"
 
 #include <algorithm>
 #include <vector>
@@ -61,39 +60,20 @@ bool KeepAside(const std::filesystem::path& path, const std::string& what) {
 
 } // namespace
 
-SaveFile SaveManager::saveData;
-bool SaveManager::_writesHeld = false;
-bool SaveManager::_lastWriteFailed = false;
-bool SaveManager::_anotherCopy = false;
-std::optional<platform::FolderLock> SaveManager::_lock;
-
-namespace {
-// The next engine reads the file again, as a new start of the game does.
-const bool forgottenWithEngine = platform::EngineScoped::Register([] { SaveManager::ForgetRun(); });
-} // namespace
-
-void SaveManager::ForgetRun() {
-    saveData = SaveFile();
-    _writesHeld = false;
-    _lastWriteFailed = false;
-    _anotherCopy = false;
-    _lock.reset();
-}
-
 void SaveManager::LockFolder() {
     const auto folder = platform::Paths::PersistentDataPath();
-    if (_lock && _lock->folder() == folder) {
+    if (_run->lock && _run->lock->folder() == folder) {
         return;
     }
-    _lock.reset();
+    _run->lock.reset();
     std::string why;
     bool held = false;
-    _lock = platform::FolderLock::Take(folder, why, held);
-    _anotherCopy = held;
+    _run->lock = platform::FolderLock::Take(folder, why, held);
+    _run->anotherCopy = held;
     if (held) {
         platform::Log::Error("SaveManager : the game is already running on " + folder.string() +
                              "; this copy plays on without saving progress");
-    } else if (!_lock) {
+    } else if (!_run->lock) {
         // A folder that refuses the lock file refuses the save too; the write says why.
         platform::Log::Error("SaveManager : cannot lock the data folder: " + why);
     }
@@ -113,19 +93,19 @@ void SaveManager::Init() {
 
 void SaveManager::LoadOrCreateBaseFile() {
     const auto path = SavePath();
-    _writesHeld = false;
+    _run->writesHeld = false;
     LockFolder();
-    if (_anotherCopy) {
-        saveData = LoadSaveData(path);
+    if (_run->anotherCopy) {
+        saveData() = LoadSaveData(path);
         return;
     }
     platform::RemoveStaleTemporaries(path);
     std::error_code error;
     if (!Exists(path) && !std::filesystem::is_symlink(path, error)) {
-        saveData = SaveFile();
-        SaveMemory(saveData);
+        saveData() = SaveFile();
+        SaveMemory(saveData());
     } else {
-        saveData = LoadSaveData(path);
+        saveData() = LoadSaveData(path);
     }
 }
 
@@ -146,7 +126,7 @@ SaveFile SaveManager::LoadSaveData(const std::filesystem::path& path) {
     }
     platform::Log::Error(UnreadableLog);
     // The copy that runs the folder decides what becomes of it.
-    _writesHeld = _anotherCopy || !KeepAside(path, what);
+    _run->writesHeld = _run->anotherCopy || !KeepAside(path, what);
     return SaveFile();
 }
 
@@ -166,23 +146,23 @@ bool SaveManager::MergeFromFile(SaveFile& fileData) {
         }
     }
     platform::Log::Error(UnreadableLog);
-    _writesHeld = !KeepAside(path, "no longer reads (" + error + ")");
-    return !_writesHeld;
+    _run->writesHeld = !KeepAside(path, "no longer reads (" + error + ")");
+    return !_run->writesHeld;
 }
 
 bool SaveManager::SaveMemory(SaveFile& fileData) {
-    if (_anotherCopy) {
+    if (_run->anotherCopy) {
         platform::Log::Error("SaveManager : the save file was not written: another copy of the game runs "
                              "on this data folder");
-        _lastWriteFailed = true;
+        _run->lastWriteFailed = true;
         return false;
     }
-    if (_writesHeld || !MergeFromFile(fileData)) {
+    if (_run->writesHeld || !MergeFromFile(fileData)) {
         fileData.RebuildDatas();
         platform::Log::Error(
             "SaveManager : the save file was not written: the unreadable one in its place is "
             "kept whole");
-        _lastWriteFailed = true;
+        _run->lastWriteFailed = true;
         return false;
     }
     fileData.RebuildDatas();
@@ -192,52 +172,52 @@ bool SaveManager::SaveMemory(SaveFile& fileData) {
         platform::Log::Error("SaveManager : " + note);
     }
     if (bytes && platform::WriteFileWhole(SavePath(), *bytes)) {
-        _lastWriteFailed = false;
+        _run->lastWriteFailed = false;
         return true;
     }
     platform::Log::Error("SaveManager : the save file was not written; the previous one is left whole");
-    _lastWriteFailed = true;
+    _run->lastWriteFailed = true;
     return false;
 }
 
 bool SaveManager::SaveOnFile() {
-    return SaveMemory(saveData);
+    return SaveMemory(saveData());
 }
 
 void SaveManager::SetLevelStatus(const std::string& story, EActStatus status) {
-    saveData.Set(story, status);
+    saveData().Set(story, status);
     SaveOnFile();
 }
 
 void SaveManager::SetLevelStatuses(const std::vector<std::pair<std::string, EActStatus>>& statuses) {
     for (const auto& [story, status] : statuses) {
-        saveData.Set(story, status);
+        saveData().Set(story, status);
     }
     SaveOnFile();
 }
 
 SaveManager::EActStatus SaveManager::GetLevelStatus(const std::string& story) const {
-    return saveData.Get(story);
+    return saveData().Get(story);
 }
 
 void SaveManager::CreateNewOrErase() {
-    if (_anotherCopy) {
+    if (_run->anotherCopy) {
         platform::Log::Error("SaveManager : the save is not deleted: another copy of the game runs on this "
                              "data folder");
         return;
     }
-    if (_writesHeld) {
+    if (_run->writesHeld) {
         platform::Log::Error("SaveManager : the unreadable save in place is not deleted");
         return;
     }
     DeleteSaveFile();
-    saveData = SaveFile();
-    SaveMemory(saveData);
+    saveData() = SaveFile();
+    SaveMemory(saveData());
 }
 
 void SaveManager::DeleteSaveFile() {
     const auto path = SavePath();
-    if (_anotherCopy) {
+    if (_run->anotherCopy) {
         platform::Log::Error("SaveManager : " + path.string() +
                              " is not deleted: another copy of the game "
                              "runs on this data folder");
@@ -268,13 +248,13 @@ void SaveManager::UnlockAll() {
     }
     std::sort(levels.begin(), levels.end());
     for (const auto& level : levels) {
-        saveData.Set(level.stem().string(), EActStatus::AVAILABLE);
+        saveData().Set(level.stem().string(), EActStatus::AVAILABLE);
     }
-    SaveMemory(saveData);
+    SaveMemory(saveData());
 }
 
 void SaveManager::Delete() {
-    if (Exists(SavePath()) && !_writesHeld && !_anotherCopy) {
+    if (Exists(SavePath()) && !_run->writesHeld && !_run->anotherCopy) {
         Remove(SavePath());
         LoadOrCreateBaseFile();
     }

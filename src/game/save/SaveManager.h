@@ -4,6 +4,7 @@
 #include "game/save/EActStatus.h"
 #include "game/save/SaveFile.h"
 #include "platform/files/FolderLock.h"
+#include "platform/services/EngineState.h"
 
 #include <filesystem>
 #include <optional>
@@ -14,8 +15,9 @@
 namespace Tamboro::ZibboGloomfen {
 
 /// Owns the level statuses: a map from a level's scene name to its status, written whole to
-/// "Gloomfen-save.dat" in the persistent data folder after every change. The state is static,
-/// shared by every copy of the manager.
+/// "Gloomfen-save.dat" in the persistent data folder after every change. The state is shared
+/// by every copy of the manager and lasts as long as the engine: the next engine reads the file
+/// again, as a new start of the game does.
 ///
 /// A save that cannot be read is logged and play goes on with an empty save, but the file is first
 /// moved aside by a rename, which needs no space ("Gloomfen-save.dat.unreadable", then
@@ -43,7 +45,7 @@ public:
         "SaveManager : Something went wrong while saving the file...";
 
     /// The save in use, shared by every copy of the manager.
-    static SaveFile saveData;
+    static SaveFile& saveData() { return _run->saveData; }
 
     /// Found, loaded or made on first use; its Init loads the save before this returns.
     static SaveManager* Instance() { return GetInstance<SaveManager>(); }
@@ -73,13 +75,10 @@ public:
     /// extension, in name order; written once.
     static void UnlockAll();
 
-    /// Drops the save in memory and what the writes found, as a new start of the game has them.
-    static void ForgetRun();
-
     /// Whether the last write of the save failed (or was held back): progress is not being kept.
-    static bool lastWriteFailed() { return _lastWriteFailed; }
+    static bool lastWriteFailed() { return _run->lastWriteFailed; }
     /// Another copy of the game holds the data folder: this one does not write.
-    static bool anotherCopyRuns() { return _anotherCopy; }
+    static bool anotherCopyRuns() { return _run->anotherCopy; }
 
     bool CanDeleteSave() const override { return true; }
     /// With a file present: deletes it and starts again from an empty save. Otherwise nothing.
@@ -95,11 +94,15 @@ private:
     /// Takes in the file's statuses before a write; false when the file must not be written over.
     static bool MergeFromFile(SaveFile& fileData);
 
-    /// An unreadable save that could not be moved aside stays in place: no write may replace it.
-    static bool _writesHeld;
-    static bool _lastWriteFailed;
-    static bool _anotherCopy;
-    static std::optional<platform::FolderLock> _lock;
+    struct Run {
+        SaveFile saveData;
+        /// An unreadable save that could not be moved aside stays in place: no write may replace it.
+        bool writesHeld = false;
+        bool lastWriteFailed = false;
+        bool anotherCopy = false;
+        std::optional<platform::FolderLock> lock;
+    };
+    static inline platform::EngineState<Run> _run;
 };
 
 } // namespace Tamboro::ZibboGloomfen

@@ -7,17 +7,10 @@
 #include "platform/object/SceneObject.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/scene/World.h"
-#include "platform/services/EngineScoped.h"
 #include "platform/time/Clock.h"
 #include "ui/translation/Translation.h"
 
 namespace Tamboro::ZibboGloomfen {
-
-bool SaveNotice::_shown = false;
-
-namespace {
-const bool forgottenWithEngine = platform::EngineScoped::Register(&SaveNotice::Reset);
-} // namespace
 
 void SaveNotice::LateUpdate() {
     if (platform::TextLabel* label = _run->label.get()) {
@@ -30,13 +23,13 @@ void SaveNotice::LateUpdate() {
         }
         return;
     }
-    if (!_shown && SaveManager::lastWriteFailed()) {
+    if (!_shown->value && SaveManager::lastWriteFailed()) {
         Show();
     }
 }
 
 void SaveNotice::Show() {
-    _shown = true;
+    _shown->value = true;
     platform::SceneObject* holder =
         platform::World::Current().CreateObject("SaveNotice", sceneObject().scene());
     holder->SetParentObject(&sceneObject());

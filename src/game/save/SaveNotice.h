@@ -4,6 +4,7 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 #include "platform/object/RunState.h"
+#include "platform/services/EngineState.h"
 
 #include <string>
 
@@ -26,9 +27,7 @@ public:
     void LateUpdate() override;
 
     /// Whether it has been shown in this run (by any copy); a run ends with its engine.
-    static bool shown() { return _shown; }
-    /// Forgets that it was shown (a new run).
-    static void Reset() { _shown = false; }
+    static bool shown() { return _shown->value; }
 
 private:
     struct Run {
@@ -38,8 +37,11 @@ private:
     void Show();
     void Place(platform::TextLabel& label) const;
 
-    static bool _shown;
     platform::RunState<Run> _run;
+    struct Shown {
+        bool value = false;
+    };
+    static inline platform::EngineState<Shown> _shown;
 };
 
 } // namespace Tamboro::ZibboGloomfen

@@ -1,7 +1,7 @@
 #include "platform/drawing/Shader.h"
 
 #include "platform/log/Log.h"
-#include "platform/services/EngineScoped.h"
+#include "platform/services/EngineState.h"
 
 #include <map>
 #include <set>
@@ -15,11 +15,7 @@ std::map<std::string, ShaderProgram, std::less<>>& programs() {
 }
 
 // Each unknown name is logged once an engine.
-std::set<std::string, std::less<>>& reportedNames() {
-    static std::set<std::string, std::less<>> reported;
-    return reported;
-}
-const bool forgottenWithEngine = EngineScoped::Register([] { reportedNames().clear(); });
+const EngineState<std::set<std::string, std::less<>>> reportedNames;
 
 } // namespace
 
@@ -32,7 +28,7 @@ const ShaderProgram& Shader::Find(std::string_view name) {
     if (const auto found = registered.find(name); found != registered.end()) {
         return found->second;
     }
-    if (reportedNames().emplace(name).second) {
+    if (reportedNames->emplace(name).second) {
         Log::Error("Unknown shader " + std::string(name) + ", drawn as Sprites/Default");
     }
     return registered.find("Sprites/Default")->second;

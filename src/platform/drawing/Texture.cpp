@@ -8,7 +8,7 @@
 #include "platform/files/ReadableFile.h"
 #include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
-#include "platform/services/EngineScoped.h"
+#include "platform/services/EngineState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,17 +25,19 @@ constexpr std::size_t KeptSizes = 8;
 // this large, a new size replaces those the pass has not drawn.
 constexpr std::size_t LargePicturePixels = std::size_t{1024} * 1024;
 
-// Counted by ReleaseUndrawn, once a drawing pass.
-std::uint64_t drawingPass = 0;
-
 int RoundUpToStep(int size) {
     return std::clamp((size + SizeStep - 1) / SizeStep * SizeStep, SizeStep, Picture::LargestVectorSide);
 }
 
-std::unordered_map<std::string, std::unique_ptr<Texture>>& loadedTextures() {
-    static std::unordered_map<std::string, std::unique_ptr<Texture>> textures;
-    return textures;
-}
+// The pictures an engine loaded, and the faults it logged, are its own: the next one reads again.
+struct Loaded {
+    std::unordered_map<std::string, std::unique_ptr<Texture>> textures;
+    /// Every path asked for, a refusal too.
+    std::unordered_map<std::string, Texture*> asked;
+    /// Counted by ReleaseUndrawn, once a drawing pass.
+    std::uint64_t drawingPass = 0;
+};
+const EngineState<Loaded> loaded;
 
 /// A cut-off file still draws its first shapes; only a closed root element makes it whole.
 bool SvgIsWhole(std::string_view text) {
@@ -49,28 +51,12 @@ bool SvgIsWhole(std::string_view text) {
     return text.substr(close + 5).find_first_not_of(" \t\r\n>") == std::string_view::npos;
 }
 
-std::unordered_map<std::string, Texture*>& askedPaths() {
-    static std::unordered_map<std::string, Texture*> asked;
-    return asked;
-}
-
-// The pictures an engine loaded, and the faults it logged, are its own: the next one reads again.
 } // namespace
 
 std::vector<std::weak_ptr<Texture::VectorSource>>& Texture::Holding() {
     static std::vector<std::weak_ptr<VectorSource>> holding;
     return holding;
 }
-
-namespace {
-
-const bool forgottenWithEngine = EngineScoped::Register([] {
-    askedPaths().clear();
-    loadedTextures().clear();
-    drawingPass = 0;
-});
-
-} // namespace
 
 Texture::Texture(std::shared_ptr<Picture> picture)
     : _size(picture ? glm::ivec2(picture->width(), picture->height()) : glm::ivec2(0)),
@@ -79,7 +65,7 @@ Texture::Texture(std::shared_ptr<Picture> picture)
 Texture* Texture::Load(const std::string& path) {
     // Asked for every frame by the sprites that name it: the answer, a refusal too, is kept, so
     // each fault is logged once.
-    auto& asked = askedPaths();
+    auto& asked = loaded->asked;
     const std::string key = Paths::ContentPath().string() + '\n' + path;
     if (const auto found = asked.find(key); found != asked.end()) {
         return found->second;
@@ -95,7 +81,7 @@ Texture* Texture::Load(const std::string& path) {
 }
 
 Texture* Texture::LoadFile(const std::filesystem::path& file) {
-    auto& textures = loadedTextures();
+    auto& textures = loaded->textures;
     if (auto found = textures.find(file.string()); found != textures.end()) {
         return found->second.get();
     }
@@ -160,7 +146,7 @@ std::shared_ptr<Picture> Texture::PictureFor(int drawnWidth, int drawnHeight) co
         std::find_if(sizes.begin(), sizes.end(), [&](const Sized& kept) { return kept.size == size; });
     if (found != sizes.end()) {
         found->lastUse = ++_source->uses;
-        found->lastPass = drawingPass;
+        found->lastPass = loaded->drawingPass;
         return found->picture;
     }
     // A picture that cannot be rasterised is kept as nothing, so it is reported once.
@@ -173,8 +159,9 @@ std::shared_ptr<Picture> Texture::PictureFor(int drawnWidth, int drawnHeight) co
         });
     }
     if (static_cast<std::size_t>(size.first) * static_cast<std::size_t>(size.second) >= LargePicturePixels) {
-        std::erase_if(
-            sizes, [](const Sized& kept) { return kept.picture != nullptr && kept.lastPass < drawingPass; });
+        std::erase_if(sizes, [pass = loaded->drawingPass](const Sized& kept) {
+            return kept.picture != nullptr && kept.lastPass < pass;
+        });
     }
     // A zoom passes through many sizes; only the ones used last are kept.
     if (sizes.size() >= KeptSizes) {
@@ -185,7 +172,7 @@ std::shared_ptr<Picture> Texture::PictureFor(int drawnWidth, int drawnHeight) co
         _source->holding = true;
         Holding().push_back(_source);
     }
-    sizes.push_back({size, made, ++_source->uses, drawingPass});
+    sizes.push_back({size, made, ++_source->uses, loaded->drawingPass});
     return made;
 }
 
@@ -214,12 +201,12 @@ void Texture::ReleaseSizesBefore(VectorSource& source, std::uint64_t largeBefore
 }
 
 void Texture::ReleaseUndrawn() {
-    ++drawingPass;
-    const auto before = [](std::uint64_t passes) { return drawingPass > passes ? drawingPass - passes : 0; };
+    const std::uint64_t pass = ++loaded->drawingPass;
+    const auto before = [pass](std::uint64_t passes) { return pass > passes ? pass - passes : 0; };
     // Small sizes are looked at now and then; large ones every pass, as each holds megabytes twice
     // over (with the backend's texture). Only the pictures holding a size are walked, not every one
     // loaded; one left holding only failures (kept as nothing) is walked no more.
-    const std::uint64_t smallBefore = drawingPass % UndrawnPasses == 0 ? before(UndrawnPasses) : 0;
+    const std::uint64_t smallBefore = pass % UndrawnPasses == 0 ? before(UndrawnPasses) : 0;
     std::erase_if(Holding(), [&](const std::weak_ptr<VectorSource>& held) {
         const auto source = held.lock();
         if (source == nullptr) {

@@ -5,7 +5,6 @@
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
-#include "platform/services/EngineScoped.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Random.h"
 
@@ -38,6 +37,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<AudioBackend> audio)
     _services.world = &_world;
     _services.sceneManager = &_sceneManager;
     _services.web = &_web;
+    _services.runRecord = &_runRecord;
     _services.preferences = [this]() -> Preferences& { return preferences(); };
     _previousServices = Services::Publish(&_services);
 }
@@ -143,7 +143,7 @@ void Engine::Shutdown() {
         _preferences->Save();
     }
     Resources::UnloadAll();
-    EngineScoped::ForgetAll();
+    _runRecord.Clear();
 }
 
 } // namespace platform

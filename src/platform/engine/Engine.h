@@ -8,6 +8,7 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
+#include "platform/services/RunRecord.h"
 #include "platform/services/Services.h"
 #include "platform/time/Clock.h"
 
@@ -75,11 +76,14 @@ public:
     Preferences& preferences();
     SceneManager& sceneManager() { return _sceneManager; }
     Web& web() { return _web; }
+    RunRecord& runRecord() { return _runRecord; }
 
 private:
     void Enter(FramePhase phase);
 
     EngineOptions _options;
+    // First, so it goes last: what it holds may point at the engine's objects as they go.
+    RunRecord _runRecord;
     Clock _clock;
     Input _input;
     RoutineScheduler _routines;

@@ -2,7 +2,6 @@
 
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Collider.h"
-#include "platform/services/EngineScoped.h"
 
 #include <algorithm>
 
@@ -16,10 +15,10 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     std::vector<RaycastHit> hits;
     for (const Collider* collider : Collider::enabledColliders()) {
         if (!LayerMask::Contains(layerMask, collider->sceneObject().layer()) ||
-            (collider->isTrigger && !queriesHitTriggers)) {
+            (collider->isTrigger && !queriesHitTriggers())) {
             continue;
         }
-        if (auto hit = collider->Raycast(ray, maxDistance, queriesHitBackfaces)) {
+        if (auto hit = collider->Raycast(ray, maxDistance, queriesHitBackfaces())) {
             hits.push_back(*hit);
         }
     }
@@ -36,13 +35,5 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     hit = hits.front();
     return true;
 }
-
-namespace {
-// A game's query settings (set by its touch dispatcher) are its run's, not the next engine's.
-const bool forgottenWithEngine = EngineScoped::Register([] {
-    Physics::queriesHitTriggers = true;
-    Physics::queriesHitBackfaces = false;
-});
-} // namespace
 
 } // namespace platform

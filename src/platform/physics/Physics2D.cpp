@@ -2,7 +2,6 @@
 
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/services/EngineScoped.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +19,7 @@ std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float
     }
     for (Collider2D* collider : Collider2D::enabledColliders()) {
         if (!LayerMask::Contains(layerMask, collider->sceneObject().layer()) ||
-            (collider->isTrigger && !queriesHitTriggers)) {
+            (collider->isTrigger && !queriesHitTriggers())) {
             continue;
         }
         const float t = (collider->transform().position().z - ray.origin.z) / ray.direction.z;
@@ -41,15 +40,11 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(const glm::vec2& point, int 
     std::vector<Collider2D*> found;
     for (Collider2D* collider : Collider2D::enabledColliders()) {
         if (LayerMask::Contains(layerMask, collider->sceneObject().layer()) &&
-            (!collider->isTrigger || queriesHitTriggers) && collider->OverlapPoint(point)) {
+            (!collider->isTrigger || queriesHitTriggers()) && collider->OverlapPoint(point)) {
             found.push_back(collider);
         }
     }
     return found;
 }
-
-namespace {
-const bool forgottenWithEngine = EngineScoped::Register([] { Physics2D::queriesHitTriggers = true; });
-} // namespace
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/drawing/Ray.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/services/EngineState.h"
 
 #include <glm/glm.hpp>
 #include <limits>
@@ -25,7 +26,7 @@ struct RaycastHit2D {
 class Physics2D {
 public:
     /// Whether trigger colliders are hit (they are unless a game says otherwise).
-    static inline bool queriesHitTriggers = true;
+    static bool& queriesHitTriggers() { return _settings->hitTriggers; }
 
     /// Every enabled collider whose plane the ray crosses inside its shape, within the distance,
     /// nearest first (ties keep the order the colliders were enabled in).
@@ -35,6 +36,13 @@ public:
     /// Every enabled collider under a world point, whatever its depth.
     static std::vector<Collider2D*> OverlapPointAll(const glm::vec2& point,
                                                     int layerMask = LayerMask::DefaultRaycastLayers);
+
+private:
+    // The running engine's: a game's choice is not the next engine's.
+    struct Settings {
+        bool hitTriggers = true;
+    };
+    static inline EngineState<Settings> _settings;
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@ class Audio;
 class Clock;
 class Input;
 class Preferences;
+class RunRecord;
 class SceneManager;
 class Web;
 class World;
@@ -27,6 +28,8 @@ public:
     World* world = nullptr;
     SceneManager* sceneManager = nullptr;
     Web* web = nullptr;
+    /// The state classes keep for this engine outside its objects.
+    RunRecord* runRecord = nullptr;
     /// Opened on first use.
     std::function<Preferences&()> preferences;
 

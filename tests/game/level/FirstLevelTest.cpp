@@ -1,5 +1,6 @@
 // The first level from the project's own content: drawn, started as a booted level, and tapped.
 #include "game/level/BackgroundLoader.h"
+#include "game/level/FirstLevelBoot.h"
 #include "game/level/LevelManager.h"
 #include "game/path/LineFollower.h"
 #include "platform/drawing/Camera.h"
@@ -29,21 +30,7 @@ protected:
         return nullptr;
     }
 
-    // As the map enters it: behind the transition, which opens once the level is initialised.
-    void Boot() {
-        BackgroundLoader::LoadGame(platform::Resources::Load<LevelData>("data/LevelData"), 0.0f);
-        const Tools::Transition* transition = Tools::Transition::Instance();
-        ASSERT_NE(transition, nullptr);
-        // Undrawn while covered: the software rasteriser would take most of the test's time.
-        engine().SetDrawer(nullptr);
-        for (int frame = 0; frame < 900 && transition->loading(); ++frame) {
-            StepFrames(1);
-        }
-        engine().SetDrawer(&renderer);
-        manager = platform::FindObjectOfType<LevelManager>();
-        ASSERT_NE(manager, nullptr);
-        ASSERT_TRUE(manager->initialised());
-    }
+    void Boot() { BootFirstLevel(*this, manager, &renderer); }
 
     platform::sdl::OffscreenSurface surface;
     platform::WorldRenderer renderer;

@@ -177,7 +177,7 @@ TEST_F(LevelFlowTest, AWonLevelCountsOneFinishedGameWhenTheMapHasOpened) {
     const int before = counter->countGame();
     LoadLevel toMap;
     toMap.toDo = LoadLevel::Action::Selection;
-    ButtonStoryStatus::GameAdded = true;
+    ButtonStoryStatus::GameAdded() = true;
     toMap.OnClickEvent();
     StepFrames(1);
     ASSERT_TRUE(Covered());
@@ -193,7 +193,7 @@ TEST_F(LevelFlowTest, AWonLevelCountsOneFinishedGameWhenTheMapHasOpened) {
     EXPECT_EQ(counter->countGame(), before);
     StepSeconds(calm);
     EXPECT_EQ(counter->countGame(), before + 1);
-    EXPECT_FALSE(ButtonStoryStatus::GameAdded);
+    EXPECT_FALSE(ButtonStoryStatus::GameAdded());
 
     toMap.OnClickEvent();
     StepFrames(1);
@@ -202,14 +202,14 @@ TEST_F(LevelFlowTest, AWonLevelCountsOneFinishedGameWhenTheMapHasOpened) {
     EXPECT_EQ(counter->countGame(), before + 1) << "the map shown again is no new game";
 
     // Left before the map is calm, the game is counted on the next map.
-    ButtonStoryStatus::GameAdded = true;
+    ButtonStoryStatus::GameAdded() = true;
     toMap.OnClickEvent();
     StepFrames(1);
     WaitUncovered();
     toMap.OnClickEvent();
     StepFrames(1);
     WaitUncovered();
-    EXPECT_TRUE(ButtonStoryStatus::GameAdded);
+    EXPECT_TRUE(ButtonStoryStatus::GameAdded());
     StepSeconds(calm * 2.0f);
     EXPECT_EQ(counter->countGame(), before + 2);
 }
@@ -235,7 +235,7 @@ TEST_F(LevelFlowTest, ARatingDueAfterAWonLevelAsksWithStarsOnceTheMapIsCalm) {
 
     LoadLevel toMap;
     toMap.toDo = LoadLevel::Action::Selection;
-    ButtonStoryStatus::GameAdded = true;
+    ButtonStoryStatus::GameAdded() = true;
     toMap.OnClickEvent();
     StepFrames(1);
     for (int frame = 0; frame < 1200 && Covered(); ++frame) {
@@ -320,7 +320,7 @@ TEST_F(LevelFlowTest, TheBotPlaysTheWholeGameAndARestartKeepsEveryLevelWon) {
     EXPECT_TRUE(log().Contains("the run through the game has ended"));
     EXPECT_TRUE(log().Contains("the save holds 7 of 7 levels won"));
     EXPECT_FALSE(BackgroundLoader::fullGame());
-    EXPECT_EQ(ZibboSelection::lastplayed, 6);
+    EXPECT_EQ(ZibboSelection::lastplayed(), 6);
     EXPECT_EQ(log().Count(platform::LogLevel::Error), 0);
 
     RestartEngine();

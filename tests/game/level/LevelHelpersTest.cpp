@@ -1,5 +1,6 @@
 // What a child sees besides the spots themselves: the idle hint and the row of moons.
 #include "game/level/BackgroundLoader.h"
+#include "game/level/FirstLevelBoot.h"
 #include "game/level/IdleHint.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PairProgress.h"
@@ -23,17 +24,7 @@ namespace {
 
 class LevelHelpersTest : public testing_support::EngineFixture {
 protected:
-    void SetUp() override {
-        BackgroundLoader::LoadGame(platform::Resources::Load<LevelData>("data/LevelData"), 0.0f);
-        const Tools::Transition* transition = Tools::Transition::Instance();
-        ASSERT_NE(transition, nullptr);
-        for (int frame = 0; frame < 900 && transition->loading(); ++frame) {
-            StepFrames(1);
-        }
-        manager = platform::FindObjectOfType<LevelManager>();
-        ASSERT_NE(manager, nullptr);
-        ASSERT_TRUE(manager->initialised());
-    }
+    void SetUp() override { BootFirstLevel(*this, manager); }
 
     std::vector<ObjectGhost*> Spots() const {
         std::vector<ObjectGhost*> spots;

@@ -183,7 +183,7 @@ TEST_F(LevelManagerTest, TheLastPairRecordsTheLevelWonAndOpensTheNext) {
     EXPECT_EQ(manager->Percentage(), 100);
     EXPECT_EQ(SaveManager::Instance()->GetLevelStatus("Level1"), EActStatus::WIN);
     EXPECT_EQ(SaveManager::Instance()->GetLevelStatus("Level2"), EActStatus::AVAILABLE);
-    EXPECT_EQ(ZibboSelection::lastplayed, 0);
+    EXPECT_EQ(ZibboSelection::lastplayed(), 0);
 }
 
 TEST_F(LevelManagerTest, AKillAtEveryStepOfAWinsWriteLeavesEveryLevelAfterAWonOneOpen) {

@@ -3,6 +3,7 @@
 #include "audio/PooledFxManager.h"
 #include "game/level/AutoplayBot.h"
 #include "game/level/BackgroundLoader.h"
+#include "game/level/FirstLevelBoot.h"
 #include "game/level/Ghost.h"
 #include "game/level/LevelManager.h"
 #include "platform/drawing/Camera.h"
@@ -28,17 +29,7 @@ protected:
     WonPairEffectsTest() : surface(1280, 720), renderer(surface.backend()) {}
     ~WonPairEffectsTest() override { engine().SetDrawer(nullptr); }
 
-    void Boot() {
-        BackgroundLoader::LoadGame(platform::Resources::Load<LevelData>("data/LevelData"), 0.0f);
-        const Tools::Transition* transition = Tools::Transition::Instance();
-        ASSERT_NE(transition, nullptr);
-        for (int frame = 0; frame < 900 && transition->loading(); ++frame) {
-            StepFrames(1);
-        }
-        manager = platform::FindObjectOfType<LevelManager>();
-        ASSERT_NE(manager, nullptr);
-        ASSERT_TRUE(manager->initialised());
-    }
+    void Boot() { BootFirstLevel(*this, manager); }
 
     glm::vec2 OnScreen(const ObjectGhost& spot) const {
         const glm::vec3 at = platform::Camera::main()->WorldToScreenPoint(spot.transform().position());

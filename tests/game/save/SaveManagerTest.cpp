@@ -62,11 +62,11 @@ TEST_F(SaveManagerTest, StatusesSurviveARestartInTheirOrder) {
     EXPECT_EQ(manager().GetLevelStatus("3_Marsh"), Status::UNKNOW);
     EXPECT_EQ(static_cast<int>(Status::UNKNOW), 4);
     RestartEngine();
-    SaveManager::saveData = SaveManager::SaveFile();
+    SaveManager::saveData() = SaveManager::SaveFile();
     EXPECT_EQ(manager().GetLevelStatus("1_Forest"), Status::WIN);
     EXPECT_EQ(manager().GetLevelStatus("2_Pond"), Status::AVAILABLE);
     const std::vector<SaveFile::LevelData> order = {{"1_Forest", Status::WIN}, {"2_Pond", Status::AVAILABLE}};
-    EXPECT_EQ(SaveManager::saveData.datas, order);
+    EXPECT_EQ(SaveManager::saveData().datas, order);
     EXPECT_EQ(manager().sceneObject().scene()->name(), "DontDestroyOnLoad");
 
     // Two hundred levels, names of every length and script, read back as they went in.
@@ -184,7 +184,7 @@ TEST_F(SaveManagerTest, AHugeSaveRoundTripsAndTheWriterNeverWritesWhatTheReaderR
     EXPECT_LE(std::filesystem::file_size(savePath()), SaveFileFormat::MaximumSize());
     RestartEngine();
     EXPECT_EQ(log().Count(platform::LogLevel::Error, SaveManager::UnreadableLog), 0);
-    ASSERT_EQ(manager().saveData.data().size(), 20001u);
+    ASSERT_EQ(manager().saveData().data().size(), 20001u);
     EXPECT_EQ(manager().GetLevelStatus("Level0"), Status::WIN);
     EXPECT_EQ(manager().GetLevelStatus("Level19999"), Status::WIN);
     EXPECT_EQ(manager().GetLevelStatus("Level20000"), Status::AVAILABLE);
@@ -426,12 +426,12 @@ TEST_F(SaveManagerTest, AWriteStoppedBeforeTheRenameLeavesTheOldSaveWhole) {
     EXPECT_EQ(manager().GetLevelStatus("3_Marsh"), Status::AVAILABLE) << "memory keeps the change";
 
     RestartEngine();
-    SaveManager::saveData = SaveManager::SaveFile();
+    SaveManager::saveData() = SaveManager::SaveFile();
     EXPECT_EQ(manager().GetLevelStatus("1_Forest"), Status::WIN);
     EXPECT_EQ(manager().GetLevelStatus("3_Marsh"), Status::UNKNOW);
     manager().SetLevelStatus("3_Marsh", Status::AVAILABLE);
     RestartEngine();
-    SaveManager::saveData = SaveManager::SaveFile();
+    SaveManager::saveData() = SaveManager::SaveFile();
     EXPECT_EQ(manager().GetLevelStatus("3_Marsh"), Status::AVAILABLE) << "the next change writes it";
 }
 
@@ -442,18 +442,18 @@ TEST_F(SaveManagerTest, DeleteStartsAnEmptySaveSharedByEveryCopy) {
     EXPECT_TRUE(first.CanDeleteSave());
     second->Delete();
     EXPECT_EQ(saved(), testing_support::ReadAnnotatedBytes(Expected / "save-empty.txt"));
-    EXPECT_TRUE(SaveManager::saveData.data().empty());
+    EXPECT_TRUE(SaveManager::saveData().data().empty());
     EXPECT_EQ(first.GetLevelStatus("1_Forest"), Status::UNKNOW);
 
     std::filesystem::remove(savePath());
-    SaveManager::saveData.Set("kept", Status::WIN);
+    SaveManager::saveData().Set("kept", Status::WIN);
     first.Delete();
     EXPECT_FALSE(std::filesystem::exists(savePath())) << "no file, nothing happens";
     EXPECT_EQ(first.GetLevelStatus("kept"), Status::WIN);
 
     SaveManager::CreateNewOrErase();
     EXPECT_EQ(saved(), testing_support::ReadAnnotatedBytes(Expected / "save-empty.txt"));
-    SaveManager::saveData.Set("memory only", Status::WIN);
+    SaveManager::saveData().Set("memory only", Status::WIN);
     SaveManager::DeleteSaveFile();
     EXPECT_FALSE(std::filesystem::exists(savePath()));
     EXPECT_EQ(first.GetLevelStatus("memory only"), Status::WIN);
@@ -481,7 +481,7 @@ TEST_F(SaveManagerTest, UnlockAllOpensEveryLevelSceneOfTheContent) {
     ASSERT_TRUE(platform::WriteFileWhole(lowerCase / "scenes" / "levels" / "4_Mill.json", "{}"));
     platform::Paths::SetContentPath(lowerCase);
     SaveManager::UnlockAll();
-    EXPECT_EQ(SaveManager::saveData.Get("4_Mill"), Status::AVAILABLE);
+    EXPECT_EQ(SaveManager::saveData().Get("4_Mill"), Status::AVAILABLE);
 }
 
 TEST_F(SaveManagerTest, DeleteControlsFollowWhetherASaveCanBeDeleted) {

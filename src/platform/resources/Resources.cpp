@@ -41,6 +41,8 @@ struct Store {
     std::unordered_map<std::string, Entry> loaded;
     std::unordered_map<const Object*, std::string> paths;
     std::map<std::string, Resources::Loader> loaders;
+    /// The file a resource path led to, when it led to one alone.
+    std::unordered_map<std::string, std::string> answers;
 };
 
 Store& TheStore() {
@@ -304,13 +306,28 @@ Object* Resources::LoadObject(std::string_view path, std::type_index type,
                    "'");
         return nullptr;
     }
-    std::lock_guard lock(TheStore().mutex);
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    // A scene names the same few pictures and clips thousands of times: once a path has led to
+    // one loaded file, that file answers it without asking the file system again.
+    const std::string asked = (Paths::ContentPath() / *normalised).string();
+    if (const auto known = store.answers.find(asked); known != store.answers.end()) {
+        if (const auto found = store.loaded.find(known->second); found != store.loaded.end()) {
+            Object* loaded = found->second.object.get();
+            if (loaded != nullptr && fits(*loaded)) {
+                return loaded;
+            }
+        }
+    }
     const Found lookup = Candidates(*normalised);
     const std::vector<fs::path>& candidates = lookup.files;
     Object* other = nullptr;
     for (const fs::path& file : candidates) {
         Object* loaded = LoadFile(file, candidates.size() > 1);
         if (loaded != nullptr && fits(*loaded)) {
+            if (candidates.size() == 1) {
+                store.answers[asked] = file.string();
+            }
             return loaded;
         }
         other = loaded != nullptr ? loaded : other;
@@ -474,6 +491,7 @@ void Resources::UnloadAll() {
         archives.swap(store.archives);
         loaded.swap(store.loaded);
         store.paths.clear();
+        store.answers.clear();
         ForgetTemplates();
     }
 }

@@ -81,6 +81,7 @@ TEST_F(WebRequestTest, EveryFaultEndsWithAnError) {
         {server.Url("/missing.json"), WebResultKind::Text, {}, "HTTP 404"},
         {server.Url("/fault/status/500"), WebResultKind::Text, {}, "HTTP 500"},
         {server.Url("/fault/stall/10"), WebResultKind::Text, quick, "imeout"},
+        {server.Url("/fault/halt/10"), WebResultKind::Bytes, quick, "imeout"},
         {server.Url("/fault/short"), WebResultKind::Bytes, {}, "ransfer"},
         {server.Url("/fault/large/5000000"), WebResultKind::Bytes, small, "larger than its limit of 100000"},
         {server.Url("/fault/announce/1000000000"), WebResultKind::Bytes, {}, "larger than its limit"},

@@ -7,6 +7,7 @@ Prints "port N" once listening. Every request's path is appended to REQUEST_LOG,
 Paths under /fault/ misbehave:
   /fault/status/N          answers HTTP status N
   /fault/stall/S           sends its headers, then nothing for S seconds
+  /fault/halt/S            sends its headers and part of its body, then nothing for S seconds
   /fault/short             promises 1000 bytes, sends 10 and closes
   /fault/large/N           streams N bytes with no length announced
   /fault/announce/N        announces N bytes in its headers, sends none
@@ -53,6 +54,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_response(200)
             self.send_header("Content-Length", "100")
             self.end_headers()
+            self.wfile.flush()
+            time.sleep(float(argument))
+            self.close_connection = True
+        elif kind == "halt":
+            self.send_response(200)
+            self.send_header("Content-Length", "1000")
+            self.end_headers()
+            self.wfile.write(b"0123456789")
             self.wfile.flush()
             time.sleep(float(argument))
             self.close_connection = True

@@ -18,6 +18,10 @@ SPRITES = "sprites/dialogs/"
 
 # Addresses of the maker: settings of this build.
 STORE_PAGE = "https://gloomfen.example/rate"
+# The maker's page in each store: every game of theirs.
+MAKER_GOOGLE = "https://play.google.com/store/apps/dev?id=com.tamboro"
+MAKER_APPLE = "https://apps.apple.com/developer/com.tamboro"
+MAKER_AMAZON = "https://www.amazon.com/s?i=mobile-apps&k=com.tamboro"
 OTHER_GAMES = "https://gloomfen.example/games"
 PRIVACY = "https://gloomfen.example/privacy"
 SUPPORT_MAIL = "hello@gloomfen.example"
@@ -436,13 +440,52 @@ def ads_panel():
         dict(comp("AudioSource", outputAudioMixerGroup="Effects"), id=ids()),
         {"id": surface_behaviour_id, "type": "Tamboro.Ads.VideoPlayerToRawImage"},
     ], "children": [toggle]}
+    stamp, frame = more_games(ids)
     content = [
         label(ids, "Title", "Our other games", "OtherGames", 56, pos=(0, 240), box=(800, 80), color="#ffd35c"),
-        *icons, video,
+        *icons, video, stamp, frame,
     ]
     fields = {"_link": "", "videoScreen": {"ref": surface_id}, "videoAdLink": {"ref": link_id},
               "adsVideoPlayer": {"ref": player_id}, "app_Icons": [{"ref": icon["id"]} for icon in icons]}
     return pop_up(ids, "AdsPanel", "Tamboro.Ads.AdsDownloader", content, fields, window_size=(1160, 640))
+
+
+def more_games(ids):
+    """A stamp in the window's corner opens a frame with one big button: the maker's page in the
+    store, every game of theirs beyond the tiles. The button asks the gate like every link; the
+    frame's own closer brings the tiles back."""
+    frame_id = ids()
+    store, _ = wide_button(ids, "Store Page", "Our other games", "OtherGames", (0, -10), extra=[
+        comp("Tamboro.Ads.AdsLink", urlGoogle=MAKER_GOOGLE, urlIOS=MAKER_APPLE, urlAmazon=MAKER_AMAZON)])
+    back = {"type": "Button", "id": ids(), "fields": {
+        "onClick": [{"target": {"ref": frame_id}, "operation": "SetActive", "argument": False}]}}
+    frame = {"id": frame_id, "name": "More Games", "active": False, "components": [
+        dict(comp("RectTransform", **stretch()), id=ids()),
+        dict(image("dialog_panel.svg"), id=ids()),
+    ], "children": [
+        node(ids, "Back", [
+            comp("RectTransform", **rect((1, 1), pos=(-46, -46), size=(96, 96))),
+            comp("Image", sprite={"resource": "sprites/ui/button_close.svg"}, hitPadding=[16, 16, 16, 16]),
+            back,
+        ]),
+        node(ids, "Badge", [comp("RectTransform", **rect(pos=(0, 170), size=(170, 170))),
+                            image("app_tile.svg", raycastTarget=False)], [plus(ids, 110)]),
+        store,
+    ]}
+    stamp = node(ids, "More Games Stamp", [
+        comp("RectTransform", **rect((1, 0), pos=(-120, 110), size=(112, 112))),
+        image("app_tile.svg", hitPadding=[12, 12, 12, 12]),
+        comp("Button", colors={"highlightedColor": [1, 1, 0.92, 1], "pressedColor": [0.85, 0.8, 0.7, 1]}),
+        comp("Tamboro.Ads.StampAds", mainFrame={"ref": frame_id}),
+    ], [plus(ids, 72)])
+    return stamp, frame
+
+
+def plus(ids, size):
+    """More of the maker's games: a plus on a tile, no words to translate."""
+    return node(ids, "Plus", [comp("RectTransform", **stretch()),
+                              comp("Text", text="+", fontSize=size, alignment="MiddleCenter", color="#34397e",
+                                   raycastTarget=False)])
 
 
 # Each language by its own name, in the table's order.

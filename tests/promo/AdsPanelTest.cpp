@@ -3,10 +3,12 @@
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/sdl/OffscreenSurface.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "promo/ads/AdsDownloader.h"
 #include "promo/ads/AdsLink.h"
 #include "promo/ads/AdsStamp.h"
+#include "promo/ads/StampAds.h"
 #include "promo/ads/VideoPlayerToRawImage.h"
 #include "support/EngineFixture.h"
 #include "support/HttpServer.h"
@@ -119,6 +121,35 @@ TEST_F(AdsPanelTest, TheStampShowsOnceReadyAndOpensThePanelBehindTheGate) {
     StepSeconds(0.6f);
     EXPECT_FALSE(panel->shown());
     EXPECT_FALSE(player->isPlaying());
+}
+
+// The panel's corner stamp opens the frame of the maker's store page; its button asks the gate.
+TEST_F(AdsPanelTest, TheCornerStampOpensTheStorePageBehindTheGate) {
+    AdsDownloader* panel = AdsDownloader::Instance();
+    ASSERT_TRUE(StepUntil([&] { return panel->isReady(); }));
+    panel->Display();
+    StepSeconds(0.5f);
+    auto* corner = panel->sceneObject().GetComponentInChildren<StampAds>();
+    ASSERT_NE(corner, nullptr);
+    platform::SceneObject* frame = corner->mainFrame.get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->activeSelf());
+    corner->GetComponent<platform::Button>()->Press();
+    StepFrames(1);
+    ASSERT_TRUE(frame->activeSelf());
+    Snap("ads-more-games.png");
+    auto* store = frame->GetComponentInChildren<AdsLink>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->url, store->urlGoogle);
+    const auto opened = [&] { return log().Count(platform::LogLevel::Message, "not opened: " + store->url); };
+    store->GetComponent<platform::Button>()->Press();
+    AnswerTheGate({2, 0, 2, 4});
+    EXPECT_EQ(opened(), 0);
+    Tamboro::Tools::ParentalCheckManager::Instance()->ManualHide();
+    StepSeconds(0.6f);
+    store->GetComponent<platform::Button>()->Press();
+    AnswerTheGate({1, 9, 8, 4});
+    EXPECT_EQ(opened(), 1);
 }
 
 TEST_F(AdsPanelTest, AStampMadeOnceThePanelIsReadyShowsAtOnceAndFetchesNothing) {

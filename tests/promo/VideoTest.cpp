@@ -42,7 +42,8 @@ TEST_F(VideoTest, PicturesFollowTheSoundsClockAndRewindToTheFirst) {
     EXPECT_EQ(pictures->height(), 360);
     platform::AudioSource* sound = player->audioSource.get();
     ASSERT_NE(sound, nullptr);
-    EXPECT_TRUE(sound->isPlaying());
+    // The sound decodes beside the first pictures and joins them a frame or two later.
+    EXPECT_TRUE(StepUntil([&] { return sound->isPlaying(); }));
     // A second at 30 pictures a second, in real time as a window plays it.
     for (int i = 0; i < 60; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(16));

@@ -37,6 +37,9 @@ public:
     std::uint64_t id() const { return _id; }
     /// Changes each time MarkChanged is called, so textures made of the pixels are made again.
     std::uint64_t revision() const { return _revision; }
+    /// Every pixel's alpha is 255 (a video's pictures, say): a backend may copy it without blending.
+    bool isOpaque() const { return _opaque; }
+    void SetOpaque(bool opaque) { _opaque = opaque; }
     /// Says the pixels were changed in place after the picture was first drawn; such pixels can no
     /// longer be read again, so they are kept from then on.
     void MarkChanged();
@@ -71,6 +74,7 @@ private:
     // A released picture's pixels come back on first use.
     mutable std::vector<std::uint8_t> _pixels;
     mutable bool _released = false;
+    bool _opaque = false;
     std::function<std::vector<std::uint8_t>()> _reread;
 };
 

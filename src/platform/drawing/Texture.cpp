@@ -62,6 +62,12 @@ Texture::Texture(std::shared_ptr<Picture> picture)
     : _size(picture ? glm::ivec2(picture->width(), picture->height()) : glm::ivec2(0)),
       _picture(std::move(picture)) {}
 
+void Texture::SetPicture(std::shared_ptr<Picture> picture) {
+    _size = picture ? glm::ivec2(picture->width(), picture->height()) : glm::ivec2(0);
+    _picture = std::move(picture);
+    _source.reset();
+}
+
 Texture* Texture::Load(const std::string& path) {
     // Asked for every frame by the sprites that name it: the answer, a refusal too, is kept, so
     // each fault is logged once.

@@ -43,6 +43,9 @@ public:
     /// The decoded pixels of a raster picture; null for a vector one, which has only drawn sizes.
     const std::shared_ptr<Picture>& picture() const { return _picture; }
 
+    /// Makes it a raster picture of these pixels, keeping the texture itself (what draws it).
+    void SetPicture(std::shared_ptr<Picture> picture);
+
     /// How many drawn sizes of a vector picture are held now.
     std::size_t sizesKept() const { return _source != nullptr ? _source->sizes.size() : 0; }
 

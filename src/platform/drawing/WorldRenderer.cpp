@@ -2,6 +2,7 @@
 
 #include "platform/drawing/Camera.h"
 #include "platform/drawing/ChangedRegions.h"
+#include "platform/drawing/Occluder.h"
 #include "platform/drawing/OverlayPass.h"
 #include "platform/drawing/Redraw.h"
 #include "platform/drawing/Renderer.h"
@@ -146,28 +147,72 @@ void WorldRenderer::DrawPartial(bool covered) {
         }
     }
     for (const Rect& region : _regions) {
-        if (!covered) {
-            _backend.SetViewport(region);
-            _backend.Clear(Color::black(), region);
+        std::size_t occluder = 0;
+        Rect inner;
+        if (!FindOccluder(region, occluder, inner)) {
+            DrawRegion(region, covered);
+            continue;
         }
-        for (std::size_t i = 0; i < _current.size(); ++i) {
-            const CameraFrame& frame = _current[i];
-            const Rect clip = Intersection(frame.viewport, region);
-            if (Empty(clip)) {
-                continue;
+        // Under an opaque picture nothing shows: around it the region is drawn whole, inside it
+        // only from the picture up.
+        const Rect around[] = {
+            {region.x, region.y, region.width, inner.y - region.y},
+            {region.x, inner.y + inner.height, region.width,
+             region.y + region.height - inner.y - inner.height},
+            {region.x, inner.y, inner.x - region.x, inner.height},
+            {inner.x + inner.width, inner.y, region.x + region.width - inner.x - inner.width, inner.height},
+        };
+        for (const Rect& piece : around) {
+            if (!Empty(piece)) {
+                DrawRegion(piece, covered);
             }
-            _backend.SetViewport(clip);
-            if (frame.layered > 0) {
-                _backend.DrawLayer(static_cast<int>(i), clip);
-            } else if (frame.clears) {
-                _backend.Clear(frame.background, clip);
-            }
-            DrawRange(frame.list, frame.layered, &clip);
         }
-        _backend.SetViewport(region);
-        DrawRange(_overlay, 0, &region);
+        _backend.SetViewport(inner);
+        DrawRange(_overlay, occluder, &inner);
     }
     _backend.EndPartialFrame(_regions);
+}
+
+void WorldRenderer::DrawRegion(const Rect& region, bool covered) {
+    if (!covered) {
+        _backend.SetViewport(region);
+        _backend.Clear(Color::black(), region);
+    }
+    for (std::size_t i = 0; i < _current.size(); ++i) {
+        const CameraFrame& frame = _current[i];
+        const Rect clip = Intersection(frame.viewport, region);
+        if (Empty(clip)) {
+            continue;
+        }
+        _backend.SetViewport(clip);
+        if (frame.layered > 0) {
+            _backend.DrawLayer(static_cast<int>(i), clip);
+        } else if (frame.clears) {
+            _backend.Clear(frame.background, clip);
+        }
+        DrawRange(frame.list, frame.layered, &clip);
+    }
+    _backend.SetViewport(region);
+    DrawRange(_overlay, 0, &region);
+}
+
+bool WorldRenderer::FindOccluder(const Rect& region, std::size_t& item, Rect& inner) const {
+    const std::vector<DrawList::Item>& items = _overlay.items();
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (!Overlap(items[i].bounds, region)) {
+            continue;
+        }
+        if (const auto cover = OpaqueCover(_overlay, items[i])) {
+            const Rect shared = Intersection(*cover, region);
+            // Worth it only when it hides most of the region.
+            if (shared.width * shared.height * 2.0f >= region.width * region.height) {
+                item = i;
+                inner = shared;
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void WorldRenderer::Collect(const Camera& camera, CameraFrame& frame) {

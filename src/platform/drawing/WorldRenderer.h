@@ -68,6 +68,11 @@ private:
     bool FindChanges(bool requested, glm::ivec2 size, bool covered);
     void DrawWhole(glm::ivec2 size, bool covered);
     void DrawPartial(bool covered);
+    /// One changed region: the cameras' items over their backgrounds, then the overlay.
+    void DrawRegion(const Rect& region, bool covered);
+    /// The topmost overlay item whose opaque picture hides most of the region, and the part of
+    /// the region it hides.
+    bool FindOccluder(const Rect& region, std::size_t& item, Rect& inner) const;
     void DrawCamera(std::size_t slot, CameraFrame& frame, const CameraFrame* previous);
     /// Draws the items from `first` to before `last`; with a region, only those reaching it.
     void DrawRange(const DrawList& list, std::size_t first, const Rect* region,

@@ -8,6 +8,7 @@
 #include "platform/video/VideoStream.h"
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,8 @@ public:
     VideoPlayer() = default;
     VideoPlayer(const VideoPlayer& other) = default;
 
-    /// Opens the file and decodes up to its first picture, off the main thread.
+    /// Opens the file and decodes up to its first picture, off the main thread; the sound follows
+    /// a little later and joins the pictures where they are.
     void Prepare();
     /// The first picture is in the texture and the sound is ready.
     bool isPrepared() const { return _run->prepared; }
@@ -61,17 +63,23 @@ private:
         std::unique_ptr<Texture> texture;
         std::unique_ptr<AudioClip> sound;
         VideoFrame shown;
+        glm::ivec2 outputSize{0, 0};
         std::string error;
         double clock = 0.0;
         std::int64_t frame = 0;
         bool prepared = false;
         bool playing = false;
         bool playWhenPrepared = false;
+        bool soundAttached = false;
     };
 
     std::string Path() const;
     void Show(VideoFrame& frame, int taken);
+    /// The player's rectangle on screen in pixels, when it sits in a canvas; else 0 by 0.
+    glm::ivec2 ShownSize() const;
     void Finish();
+    /// Gives the decoded sound to the audio source; called once it is there.
+    void AttachSound(const VideoStream& stream);
 
     RunState<Run> _run;
 };

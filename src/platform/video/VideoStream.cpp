@@ -1,16 +1,20 @@
 #include "platform/video/VideoStream.h"
 
+#include "platform/video/VideoConverter.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/imgutils.h>
 #include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
 }
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -75,7 +79,8 @@ std::string Open(const std::string& path, AVMediaType type, Format& format, Code
 }
 
 // The whole sound track as 16-bit stereo at its own rate (mono stays mono), cut at `longest`.
-std::shared_ptr<const AudioSamples> DecodeSound(const std::string& path, double longest) {
+std::shared_ptr<const AudioSamples> DecodeSound(const std::string& path, double longest,
+                                                const std::atomic<bool>& quit) {
     Format format;
     Codec codec;
     int stream = -1;
@@ -110,7 +115,7 @@ std::shared_ptr<const AudioSamples> DecodeSound(const std::string& path, double 
                                         static_cast<std::size_t>(std::max(made, 0)) * samples->channels);
         }
     };
-    while (samples->interleaved.size() < limit && av_read_frame(format.get(), packet.get()) >= 0) {
+    while (!quit && samples->interleaved.size() < limit && av_read_frame(format.get(), packet.get()) >= 0) {
         if (packet->stream_index == stream && avcodec_send_packet(codec.get(), packet.get()) >= 0) {
             drain();
         }
@@ -127,45 +132,64 @@ std::shared_ptr<const AudioSamples> DecodeSound(const std::string& path, double 
 
 } // namespace
 
-std::optional<std::string> VideoStream::Check(const std::string& path) {
-    VideoStream stream(path);
-    std::unique_lock lock(stream._mutex);
-    stream._changed.wait_for(lock, std::chrono::seconds(30), [&] { return stream._opened; });
-    if (!stream._opened) {
-        return "the video " + path + " took too long to open";
-    }
-    if (stream._error && stream._queue.empty()) {
-        return stream._error;
-    }
-    return std::nullopt;
-}
-
 VideoStream::VideoStream(std::string path) : _path(std::move(path)) {
     _worker = std::thread([this] { Run(); });
+    _converter = std::thread([this] { ConvertPictures(); });
 }
 
 VideoStream::~VideoStream() {
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
+        _quit = true;
     }
     _changed.notify_all();
     _worker.join();
+    _converter.join();
+    ForgetDecoded();
+}
+
+void VideoStream::ForgetDecoded() {
+    for (Decoded& waiting : _decoded) {
+        av_frame_free(&waiting.picture);
+    }
+    _decoded.clear();
+}
+
+void VideoStream::Publish() {
+    _shown.opened = _opened;
+    _shown.soundDecoded = _soundDecoded;
+    _shown.failed = _error.has_value();
+    _shown.ended = (_decodedAll || _error) && _queue.empty() && _decoded.empty() && !_converting;
+    _shown.nextTime = _queue.empty() ? std::numeric_limits<double>::infinity() : _queue.front().time;
 }
 
 bool VideoStream::opened() const {
-    std::lock_guard lock(_mutex);
-    return _opened;
+    return _shown.opened;
+}
+
+bool VideoStream::soundDecoded() const {
+    return _shown.soundDecoded;
 }
 
 std::optional<std::string> VideoStream::error() const {
+    if (!_shown.failed) {
+        return std::nullopt;
+    }
     std::lock_guard lock(_mutex);
     return _error;
 }
 
-bool VideoStream::ended() const {
+std::optional<std::string> VideoStream::unplayable() const {
     std::lock_guard lock(_mutex);
-    return (_decodedAll || _error) && _queue.empty();
+    if (_error && _queue.empty() && _decoded.empty() && !_converting) {
+        return _error;
+    }
+    return std::nullopt;
+}
+
+bool VideoStream::ended() const {
+    return _shown.ended;
 }
 
 int VideoStream::width() const {
@@ -183,15 +207,29 @@ std::shared_ptr<const AudioSamples> VideoStream::sound() const {
     return _sound;
 }
 
+void VideoStream::SetOutputSize(int width, int height) {
+    std::lock_guard lock(_mutex);
+    _outputWidth = std::clamp(width, 1, LargestSide);
+    _outputHeight = std::clamp(height, 1, LargestSide);
+}
+
 int VideoStream::TakeDue(double time, VideoFrame& frame) {
+    if (_shown.nextTime > time) {
+        return 0;
+    }
     int took = 0;
     {
         std::lock_guard lock(_mutex);
         while (!_queue.empty() && _queue.front().time <= time) {
-            frame = std::move(_queue.front());
+            std::swap(frame, _queue.front());
+            if (std::vector<std::uint8_t>& old = _queue.front().rgba;
+                _spare.size() < 2 && old.capacity() > 0) {
+                _spare.push_back(std::move(old));
+            }
             _queue.pop_front();
             ++took;
         }
+        Publish();
     }
     if (took > 0) {
         _changed.notify_all();
@@ -203,8 +241,11 @@ void VideoStream::Rewind() {
     {
         std::lock_guard lock(_mutex);
         _rewind = true;
+        ++_generation;
         _queue.clear();
+        ForgetDecoded();
         _decodedAll = false;
+        Publish();
     }
     _changed.notify_all();
 }
@@ -213,12 +254,73 @@ void VideoStream::Fail(std::string reason) {
     {
         std::lock_guard lock(_mutex);
         _error = std::move(reason);
-        _opened = true;
+        // Pictures decoded before the fault still play.
+        _opened = _opened || (_decoded.empty() && !_converting);
+        Publish();
     }
     _changed.notify_all();
 }
 
+void VideoStream::ConvertPictures() {
+    VideoConverter converter;
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _changed.wait(lock, [&] { return _stopping || !_decoded.empty(); });
+        if (_stopping) {
+            return;
+        }
+        const Decoded next = _decoded.front();
+        _decoded.pop_front();
+        const std::uint64_t generation = _generation;
+        _converting = true;
+        VideoFrame frame;
+        frame.width = _outputWidth;
+        frame.height = _outputHeight;
+        frame.time = next.time;
+        if (!_spare.empty()) {
+            frame.rgba = std::move(_spare.back());
+            _spare.pop_back();
+        }
+        lock.unlock();
+        _changed.notify_all();
+        frame.rgba.resize(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4);
+        AVFrame* picture = next.picture;
+        const bool converted = converter.Convert(*picture, frame.width, frame.height, frame.rgba.data());
+        av_frame_free(&picture);
+        lock.lock();
+        // A picture of before a rewind is not shown; one that would not convert is left out.
+        if (converted && generation == _generation) {
+            _changed.wait(
+                lock, [&] { return _stopping || generation != _generation || _queue.size() < QueuedFrames; });
+            if (_stopping) {
+                return;
+            }
+            if (generation == _generation) {
+                _queue.push_back(std::move(frame));
+                _opened = true;
+            }
+        }
+        _converting = false;
+        if (_decodedAll && _decoded.empty()) {
+            _opened = true;
+        }
+        Publish();
+        _changed.notify_all();
+    }
+}
+
 void VideoStream::Run() {
+    // The sound decodes beside the pictures, so the first is shown without waiting for it.
+    const std::jthread sound([this] {
+        auto samples = DecodeSound(_path, LongestSound, _quit);
+        {
+            std::lock_guard lock(_mutex);
+            _sound = std::move(samples);
+            _soundDecoded = true;
+            Publish();
+        }
+        _changed.notify_all();
+    });
     Format format;
     Codec codec;
     int stream = -1;
@@ -233,54 +335,47 @@ void VideoStream::Run() {
              " a side are played");
         return;
     }
-    auto sound = DecodeSound(_path, LongestSound);
     {
         std::lock_guard lock(_mutex);
-        _sound = std::move(sound);
         _width = codec->width;
         _height = codec->height;
+        if (_outputWidth == 0) {
+            _outputWidth = _width;
+            _outputHeight = _height;
+        }
     }
     const AVRational timeBase = format->streams[stream]->time_base;
-    SwsContext* scaler = nullptr;
     Packet packet(av_packet_alloc());
     Frame decoded(av_frame_alloc());
     int pictures = 0;
     int damaged = 0;
     bool endOfFile = false;
-    // Queues one picture, waiting while the queue is full; false when the stream goes.
-    const auto queue = [&](VideoFrame frame) {
+    // Hands one decoded picture to the conversion, waiting while it is behind; false when the
+    // stream goes.
+    const auto hand = [&](AVFrame* picture, double time) {
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, [&] { return _stopping || _rewind || _queue.size() < QueuedFrames; });
+        _changed.wait(lock, [&] { return _stopping || _rewind || _decoded.size() < DecodedAhead; });
         if (_stopping || _rewind) {
+            av_frame_free(&picture);
             return !_stopping;
         }
-        _queue.push_back(std::move(frame));
-        _opened = true;
+        _decoded.push_back({picture, time});
         lock.unlock();
         _changed.notify_all();
         return true;
     };
     const auto receive = [&] {
         while (avcodec_receive_frame(codec.get(), decoded.get()) == 0) {
-            const int w = decoded->width;
-            const int h = decoded->height;
-            scaler = sws_getCachedContext(scaler, w, h, static_cast<AVPixelFormat>(decoded->format), w, h,
-                                          AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-            if (scaler == nullptr || w != codec->width || h != codec->height) {
+            if (decoded->width != codec->width || decoded->height != codec->height) {
                 ++damaged;
                 continue;
             }
-            VideoFrame frame;
-            frame.width = w;
-            frame.height = h;
-            frame.rgba.resize(static_cast<std::size_t>(w) * h * 4);
-            std::uint8_t* planes[1] = {frame.rgba.data()};
-            const int strides[1] = {w * 4};
-            sws_scale(scaler, decoded->data, decoded->linesize, 0, h, planes, strides);
             const std::int64_t stamp = decoded->best_effort_timestamp;
-            frame.time = stamp == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(stamp) * av_q2d(timeBase);
+            const double time = stamp == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(stamp) * av_q2d(timeBase);
+            AVFrame* picture = av_frame_alloc();
+            av_frame_move_ref(picture, decoded.get());
             ++pictures;
-            if (!queue(std::move(frame))) {
+            if (!hand(picture, time)) {
                 return false;
             }
         }
@@ -291,7 +386,8 @@ void VideoStream::Run() {
             std::unique_lock lock(_mutex);
             if (endOfFile) {
                 _decodedAll = true;
-                _opened = true;
+                _opened = _opened || (_decoded.empty() && !_converting);
+                Publish();
                 _changed.notify_all();
                 _changed.wait(lock, [&] { return _stopping || _rewind; });
             }
@@ -342,7 +438,6 @@ void VideoStream::Run() {
             av_packet_unref(packet.get());
         }
     }
-    sws_freeContext(scaler);
 }
 
 } // namespace platform

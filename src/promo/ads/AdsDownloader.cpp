@@ -250,8 +250,16 @@ platform::Routine AdsDownloader::DownloadVideo(std::filesystem::path pPath, std:
         co_return;
     }
     request.reset();
+    // Opened and its first picture decoded on the stream's own threads; the frames go on meanwhile.
+    auto probe = std::make_unique<platform::VideoStream>(checked.string());
+    const auto opened = [&probe] { return probe->opened(); };
+    ++_run->checkingVideos;
+    co_await platform::WaitUntil(opened);
+    --_run->checkingVideos;
+    const auto failure = probe->unplayable();
+    probe.reset();
     std::error_code error;
-    if (const auto failure = platform::VideoStream::Check(checked.string())) {
+    if (failure) {
         platform::Log::Error("Error: " + *failure + ", " + pLink);
         std::filesystem::remove(checked, error);
         co_return;

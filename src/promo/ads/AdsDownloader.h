@@ -63,8 +63,8 @@ public:
     const std::vector<std::unique_ptr<platform::Texture>>& buttonsTextures() const {
         return _run->buttonsTextures;
     }
-    /// True while a manifest routine runs.
-    bool downloading() const { return _run->downloading; }
+    /// True while a manifest routine runs or a downloaded video is being checked.
+    bool downloading() const { return _run->downloading || _run->checkingVideos > 0; }
 
     /// Fetches the manifest and acts on it; does nothing once ready or while one runs.
     platform::Routine DownloadManifest();
@@ -91,6 +91,7 @@ private:
         std::unique_ptr<platform::Sprite> stampSprite;
         bool isReady = false;
         bool downloading = false;
+        int checkingVideos = 0;
         bool waiting = false;
     };
 

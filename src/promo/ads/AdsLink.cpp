@@ -9,8 +9,7 @@
 namespace Tamboro::Ads {
 
 void AdsLink::Awake() {
-    url = urlGoogle;
-    parentalControl = Tools::ParentalCheckManager::Instance();
+    SetUp();
     if (auto* button = GetComponent<platform::Button>()) {
         const platform::Ref<AdsLink> self(this);
         button->onClick.AddListener([self] {
@@ -21,7 +20,18 @@ void AdsLink::Awake() {
     }
 }
 
+void AdsLink::SetUp() {
+    _setUp = true;
+    url = urlGoogle;
+    parentalControl = Tools::ParentalCheckManager::Instance();
+}
+
 void AdsLink::OnTouch() {
+    // Asked before it woke (its object still hidden): it finds its address and the gate now,
+    // rather than opening without one.
+    if (!_setUp) {
+        SetUp();
+    }
     Tools::ParentalCheckManager* gate = parentalControl.get();
     if (gate == nullptr) {
         OnControlPass(true);

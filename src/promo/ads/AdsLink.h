@@ -29,6 +29,12 @@ public:
     void OnTouch();
     void OnControlPass(bool pass);
     void RequestOpen() override { OnTouch(); }
+
+private:
+    /// Takes the address in use and the gate.
+    void SetUp();
+
+    bool _setUp = false;
 };
 
 } // namespace Tamboro::Ads

@@ -217,10 +217,18 @@ void SdlRenderBackend::CopyQuad(const AlignedQuad& quad, const std::shared_ptr<P
         source = {0, 0, quad.target.w, quad.target.h};
         flip = SDL_FLIP_NONE;
     }
+    // An opaque picture at full strength (a video's) covers what is below: a plain copy.
+    const bool covers = picture->isOpaque() && color.a == 255;
     SDL_SetTextureColorMod(shown, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(shown, color.a);
+    if (covers) {
+        SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
+    }
     if (SDL_RenderCopyEx(_renderer, shown, &source, &quad.target, 0.0, nullptr, flip) != 0) {
         Log::Error(std::string("Cannot copy a picture: ") + SDL_GetError());
+    }
+    if (covers) {
+        SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_BLEND);
     }
 }
 

@@ -165,7 +165,7 @@ TEST_F(AdsPanelTest, AStampMadeOnceThePanelIsReadyShowsAtOnceAndFetchesNothing) 
     EXPECT_EQ(server.RequestedPaths().size(), requests);
 }
 
-TEST_F(AdsPanelTest, AStoreLinkOpensOnlyOnARightAnswerOrDirectlyWithoutAGate) {
+TEST_F(AdsPanelTest, AStoreLinkOpensOnlyOnARightAnswerAndNeverWithoutAGate) {
     platform::SceneObject* store = CreateObject("Store");
     store->SetActive(false);
     auto* link = store->AddComponent<AdsLink>();
@@ -184,7 +184,8 @@ TEST_F(AdsPanelTest, AStoreLinkOpensOnlyOnARightAnswerOrDirectlyWithoutAGate) {
 
     link->parentalControl = nullptr;
     link->OnTouch();
-    EXPECT_EQ(opened(), 2);
+    EXPECT_EQ(opened(), 1) << "no gate, no store page";
+    EXPECT_EQ(log().Count(platform::LogLevel::Error, "no parental gate to ask"), 1);
 }
 
 } // namespace

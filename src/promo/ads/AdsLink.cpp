@@ -2,6 +2,7 @@
 
 #include "gate/ParentalCheckManager.h"
 #include "platform/device/UrlOpener.h"
+#include "platform/log/Log.h"
 #include "platform/reflection/ClassRegistry.h"
 #include "platform/ui/Button.h"
 #include "promo/TypeRegistrations.h"
@@ -32,9 +33,11 @@ void AdsLink::OnTouch() {
     if (!_setUp) {
         SetUp();
     }
+    // A store page leaves the game, and nothing leaves it without a grown-up's answer: with no
+    // gate to ask, the page stays shut.
     Tools::ParentalCheckManager* gate = parentalControl.get();
     if (gate == nullptr) {
-        OnControlPass(true);
+        platform::Log::Error("AdsLink: no parental gate to ask, so the store page " + url + " is not opened");
         return;
     }
     const platform::Ref<AdsLink> self(this);

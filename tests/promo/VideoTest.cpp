@@ -44,8 +44,10 @@ TEST_F(VideoTest, PicturesFollowTheSoundsClockAndRewindToTheFirst) {
     ASSERT_NE(sound, nullptr);
     // The sound decodes beside the first pictures and joins them a frame or two later.
     EXPECT_TRUE(StepUntil([&] { return sound->isPlaying(); }));
-    // A second at 30 pictures a second, in real time as a window plays it.
-    for (int i = 0; i < 60; ++i) {
+    // A second of real time at 30 pictures a second, in frames as a window plays them; the loop
+    // ends by the clock, not by a count of frames, as a frame takes longer under the sanitizers.
+    const auto started = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - started < std::chrono::seconds(1)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
         StepFrames(1);
     }

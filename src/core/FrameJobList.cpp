@@ -31,6 +31,7 @@ FrameJobList::FrameJobList() {
         if (numbers.lists[number] == nullptr) {
             numbers.lists[number] = this;
             _number = static_cast<std::uint16_t>(number);
+            _listBits = FrameJobHook::ListBits(_number);
             return;
         }
     }
@@ -67,8 +68,8 @@ std::size_t FrameJobList::FindSlot(const void* owner, const void* operation, std
             return NotFound;
         }
         if (slot.tag == tag) {
-            const Job& job = _jobs[slot.position - 1];
-            if (job.target == owner && job.operation == operation) {
+            const std::size_t position = slot.position - 1;
+            if (_jobs[position].target == owner && _identities[position].operation == operation) {
                 return at;
             }
         }
@@ -108,10 +109,10 @@ void FrameJobList::EraseSlot(std::size_t hole) {
 
 bool FrameJobList::Contains(const Poolable& job) const {
     if (const FrameJobHook* hook = job._hook) {
-        if (Hooked(*hook, job._operation)) {
+        if (Hooked(*hook, job._operation, job._number)) {
             return true;
         }
-        if (!hook->_spilled) {
+        if (!hook->spilled()) {
             return false;
         }
     }
@@ -120,8 +121,9 @@ bool FrameJobList::Contains(const Poolable& job) const {
 
 // Out of line, like keeping alive below, so that adding a job stays small enough to inline.
 void FrameJobList::MakeRoom() {
-    _jobs.resize(_jobs.empty() ? 64 : _jobs.size() * 2);
-    _hooks.resize(_jobs.size());
+    _room = _room == 0 ? 64 : _room * 2;
+    _jobs.resize(_room);
+    _identities.resize(_room);
 }
 
 // Out of line: most jobs keep nothing alive, and the hold stays small enough to inline.
@@ -135,13 +137,13 @@ bool FrameJobList::HoldSearched(const Poolable& job) {
     }
     if (FrameJobHook* hook = job._hook) {
         // An owner that goes unhooks its job, so a place found is a live job.
-        if (Hooked(*hook, job._operation)) {
+        if (Hooked(*hook, job._operation, job._number)) {
             return false;
         }
-        if (hook->_list != 0 || _number == 0) {
+        if (hook->list() != 0 || _number == 0) {
             // Its place is taken, or this list hooks nothing: the owner's jobs are in the index.
-            hook->_spilled = true;
-        } else if (!hook->_spilled || !Contains(job)) {
+            hook->_place |= FrameJobHook::SpilledBit;
+        } else if (!hook->spilled() || !Contains(job)) {
             AppendJob(job, hook);
             return true;
         }
@@ -162,7 +164,7 @@ bool FrameJobList::HoldIndexed(const Poolable& job) {
             continue;
         }
         const std::size_t position = _slots[at].position - 1;
-        if (_jobs[position].target == job._target && _jobs[position].operation == job._operation) {
+        if (_jobs[position].target == job._target && _identities[position].operation == job._operation) {
             // An owner freed while its job was held may have left its address to a new one.
             if (!_jobs[position].ownerGone()) {
                 return false;
@@ -179,11 +181,11 @@ bool FrameJobList::HoldIndexed(const Poolable& job) {
 
 bool FrameJobList::ReleaseSearched(const Poolable& job) {
     if (const FrameJobHook* hook = job._hook) {
-        if (Hooked(*hook, job._operation)) {
-            RemoveAt(hook->_position - 1);
+        if (Hooked(*hook, job._operation, job._number)) {
+            RemoveAt(hook->position() - 1);
             return true;
         }
-        if (!hook->_spilled) {
+        if (!hook->spilled()) {
             return false;
         }
     }
@@ -196,19 +198,20 @@ bool FrameJobList::ReleaseSearched(const Poolable& job) {
 }
 
 void FrameJobList::Unhook(FrameJobHook& hook) {
-    RemoveAt(hook._position - 1);
+    RemoveAt(hook.position() - 1);
 }
 
 void FrameJobList::RemoveAt(std::size_t position) {
-    Job& job = _jobs[position];
+    const Job& job = _jobs[position];
     if (!job.held()) {
         return;
     }
-    if (FrameJobHook* hook = _hooks[position]) {
-        RemoveHooked(*hook);
+    const Identity& identity = _identities[position];
+    if (identity.hook != nullptr) {
+        RemoveHooked(*identity.hook);
         return;
     }
-    const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
+    const std::size_t at = FindSlot(job.target, identity.operation, Tag(job.target, identity.operation));
     if (at != NotFound) {
         RemoveIndexed(position, at);
     }
@@ -222,9 +225,14 @@ void FrameJobList::RemoveIndexed(std::size_t position, std::size_t slot) {
     MarkRemoved(position);
 }
 
-void FrameJobList::DropAll() {
-    _count = 0;
-    _keeps.clear();
+// Out of line: the tail closes up over many releases at once.
+void FrameJobList::CloseUpTail() {
+    while (_count != 0 && !_jobs[_count - 1].held()) {
+        --_count;
+    }
+    while (!_keeps.empty() && _keeps.back().position >= _count) {
+        _keeps.pop_back();
+    }
 }
 
 void FrameJobList::RunPass() {
@@ -280,15 +288,17 @@ void FrameJobList::Compact() {
             ++keepWrite;
         }
         if (write != read) {
-            FrameJobHook* hook = _hooks[read];
-            if (hook != nullptr) {
-                hook->_position = static_cast<std::uint32_t>(write + 1);
+            const Identity& identity = _identities[read];
+            if (identity.hook != nullptr) {
+                FrameJobHook& hook = *identity.hook;
+                hook._place = (hook._place & ~FrameJobHook::PositionMask) | (write + 1);
             } else {
-                const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
+                const std::size_t at =
+                    FindSlot(job.target, identity.operation, Tag(job.target, identity.operation));
                 _slots[at].position = static_cast<std::uint32_t>(write + 1);
             }
             _jobs[write] = job;
-            _hooks[write] = hook;
+            _identities[write] = identity;
         }
         ++write;
     }
@@ -298,9 +308,8 @@ void FrameJobList::Compact() {
 
 void FrameJobList::Clear() {
     for (std::size_t i = 0; i < _count; ++i) {
-        if (FrameJobHook* hook = _hooks[i]; _jobs[i].held() && hook != nullptr) {
-            hook->_list = 0;
-            hook->_position = 0;
+        if (FrameJobHook* hook = _identities[i].hook; _jobs[i].held() && hook != nullptr) {
+            hook->_place &= FrameJobHook::SpilledBit;
         }
     }
     _count = 0;

@@ -3,6 +3,7 @@
 #include "core/FrameJobHook.h"
 #include "platform/object/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -12,6 +13,10 @@ namespace Tamboro::Tools {
 namespace detail {
 // One distinct address per operation: what tells two operations of one owner apart.
 template <auto Operation> inline char operationKey = 0;
+/// A small number per operation, unique among the first 255 (0 for the rest, and before it is
+/// given at start-up): a hook that holds it tells its job apart without reading the list.
+std::uint8_t NumberOperation();
+template <auto Operation> inline const std::uint8_t operationNumber = NumberOperation();
 
 template <class M> struct OperationClass;
 template <class C> struct OperationClass<bool (C::*)()> { using type = C; };
@@ -60,6 +65,7 @@ private:
     bool (*_call)(void* target) = nullptr;
     const platform::ObjectHandle* _handle = nullptr;
     FrameJobHook* _hook = nullptr;
+    std::uint8_t _number = 0;
     /// Keeps the owner's handle, or the callable of a free job.
     std::shared_ptr<void> _keep;
 };
@@ -86,6 +92,7 @@ public:
         }
         job._target = target();
         job._operation = operation();
+        job._number = number();
         job._call = &Call;
         if constexpr (objectOwner) {
             job._handle = _owner->handle().get();
@@ -98,6 +105,7 @@ public:
     /// Seen as the operation's own class, the owner is one address however it was passed.
     void* target() const { return const_cast<Mutable*>(static_cast<Class*>(_owner)); }
     static const void* operation() { return &detail::operationKey<Operation>; }
+    static std::uint8_t number() { return detail::operationNumber<Operation>; }
     static bool Call(void* target) { return (static_cast<Class*>(target)->*Operation)(); }
     FrameJobHook* hook() const {
         if constexpr (hooked) {

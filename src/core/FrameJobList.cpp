@@ -131,7 +131,7 @@ void FrameJobList::KeepAlive(std::shared_ptr<void> keep) {
     _keeps.push_back(Keep{_count, std::move(keep)});
 }
 
-bool FrameJobList::HoldSearched(const Poolable& job) {
+bool FrameJobList::HoldSearched(Poolable& job) {
     if (!job) {
         return false;
     }
@@ -151,7 +151,7 @@ bool FrameJobList::HoldSearched(const Poolable& job) {
     return HoldIndexed(job);
 }
 
-bool FrameJobList::HoldIndexed(const Poolable& job) {
+bool FrameJobList::HoldIndexed(Poolable& job) {
     // Kept at most half full: most probes end at their first place.
     if ((_used + 1) * 2 > _slots.size()) {
         Grow();

@@ -22,14 +22,15 @@ public:
     FrameJobList& operator=(const FrameJobList&) = delete;
     ~FrameJobList();
 
-    /// False for a null job or when an equal one is already held.
-    [[gnu::always_inline]] bool Hold(const Poolable& job) {
+    /// False for a null job or when an equal one is already held. Taken by value, so that what
+    /// keeps a job made for the call alive moves into the list.
+    [[gnu::always_inline]] bool Hold(Poolable job) {
         // Inline, the common case: the first job of a hooked owner.
         if (FrameJobHook* hook = job._hook; hook != nullptr && HookFree(*hook)) {
             // An engine object's hook takes the job with it when the object goes, before its
             // handle is cleared: such a job needs neither. A free callable is kept alive.
             if (job._handle == nullptr && job._keep != nullptr) [[unlikely]] {
-                KeepAlive(job._keep);
+                KeepAlive(std::move(job._keep));
             }
             Append(Job{job._target, job._call, nullptr}, Identity{job._operation, hook}, job._number);
             return true;
@@ -46,7 +47,8 @@ public:
                 return true;
             }
         }
-        return HoldSearched(job);
+        Poolable made = job;
+        return HoldSearched(made);
     }
     /// Removes the held job equal to this one; false when none is.
     [[gnu::always_inline]] bool Release(const Poolable& job) {
@@ -115,7 +117,7 @@ private:
     std::size_t FindSlot(const void* owner, const void* operation, std::uint32_t tag) const;
     void EraseSlot(std::size_t at);
     void Grow();
-    bool HoldIndexed(const Poolable& job);
+    bool HoldIndexed(Poolable& job);
     /// The hook's place holds this job of this list. A list without a number hooks nothing. An
     /// operation's number, when it has one, answers without reading the list.
     [[gnu::always_inline]] bool Hooked(const FrameJobHook& hook, const void* operation,
@@ -148,16 +150,17 @@ private:
     }
     void MakeRoom();
     void KeepAlive(std::shared_ptr<void> keep);
-    void AppendJob(const Poolable& job, FrameJobHook* hook) {
+    /// Takes what keeps the job alive.
+    void AppendJob(Poolable& job, FrameJobHook* hook) {
         // In its hook's place, an engine object's job goes with the object (see Hold).
         const bool placed = hook != nullptr && job._handle != nullptr;
         if (job._keep != nullptr && !placed) {
-            KeepAlive(job._keep);
+            KeepAlive(std::move(job._keep));
         }
         Append(Job{job._target, job._call, placed ? nullptr : job._handle}, Identity{job._operation, hook},
                job._number);
     }
-    bool HoldSearched(const Poolable& job);
+    bool HoldSearched(Poolable& job);
     bool ReleaseSearched(const Poolable& job);
     /// By the hook at hand: releasing reads no more of the job than its operation.
     [[gnu::always_inline]] void RemoveHooked(FrameJobHook& hook) {

@@ -17,6 +17,16 @@ template <auto Operation> inline char operationKey = 0;
 /// given at start-up): a hook that holds it tells its job apart without reading the list.
 std::uint8_t NumberOperation();
 template <auto Operation> inline const std::uint8_t operationNumber = NumberOperation();
+// Every free callable shares one operation: such a job is equal only to its copies.
+inline char callableKey = 0;
+inline const std::uint8_t callableNumber = NumberOperation();
+
+/// A free callable kept with its hook in one block, called with no further indirection.
+template <class F> struct HeldCallable : FrameJobHook {
+    template <class G> explicit HeldCallable(G&& body) : run(std::forward<G>(body)) {}
+    static bool Call(void* target) { return static_cast<HeldCallable*>(target)->run(); }
+    F run;
+};
 
 template <class M> struct OperationClass;
 template <class C> struct OperationClass<bool (C::*)()> { using type = C; };
@@ -42,7 +52,14 @@ public:
         return PoolableOf<Operation, Owner>(owner);
     }
 
-    /// A job of a free callable; equal only to its own copies. Its callable carries a hook.
+    /// A job of a free callable; equal only to its own copies. Its callable carries a hook, in
+    /// the one block made for it.
+    template <class F>
+    requires(std::is_invocable_r_v<bool, std::decay_t<F>&> &&
+             !std::is_same_v<std::decay_t<F>, std::function<bool()>>) static Poolable From(F&& callable) {
+        return Held(std::make_shared<detail::HeldCallable<std::decay_t<F>>>(std::forward<F>(callable)));
+    }
+    /// The same for a std::function; an empty one makes a null job.
     static Poolable From(std::function<bool()> callable);
 
     bool operator()() const { return _call(_target); }
@@ -59,6 +76,17 @@ public:
 private:
     friend class FrameJobList;
     template <auto Operation, class Owner> friend class PoolableOf;
+
+    template <class F> static Poolable Held(std::shared_ptr<detail::HeldCallable<F>> stored) {
+        Poolable job;
+        job._target = stored.get();
+        job._hook = stored.get();
+        job._operation = &detail::callableKey;
+        job._number = detail::callableNumber;
+        job._call = &detail::HeldCallable<F>::Call;
+        job._keep = std::move(stored);
+        return job;
+    }
 
     void* _target = nullptr;
     const void* _operation = nullptr;

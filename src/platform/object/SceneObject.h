@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/object/ComponentCast.h"
 #include "platform/object/Transform.h"
 
 #include <memory>
@@ -38,7 +39,7 @@ public:
 
     template <class T> T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) {
+            if (auto* found = ComponentCast<T>(component.get())) {
                 return found;
             }
         }
@@ -47,7 +48,7 @@ public:
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) {
+            if (auto* found = ComponentCast<T>(component.get())) {
                 result.push_back(found);
             }
         }

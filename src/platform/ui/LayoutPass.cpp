@@ -13,8 +13,8 @@ void LayoutPass::Run(SceneObject& root) {
     }
     for (const bool ownSize : {true, false}) {
         for (const auto& component : root.components()) {
-            auto* controller = dynamic_cast<LayoutController*>(component.get());
-            const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+            auto* controller = ComponentCast<LayoutController>(component.get());
+            const auto* behaviour = ComponentCast<const Behaviour>(component.get());
             if (controller != nullptr && controller->setsOwnSize() == ownSize &&
                 (behaviour == nullptr || behaviour->isActiveAndEnabled())) {
                 controller->ApplyLayout();

@@ -20,9 +20,9 @@ public:
     static platform::RoutineHandle HoldCoroutine(platform::Routine routine);
     /// Adds a job unless an equal one is held; the runner starts with the first job. A null job
     /// is ignored.
-    [[gnu::always_inline]] static void HoldPoolable(const Poolable& job) {
+    [[gnu::always_inline]] static void HoldPoolable(Poolable job) {
         if (job && (_running || StartRunner())) {
-            _enumerators.Hold(job);
+            _enumerators.Hold(std::move(job));
         }
     }
     template <auto Operation, class Owner>

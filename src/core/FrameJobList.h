@@ -22,8 +22,9 @@ public:
     FrameJobList& operator=(const FrameJobList&) = delete;
     ~FrameJobList();
 
-    /// False for a null job or when an equal one is already held.
-    [[gnu::always_inline]] bool Hold(const Poolable& job) {
+    /// False for a null job or when an equal one is already held. Taken by value, so that what
+    /// keeps a job made for the call alive moves into the list.
+    [[gnu::always_inline]] bool Hold(Poolable job) {
         // Inline, the common case: the first job of a hooked owner.
         if (FrameJobHook* hook = job._hook; hook != nullptr && HookFree(*hook)) {
             // An engine object's hook takes the job with it when the object goes, before its
@@ -31,7 +32,7 @@ public:
             if (job._handle == nullptr && job._keep != nullptr) [[unlikely]] {
                 KeepAlive(job._keep);
             }
-            Append(Job{job._target, job._call, nullptr}, Identity{job._operation, hook}, job._number);
+            Append(Job{job._target, job._operation}, hook, job._number);
             return true;
         }
         return HoldSearched(job);
@@ -41,12 +42,12 @@ public:
     [[gnu::always_inline]] bool Hold(const PoolableOf<Operation, Owner>& job) {
         if constexpr (PoolableOf<Operation, Owner>::hooked) {
             if (FrameJobHook* hook = job.hook(); hook != nullptr && HookFree(*hook)) {
-                Append(Job{job.target(), &PoolableOf<Operation, Owner>::Call, nullptr},
-                       Identity{job.operation(), hook}, job.number());
+                Append(Job{job.target(), job.operation()}, hook, job.number());
                 return true;
             }
         }
-        return HoldSearched(job);
+        Poolable made = job;
+        return HoldSearched(made);
     }
     /// Removes the held job equal to this one; false when none is.
     [[gnu::always_inline]] bool Release(const Poolable& job) {
@@ -71,30 +72,19 @@ public:
     void RunPass();
     void Clear();
 
-    /// Walks the list: holding and releasing keep no count, so that neither waits on the one before.
     std::size_t count() const { return _live; }
 
 private:
     friend class FrameJobHook;
 
-    /// What a pass reads of a job, kept apart from what tells jobs apart and from what keeps it
-    /// alive, so that a pass streams through 24 bytes a job; a released job keeps its position,
-    /// with no call, until the list closes up. The fields are not in Poolable's order: copied
-    /// field by field, a job just made is not read back in wide loads across its narrower fresh
-    /// stores (a stall on every hold).
+    /// A job as a pass reads it: 16 bytes, so that holding writes little and a pass streams
+    /// through little. Its operation's table gives the call and the owner's hook. A released job
+    /// keeps its position, with no operation, until the list closes up.
     struct Job {
         void* target;
-        bool (*call)(void* target);
-        const platform::ObjectHandle* handle;
+        const JobOperation* operation;
 
-        bool held() const { return call != nullptr; }
-        bool ownerGone() const { return handle != nullptr && handle->target == nullptr; }
-    };
-    /// Beside each job: its operation, and its owner's hook whose place finds it (null for a job
-    /// in the index). Searches and removals read it; a pass does not.
-    struct Identity {
-        const void* operation;
-        FrameJobHook* hook;
+        bool held() const { return operation != nullptr; }
     };
     /// One place of the index: the job's position + 1 (0 when free) and the upper half of its
     /// hash, whose low bits are also its home place. 8 bytes, so the index of 10,000 jobs stays
@@ -108,25 +98,38 @@ private:
         std::size_t position;
         std::shared_ptr<void> keep;
     };
+    /// The handle of an engine object whose job is in the index, which tells whether it is gone,
+    /// in the order of their positions: a pass walks these few beside the jobs.
+    struct Watch {
+        std::size_t position;
+        const platform::ObjectHandle* handle;
+
+        bool ownerGone() const { return handle->target == nullptr; }
+    };
 
     /// The list a hook names by its number.
     static FrameJobList& Numbered(std::uint16_t number);
     static std::uint32_t Tag(const void* owner, const void* operation);
     std::size_t FindSlot(const void* owner, const void* operation, std::uint32_t tag) const;
+    std::size_t FindSlotOf(const Job& job) const {
+        return FindSlot(job.target, job.operation, Tag(job.target, job.operation));
+    }
     void EraseSlot(std::size_t at);
     void Grow();
-    bool HoldIndexed(const Poolable& job);
+    bool HoldIndexed(Poolable& job);
+    /// The owner of the job at this position is gone (only a job in the index can tell).
+    bool OwnerGone(std::size_t position) const;
     /// The hook's place holds this job of this list. A list without a number hooks nothing. An
     /// operation's number, when it has one, answers without reading the list.
-    [[gnu::always_inline]] bool Hooked(const FrameJobHook& hook, const void* operation,
+    [[gnu::always_inline]] bool Hooked(const FrameJobHook& hook, const JobOperation* operation,
                                        std::uint8_t number) const {
         const std::uint64_t place = hook._place;
         if ((place & (FrameJobHook::ListMask | FrameJobHook::NumberMask)) ==
             (_listBits | FrameJobHook::NumberBits(number))) {
-            return number != 0 || _identities[hook.position() - 1].operation == operation;
+            return number != 0 || _jobs[hook.position() - 1].operation == operation;
         }
         return (place & FrameJobHook::ListMask) == _listBits &&
-               _identities[hook.position() - 1].operation == operation;
+               _jobs[hook.position() - 1].operation == operation;
     }
     /// The hook's place is free for a job of this list.
     [[gnu::always_inline]] bool HookFree(const FrameJobHook& hook) const {
@@ -134,55 +137,59 @@ private:
     }
     /// Adds the job at the end, in the hook's place when it has one. What keeps the job alive is
     /// kept first, so a job is never held without it.
-    [[gnu::always_inline]] void Append(const Job& job, const Identity& identity, std::uint8_t number) {
-        if (FrameJobHook* hook = identity.hook) {
+    [[gnu::always_inline]] void Append(const Job& job, FrameJobHook* hook, std::uint8_t number) {
+        if (hook != nullptr) {
             hook->_place = (hook->_place & FrameJobHook::SpilledBit) | _listBits |
                            FrameJobHook::NumberBits(number) | (_count + 1);
         }
         if (_count == _room) [[unlikely]] {
             MakeRoom();
         }
-        _identities[_count] = identity;
         _jobs[_count++] = job;
         ++_live;
     }
     void MakeRoom();
-    void KeepAlive(std::shared_ptr<void> keep);
-    void AppendJob(const Poolable& job, FrameJobHook* hook) {
+    void KeepAlive(std::shared_ptr<void>& keep);
+    void WatchOwner(const platform::ObjectHandle* handle);
+    /// Takes what keeps the job alive.
+    void AppendJob(Poolable& job, FrameJobHook* hook) {
         // In its hook's place, an engine object's job goes with the object (see Hold).
         const bool placed = hook != nullptr && job._handle != nullptr;
         if (job._keep != nullptr && !placed) {
             KeepAlive(job._keep);
         }
-        Append(Job{job._target, job._call, placed ? nullptr : job._handle}, Identity{job._operation, hook},
-               job._number);
+        if (hook == nullptr && job._handle != nullptr) {
+            WatchOwner(job._handle);
+        }
+        Append(Job{job._target, job._operation}, hook, job._number);
     }
-    bool HoldSearched(const Poolable& job);
+    bool HoldSearched(Poolable& job);
     bool ReleaseSearched(const Poolable& job);
-    /// By the hook at hand: releasing reads no more of the job than its operation.
+    /// By the hook at hand: releasing reads nothing of the job.
     [[gnu::always_inline]] void RemoveHooked(FrameJobHook& hook) {
         const std::uint64_t place = hook._place;
         hook._place = place & FrameJobHook::SpilledBit;
         MarkRemoved((place & FrameJobHook::PositionMask) - 1);
     }
-    /// Removes the job from the index, or from its owner's hook, and marks its position empty.
+    /// Removes the job from the index, or from its owner's hook, and marks its position empty. The
+    /// index is asked first: the owner of a job there may be gone, and its hook with it.
     void RemoveAt(std::size_t position);
     void RemoveIndexed(std::size_t position, std::size_t slot);
     [[gnu::always_inline]] void MarkRemoved(std::size_t position) {
-        _jobs[position].call = nullptr;
+        _jobs[position].operation = nullptr;
         --_live;
         if (_passing) {
             // The job may be the one running: what keeps it alive goes when the pass closes up.
             return;
         }
         if (_live == 0) {
-            _count = 0;
-            _keeps.clear();
+            DropAll();
         } else if (position + 1 == _count) {
             CloseUpTail();
         }
     }
     void CloseUpTail();
+    void DropAll();
     /// An owner that goes: its hooked job goes with it.
     void Unhook(FrameJobHook& hook);
     void Compact();
@@ -198,9 +205,9 @@ private:
     std::vector<Job> _jobs;
     /// The size of _jobs, kept apart so that adding a job does not work it out from the vector.
     std::size_t _room = 0;
-    std::vector<Identity> _identities;
     std::size_t _count = 0;
     std::vector<Keep> _keeps;
+    std::vector<Watch> _watched;
     std::size_t _live = 0;
     bool _passing = false;
     std::vector<Slot> _slots;

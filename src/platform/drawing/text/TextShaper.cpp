@@ -110,6 +110,17 @@ struct FaceMetrics {
     float height;
 };
 
+// Whether a character can lift a left-to-right paragraph above level 0: right-to-left letters,
+// Arabic digits and the explicit embeddings, overrides and isolates. None lies below U+0590.
+bool RaisesLevel(char32_t code) {
+    if (code < 0x590) {
+        return false;
+    }
+    const FriBidiCharType type = fribidi_get_bidi_type(static_cast<FriBidiChar>(code));
+    return type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL || type == FRIBIDI_TYPE_AN ||
+           FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type);
+}
+
 bool IsSpace(char byte) {
     return byte == ' ' || byte == '\t' || byte == '\r';
 }
@@ -278,7 +289,7 @@ private:
         const bool mayReverse =
             rightToLeft || std::any_of(_characters.begin() + static_cast<std::ptrdiff_t>(first),
                                        _characters.begin() + static_cast<std::ptrdiff_t>(last),
-                                       [](const Character& c) { return c.code >= 0x590; });
+                                       [](const Character& c) { return RaisesLevel(c.code); });
         if (!mayReverse || first == last) {
             return;
         }
@@ -381,15 +392,14 @@ private:
         }
     }
 
-    // What decides how an item's text shapes, besides the text.
-    std::string KeyOf(const Item& item) const {
-        std::string key;
+    // What decides how an item's text shapes, besides the text; written into `key`.
+    void KeyOf(const Item& item, std::string& key) const {
+        key.clear();
         AppendBytes(key, item.face);
         AppendBytes(key, _runs[static_cast<std::size_t>(item.run)].pixelSize);
         AppendBytes(key, item.level & 1);
         AppendBytes(key, static_cast<std::uint32_t>(item.script));
         AppendPiece(key, _language);
-        return key;
     }
 
     // The shaped bytes [begin, end), with the context the shaper reads around them unless a
@@ -402,7 +412,8 @@ private:
         const std::size_t after = end < contextEnd && _text[end - 1] != ' '
                                       ? StepForward(_text, end, contextEnd, ContextLength)
                                       : end;
-        std::string key = KeyOf(item);
+        std::string& key = _key;
+        KeyOf(item, key);
         AppendPiece(key, _text.substr(before, begin - before));
         AppendPiece(key, _text.substr(begin, end - begin));
         AppendPiece(key, _text.substr(end, after - end));
@@ -424,7 +435,8 @@ private:
         }
         const std::size_t left = StepBack(_text, spaces, item.begin, 1);
         const std::size_t right = StepForward(_text, at, item.end, 1);
-        std::string key = KeyOf(item);
+        std::string& key = _key;
+        KeyOf(item, key);
         AppendPiece(key, _text.substr(left, right - left));
         AppendBytes(key, at - left);
         ShapingMemory& memory = Memory();
@@ -649,6 +661,7 @@ private:
     hb_language_t _hbLanguage = nullptr;
     std::vector<std::pair<std::size_t, std::size_t>> _pieces;
     std::vector<ShapedGlyph> _scratch;
+    std::string _key;
     std::vector<int> _used;
     std::vector<FaceMetrics> _metrics;
     TextLayout _result;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The limit several benchmarks measure the engine against: triangles already in SDL's form, sent
-// straight to SDL_RenderGeometry with one texture on a software-rendered surface.
+// straight to SDL_RenderGeometry with one texture on a software-rendered surface, or rectangles of
+// the texture copied one by one, the best SDL's software renderer does for upright quads.
 #include "platform/drawing/Picture.h"
 
 #include <SDL.h>
@@ -51,6 +52,25 @@ public:
             SDL_RenderClear(_renderer);
             SDL_RenderGeometry(_renderer, _texture, vertices.data(), static_cast<int>(vertices.size()),
                                indices.data(), static_cast<int>(indices.size()));
+            SDL_RenderFlush(_renderer);
+        }
+    }
+
+    /// One rectangle of the texture copied onto the target.
+    struct Copy {
+        SDL_Rect source;
+        SDL_Rect target;
+    };
+
+    /// Each iteration clears to the colour and copies every rectangle, blended.
+    void RunCopies(benchmark::State& state, const std::vector<Copy>& copies,
+                   SDL_Color clear = {0, 0, 0, 255}) {
+        for (auto _ : state) {
+            SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderClear(_renderer);
+            for (const Copy& copy : copies) {
+                SDL_RenderCopy(_renderer, _texture, &copy.source, &copy.target);
+            }
             SDL_RenderFlush(_renderer);
         }
     }

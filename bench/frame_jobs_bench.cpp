@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
 #include "platform/object/SceneObject.h"
 #include "platform/scene/World.h"
 
@@ -199,5 +200,131 @@ void StdFunctionCallsLimit(benchmark::State& state) {
     benchmark::DoNotOptimize(workers.front().ticks);
 }
 BENCHMARK(StdFunctionCallsLimit)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+// The free callables the game holds, each made, held, run by the runner for a few frames until it
+// ends, and dropped: one owner shared with the job (a selector's timer, a sound or effect
+// container), a player's run (its owner and the hold it belongs to), and a ghost pair waiting for
+// both ghosts (four references and the step to take). Beside each, the limit: the same lambdas
+// in a vector of std::function, called once a frame and erased once done.
+namespace {
+
+constexpr int CallableCount = 1000;
+constexpr int CallableFrames = 4;
+
+struct Countdown {
+    int left = 0;
+    unsigned run = 0;
+    bool Tick() { return --left > 0; }
+    bool RunFrame(unsigned of) { return of == run && Tick(); }
+};
+
+struct SharedOwner {
+    explicit SharedOwner(platform::Engine&) {
+        for (int i = 0; i < CallableCount; ++i) {
+            owners.push_back(std::make_shared<Countdown>());
+        }
+    }
+    auto Make(int i) {
+        std::shared_ptr<Countdown> job = owners[static_cast<std::size_t>(i)];
+        job->left = CallableFrames;
+        return [job] { return job->Tick(); };
+    }
+    std::vector<std::shared_ptr<Countdown>> owners;
+};
+
+struct PlayerRun : SharedOwner {
+    using SharedOwner::SharedOwner;
+    auto Make(int i) {
+        std::shared_ptr<Countdown> self = owners[static_cast<std::size_t>(i)];
+        self->left = CallableFrames;
+        const unsigned run = ++self->run;
+        return [self, run] { return self->RunFrame(run); };
+    }
+};
+
+struct GhostPair {
+    struct Pair {
+        platform::Ref<WorkerComponent> first;
+        platform::Ref<WorkerComponent> second;
+        platform::Ref<WorkerComponent> firstGhost;
+        platform::Ref<WorkerComponent> secondGhost;
+    };
+    explicit GhostPair(platform::Engine& engine) {
+        for (int i = 0; i < 4; ++i) {
+            ghosts.push_back(engine.world().CreateObject("Ghost")->AddComponent<WorkerComponent>());
+        }
+    }
+    auto Make(int) {
+        const Pair pair{ghosts[0], ghosts[1], ghosts[2], ghosts[3]};
+        std::function<void(WorkerComponent&)> step = [](WorkerComponent& ghost) { ghost.Step(); };
+        return [pair, step = std::move(step), left = CallableFrames]() mutable {
+            WorkerComponent* first = pair.first.get();
+            WorkerComponent* second = pair.second.get();
+            if (first == nullptr || second == nullptr || pair.firstGhost.get() == nullptr ||
+                pair.secondGhost.get() == nullptr) {
+                return false;
+            }
+            if (--left > 0) {
+                return true;
+            }
+            step(*first);
+            return false;
+        };
+    }
+    std::vector<WorkerComponent*> ghosts;
+};
+
+template <class Shape> void HeldFromCallables(benchmark::State& state) {
+    using Tamboro::Tools::CoroutineHolder;
+    using Tamboro::Tools::Poolable;
+    platform::Log::SetConsoleEnabled(false);
+    platform::Engine engine;
+    Shape shape(engine);
+    auto life = [&] {
+        for (int i = 0; i < CallableCount; ++i) {
+            CoroutineHolder::HoldPoolable(Poolable::From(shape.Make(i)));
+        }
+        for (int frame = 0; frame < CallableFrames; ++frame) {
+            engine.Tick();
+        }
+    };
+    life();
+    const std::int64_t before = allocations.load();
+    for (auto _ : state) {
+        life();
+    }
+    state.counters["allocations/job"] = static_cast<double>(allocations.load() - before) /
+                                        static_cast<double>(state.iterations() * CallableCount);
+    state.SetItemsProcessed(state.iterations() * CallableCount);
+}
+
+template <class Shape> void StdFunctionCallables(benchmark::State& state) {
+    platform::Log::SetConsoleEnabled(false);
+    platform::Engine engine;
+    Shape shape(engine);
+    std::vector<std::function<bool()>> jobs;
+    jobs.reserve(CallableCount);
+    const std::int64_t before = allocations.load();
+    for (auto _ : state) {
+        for (int i = 0; i < CallableCount; ++i) {
+            jobs.emplace_back(shape.Make(i));
+        }
+        while (!jobs.empty()) {
+            std::erase_if(jobs, [](const std::function<bool()>& job) { return !job(); });
+        }
+    }
+    state.counters["allocations/job"] = static_cast<double>(allocations.load() - before) /
+                                        static_cast<double>(state.iterations() * CallableCount);
+    state.SetItemsProcessed(state.iterations() * CallableCount);
+}
+
+BENCHMARK(HeldFromCallables<SharedOwner>)->Name("FromSharedOwner")->Unit(benchmark::kMicrosecond);
+BENCHMARK(StdFunctionCallables<SharedOwner>)->Name("FromSharedOwnerLimit")->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeldFromCallables<PlayerRun>)->Name("FromPlayerRun")->Unit(benchmark::kMicrosecond);
+BENCHMARK(StdFunctionCallables<PlayerRun>)->Name("FromPlayerRunLimit")->Unit(benchmark::kMicrosecond);
+BENCHMARK(HeldFromCallables<GhostPair>)->Name("FromGhostPair")->Unit(benchmark::kMicrosecond);
+BENCHMARK(StdFunctionCallables<GhostPair>)->Name("FromGhostPairLimit")->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -157,6 +157,10 @@ public:
                        std::span<const int> indices) override {
         _inner.DrawTriangles(picture, vertices, indices);
     }
+    void DrawSurface(const std::shared_ptr<Picture>& picture, std::span<const ScreenVertex> vertices,
+                     std::span<const int> indices) override {
+        _inner.DrawSurface(picture, vertices, indices);
+    }
     void EndFrame() override { _inner.EndFrame(); }
     void RepeatFrame() override { _inner.RepeatFrame(); }
     bool BeginLayer(int slot) override { return _inner.BeginLayer(slot); }

@@ -1,7 +1,7 @@
 // 200 labels in several scripts whose texts change every frame, laid out (shaping, fallback
 // faces, bidirectional order) and drawn through the engine from the glyph atlas, beside the
-// limit: the same glyph quads, already in SDL's form, sent straight to SDL_RenderGeometry over the
-// atlas texture, with no layout at all.
+// limit: the same glyphs copied straight from the atlas texture with SDL_RenderCopy, one
+// rectangle each, with no layout at all.
 #include "StraightSdl.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/drawing/Camera.h"
@@ -15,6 +15,7 @@
 #include <SDL.h>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -73,11 +74,10 @@ void EngineLabels(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * LabelCount);
 }
 
-void AtlasQuads(benchmark::State& state) {
+void AtlasGlyphCopies(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     DeviceLanguage::Force(SystemLanguage::English);
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    std::vector<bench_support::StraightSdl::Copy> copies;
     std::shared_ptr<Picture> atlas;
     for (int i = 0; i < LabelCount; ++i) {
         const text::TextQuads quads = text::QuadsFor(text::LayoutText(TextOf(i, 1), FontPixels));
@@ -85,26 +85,24 @@ void AtlasQuads(benchmark::State& state) {
         const glm::vec3 at = PlaceOf(i);
         const float left = Width * 0.5f + at.x * PixelsPerUnit - quads.size.x * 0.5f;
         const float top = Height * 0.5f - at.y * PixelsPerUnit - quads.size.y * 0.5f;
-        const SDL_Color white{255, 255, 255, 255};
+        const glm::vec2 atlasSize(atlas->width(), atlas->height());
         for (const text::GlyphQuad& quad : quads.quads) {
-            const float x0 = left + quad.topLeft.x;
-            const float y0 = top + quad.topLeft.y;
-            const int first = static_cast<int>(vertices.size());
-            vertices.push_back({{x0, y0 + quad.size.y}, white, {quad.uvMin.x, quad.uvMax.y}});
-            vertices.push_back({{x0 + quad.size.x, y0 + quad.size.y}, white, {quad.uvMax.x, quad.uvMax.y}});
-            vertices.push_back({{x0 + quad.size.x, y0}, white, {quad.uvMax.x, quad.uvMin.y}});
-            vertices.push_back({{x0, y0}, white, {quad.uvMin.x, quad.uvMin.y}});
-            for (int corner : {0, 1, 2, 2, 3, 0}) {
-                indices.push_back(first + corner);
-            }
+            const glm::ivec2 from(glm::round(quad.uvMin * atlasSize));
+            const glm::ivec2 to(glm::round(quad.uvMax * atlasSize));
+            const SDL_Rect source{from.x, from.y, to.x - from.x, to.y - from.y};
+            const SDL_Rect target{static_cast<int>(std::lround(left + quad.topLeft.x)),
+                                  static_cast<int>(std::lround(top + quad.topLeft.y)),
+                                  static_cast<int>(std::lround(quad.size.x)),
+                                  static_cast<int>(std::lround(quad.size.y))};
+            copies.push_back({source, target});
         }
     }
     bench_support::StraightSdl sdl(Width, Height, *atlas, SDL_ScaleModeNearest);
-    sdl.Run(state, vertices, indices);
+    sdl.RunCopies(state, copies);
     state.SetItemsProcessed(state.iterations() * LabelCount);
 }
 
 } // namespace
 
 BENCHMARK(EngineLabels)->Unit(benchmark::kMillisecond);
-BENCHMARK(AtlasQuads)->Unit(benchmark::kMillisecond);
+BENCHMARK(AtlasGlyphCopies)->Unit(benchmark::kMillisecond);

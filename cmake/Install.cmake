@@ -8,7 +8,8 @@ set(GLOOMFEN_SCREENSHOT_URL "https://gloomfen.org/screenshots/${PROJECT_VERSION}
     CACHE STRING "Web address under which the installed screenshots are published")
 
 install(TARGETS gloomfen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY content/ DESTINATION ${GLOOMFEN_INSTALL_CONTENT_DIR})
+# The art's notes are for its makers; the game reads none of them.
+install(DIRECTORY content/ DESTINATION ${GLOOMFEN_INSTALL_CONTENT_DIR} PATTERN README.md EXCLUDE)
 install(FILES dist/${GLOOMFEN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES content/sprites/common/gloomfen.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${GLOOMFEN_APP_ID}.svg)

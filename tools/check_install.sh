@@ -20,6 +20,9 @@ plays_from() {
     local program=$1 content=$2
     "$program" --help | grep -qF "content: $content" ||
         fail "$program does not read the installed content in $content: $("$program" --help | grep content:)"
+    # The video libraries' versions come from the video module, loaded from beside the program.
+    "$program" --version 2>&1 | grep -q libavformat ||
+        fail "$program does not load its video module: $("$program" --version 2>&1 | tail -2)"
     "$program" --headless --autoplay --data-dir "$work/data-$RANDOM" >"$work/autoplay.log" 2>&1 ||
         fail "$program failed to play: $(tail -5 "$work/autoplay.log")"
     grep -q "the save holds 7 of 7 levels won" "$work/autoplay.log" ||

@@ -20,20 +20,23 @@ public:
     static platform::RoutineHandle HoldCoroutine(platform::Routine routine);
     /// Adds a job unless an equal one is held; the runner starts with the first job. A null job
     /// is ignored.
-    static void HoldPoolable(const Poolable& job) {
+    [[gnu::always_inline]] static void HoldPoolable(Poolable job) {
         if (job && (_running || StartRunner())) {
-            _enumerators.Hold(job);
+            _enumerators.Hold(std::move(job));
         }
     }
-    template <auto Operation, class Owner> static void HoldPoolable(const PoolableOf<Operation, Owner>& job) {
+    template <auto Operation, class Owner>
+    [[gnu::always_inline]] static void HoldPoolable(const PoolableOf<Operation, Owner>& job) {
         if (job && (_running || StartRunner())) {
             _enumerators.Hold(job);
         }
     }
     /// Removes the held job equal to this one; false when none is held.
-    static bool ReleasePoolable(const Poolable& job) { return _enumerators.Release(job); }
+    [[gnu::always_inline]] static bool ReleasePoolable(const Poolable& job) {
+        return _enumerators.Release(job);
+    }
     template <auto Operation, class Owner>
-    static bool ReleasePoolable(const PoolableOf<Operation, Owner>& job) {
+    [[gnu::always_inline]] static bool ReleasePoolable(const PoolableOf<Operation, Owner>& job) {
         return _enumerators.Release(job);
     }
 

@@ -5,8 +5,8 @@
 namespace Tamboro::Tools {
 
 FrameJobHook::~FrameJobHook() {
-    if (_list != 0) {
-        FrameJobList::Numbered(_list).Unhook(*this);
+    if (list() != 0) {
+        FrameJobList::Numbered(list()).Unhook(*this);
     }
 }
 

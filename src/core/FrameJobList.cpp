@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <mutex>
@@ -22,6 +23,33 @@ Numbers& ListNumbers() {
     return numbers;
 }
 
+/// Closes up a list kept beside the jobs, in the order of their positions, as the jobs close up.
+template <class Side> class SideCloser {
+public:
+    explicit SideCloser(std::vector<Side>& sides) : _sides(sides) {}
+
+    /// The job read at this position is held and moves to the written one, or is dropped.
+    void Step(std::size_t read, bool held, std::size_t write) {
+        if (_at == _sides.size() || _sides[_at].position != read) {
+            return;
+        }
+        if (held) {
+            _sides[_at].position = write;
+            if (_write != _at) {
+                _sides[_write] = std::move(_sides[_at]);
+            }
+            ++_write;
+        }
+        ++_at;
+    }
+    void Finish() { _sides.erase(_sides.begin() + static_cast<std::ptrdiff_t>(_write), _sides.end()); }
+
+private:
+    std::vector<Side>& _sides;
+    std::size_t _at = 0;
+    std::size_t _write = 0;
+};
+
 } // namespace
 
 FrameJobList::FrameJobList() {
@@ -31,6 +59,7 @@ FrameJobList::FrameJobList() {
         if (numbers.lists[number] == nullptr) {
             numbers.lists[number] = this;
             _number = static_cast<std::uint16_t>(number);
+            _listBits = FrameJobHook::ListBits(_number);
             return;
         }
     }
@@ -67,8 +96,8 @@ std::size_t FrameJobList::FindSlot(const void* owner, const void* operation, std
             return NotFound;
         }
         if (slot.tag == tag) {
-            const Job& job = _jobs[slot.position - 1];
-            if (job.target == owner && job.operation == operation) {
+            const std::size_t position = slot.position - 1;
+            if (_jobs[position].target == owner && _jobs[position].operation == operation) {
                 return at;
             }
         }
@@ -108,10 +137,10 @@ void FrameJobList::EraseSlot(std::size_t hole) {
 
 bool FrameJobList::Contains(const Poolable& job) const {
     if (const FrameJobHook* hook = job._hook) {
-        if (Hooked(*hook, job._operation)) {
+        if (Hooked(*hook, job._operation, job._number)) {
             return true;
         }
-        if (!hook->_spilled) {
+        if (!hook->spilled()) {
             return false;
         }
     }
@@ -120,28 +149,39 @@ bool FrameJobList::Contains(const Poolable& job) const {
 
 // Out of line, like keeping alive below, so that adding a job stays small enough to inline.
 void FrameJobList::MakeRoom() {
-    _jobs.resize(_jobs.empty() ? 64 : _jobs.size() * 2);
-    _hooks.resize(_jobs.size());
+    _room = _room == 0 ? 64 : _room * 2;
+    _jobs.resize(_room);
 }
 
-// Out of line: most jobs keep nothing alive, and the hold stays small enough to inline.
-void FrameJobList::KeepAlive(std::shared_ptr<void> keep) {
+// Out of line: most jobs keep nothing alive, and the hold stays small enough to inline. Takes
+// what keeps the job alive from the job.
+void FrameJobList::KeepAlive(std::shared_ptr<void>& keep) {
     _keeps.push_back(Keep{_count, std::move(keep)});
 }
 
-bool FrameJobList::HoldSearched(const Poolable& job) {
+void FrameJobList::WatchOwner(const platform::ObjectHandle* handle) {
+    _watched.push_back(Watch{_count, handle});
+}
+
+bool FrameJobList::OwnerGone(std::size_t position) const {
+    const auto watch = std::lower_bound(_watched.begin(), _watched.end(), position,
+                                        [](const Watch& each, std::size_t at) { return each.position < at; });
+    return watch != _watched.end() && watch->position == position && watch->ownerGone();
+}
+
+bool FrameJobList::HoldSearched(Poolable& job) {
     if (!job) {
         return false;
     }
     if (FrameJobHook* hook = job._hook) {
         // An owner that goes unhooks its job, so a place found is a live job.
-        if (Hooked(*hook, job._operation)) {
+        if (Hooked(*hook, job._operation, job._number)) {
             return false;
         }
-        if (hook->_list != 0 || _number == 0) {
+        if (hook->list() != 0 || _number == 0) {
             // Its place is taken, or this list hooks nothing: the owner's jobs are in the index.
-            hook->_spilled = true;
-        } else if (!hook->_spilled || !Contains(job)) {
+            hook->_place |= FrameJobHook::SpilledBit;
+        } else if (!hook->spilled() || !Contains(job)) {
             AppendJob(job, hook);
             return true;
         }
@@ -149,7 +189,7 @@ bool FrameJobList::HoldSearched(const Poolable& job) {
     return HoldIndexed(job);
 }
 
-bool FrameJobList::HoldIndexed(const Poolable& job) {
+bool FrameJobList::HoldIndexed(Poolable& job) {
     // Kept at most half full: most probes end at their first place.
     if ((_used + 1) * 2 > _slots.size()) {
         Grow();
@@ -164,7 +204,7 @@ bool FrameJobList::HoldIndexed(const Poolable& job) {
         const std::size_t position = _slots[at].position - 1;
         if (_jobs[position].target == job._target && _jobs[position].operation == job._operation) {
             // An owner freed while its job was held may have left its address to a new one.
-            if (!_jobs[position].ownerGone()) {
+            if (!OwnerGone(position)) {
                 return false;
             }
             RemoveIndexed(position, at);
@@ -178,12 +218,12 @@ bool FrameJobList::HoldIndexed(const Poolable& job) {
 }
 
 bool FrameJobList::ReleaseSearched(const Poolable& job) {
-    if (const FrameJobHook* hook = job._hook) {
-        if (Hooked(*hook, job._operation)) {
-            RemoveAt(hook->_position - 1);
+    if (FrameJobHook* hook = job._hook) {
+        if (Hooked(*hook, job._operation, job._number)) {
+            RemoveHooked(*hook);
             return true;
         }
-        if (!hook->_spilled) {
+        if (!hook->spilled()) {
             return false;
         }
     }
@@ -196,21 +236,18 @@ bool FrameJobList::ReleaseSearched(const Poolable& job) {
 }
 
 void FrameJobList::Unhook(FrameJobHook& hook) {
-    RemoveAt(hook._position - 1);
+    RemoveHooked(hook);
 }
 
 void FrameJobList::RemoveAt(std::size_t position) {
-    Job& job = _jobs[position];
+    const Job& job = _jobs[position];
     if (!job.held()) {
         return;
     }
-    if (FrameJobHook* hook = _hooks[position]) {
-        RemoveHooked(*hook);
-        return;
-    }
-    const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
-    if (at != NotFound) {
+    if (const std::size_t at = FindSlotOf(job); at != NotFound) {
         RemoveIndexed(position, at);
+    } else if (FrameJobHook* hook = job.operation->hook(job.target)) {
+        RemoveHooked(*hook);
     }
 }
 
@@ -222,21 +259,45 @@ void FrameJobList::RemoveIndexed(std::size_t position, std::size_t slot) {
     MarkRemoved(position);
 }
 
+// Out of line: the tail closes up over many releases at once.
+void FrameJobList::CloseUpTail() {
+    while (_count != 0 && !_jobs[_count - 1].held()) {
+        --_count;
+    }
+    while (!_keeps.empty() && _keeps.back().position >= _count) {
+        _keeps.pop_back();
+    }
+    while (!_watched.empty() && _watched.back().position >= _count) {
+        _watched.pop_back();
+    }
+}
+
 void FrameJobList::DropAll() {
     _count = 0;
     _keeps.clear();
+    _watched.clear();
 }
 
 void FrameJobList::RunPass() {
     _passing = true;
+    // The watched owners are in the order of their jobs: one walk beside the pass finds each.
+    std::size_t watch = 0;
     for (std::size_t i = 0; i < _count; ++i) {
-        if (!_jobs[i].held()) {
+        const Job job = _jobs[i];
+        if (!job.held()) {
             continue;
         }
+        bool gone = false;
+        if (watch < _watched.size()) {
+            while (watch < _watched.size() && _watched[watch].position < i) {
+                ++watch;
+            }
+            gone = watch < _watched.size() && _watched[watch].position == i && _watched[watch].ownerGone();
+        }
         bool again = false;
-        if (!_jobs[i].ownerGone()) {
+        if (!gone) {
             try {
-                again = _jobs[i].call(_jobs[i].target);
+                again = job.operation->call(job.target);
             } catch (const std::exception& error) {
                 platform::Log::Error(std::string("Coroutine Catcher :\n") + error.what());
             } catch (...) {
@@ -256,55 +317,44 @@ void FrameJobList::Compact() {
         return;
     }
     if (_live == 0) {
-        _count = 0;
-        _keeps.clear();
+        DropAll();
         return;
     }
     std::size_t write = 0;
-    // The keeps follow their jobs' positions, so one walk closes up both.
-    std::size_t keep = 0;
-    std::size_t keepWrite = 0;
+    // The keeps and the watched owners follow their jobs' positions, so one walk closes up all.
+    SideCloser keeps(_keeps);
+    SideCloser watched(_watched);
     for (std::size_t read = 0; read < _count; ++read) {
         const Job& job = _jobs[read];
-        const bool kept = keep < _keeps.size() && _keeps[keep].position == read;
+        keeps.Step(read, job.held(), write);
+        watched.Step(read, job.held(), write);
         if (!job.held()) {
-            keep += kept ? 1 : 0;
             continue;
         }
-        if (kept) {
-            _keeps[keep].position = write;
-            if (keepWrite != keep) {
-                _keeps[keepWrite] = std::move(_keeps[keep]);
-            }
-            ++keep;
-            ++keepWrite;
-        }
         if (write != read) {
-            FrameJobHook* hook = _hooks[read];
-            if (hook != nullptr) {
-                hook->_position = static_cast<std::uint32_t>(write + 1);
-            } else {
-                const std::size_t at = FindSlot(job.target, job.operation, Tag(job.target, job.operation));
+            if (const std::size_t at = FindSlotOf(job); at != NotFound) {
                 _slots[at].position = static_cast<std::uint32_t>(write + 1);
+            } else {
+                FrameJobHook& hook = *job.operation->hook(job.target);
+                hook._place = (hook._place & ~FrameJobHook::PositionMask) | (write + 1);
             }
             _jobs[write] = job;
-            _hooks[write] = hook;
         }
         ++write;
     }
     _count = write;
-    _keeps.resize(keepWrite);
+    keeps.Finish();
+    watched.Finish();
 }
 
 void FrameJobList::Clear() {
     for (std::size_t i = 0; i < _count; ++i) {
-        if (FrameJobHook* hook = _hooks[i]; _jobs[i].held() && hook != nullptr) {
-            hook->_list = 0;
-            hook->_position = 0;
+        // The owner of a job in the index may be gone; the others are in their hooks' places.
+        if (const Job& job = _jobs[i]; job.held() && FindSlotOf(job) == NotFound) {
+            job.operation->hook(job.target)->_place &= FrameJobHook::SpilledBit;
         }
     }
-    _count = 0;
-    _keeps.clear();
+    DropAll();
     _slots.clear();
     _used = 0;
     _live = 0;

@@ -22,8 +22,9 @@ public:
     FrameJobList& operator=(const FrameJobList&) = delete;
     ~FrameJobList();
 
-    /// False for a null job or when an equal one is already held.
-    bool Hold(const Poolable& job) {
+    /// False for a null job or when an equal one is already held. Taken by value, so that what
+    /// keeps a job made for the call alive moves into the list.
+    [[gnu::always_inline]] bool Hold(Poolable job) {
         // Inline, the common case: the first job of a hooked owner.
         if (FrameJobHook* hook = job._hook; hook != nullptr && HookFree(*hook)) {
             // An engine object's hook takes the job with it when the object goes, before its
@@ -31,33 +32,36 @@ public:
             if (job._handle == nullptr && job._keep != nullptr) [[unlikely]] {
                 KeepAlive(job._keep);
             }
-            Append(Job{job._target, job._call, nullptr, job._operation}, hook);
+            Append(Job{job._target, job._operation}, hook, job._number);
             return true;
         }
         return HoldSearched(job);
     }
     /// The same for a job made by Poolable::Of, made into a Poolable only when searched.
-    template <auto Operation, class Owner> bool Hold(const PoolableOf<Operation, Owner>& job) {
+    template <auto Operation, class Owner>
+    [[gnu::always_inline]] bool Hold(const PoolableOf<Operation, Owner>& job) {
         if constexpr (PoolableOf<Operation, Owner>::hooked) {
             if (FrameJobHook* hook = job.hook(); hook != nullptr && HookFree(*hook)) {
-                Append(Job{job.target(), &PoolableOf<Operation, Owner>::Call, nullptr, job.operation()},
-                       hook);
+                Append(Job{job.target(), job.operation()}, hook, job.number());
                 return true;
             }
         }
-        return HoldSearched(job);
+        Poolable made = job;
+        return HoldSearched(made);
     }
     /// Removes the held job equal to this one; false when none is.
-    bool Release(const Poolable& job) {
-        if (FrameJobHook* hook = job._hook; hook != nullptr && Hooked(*hook, job._operation)) {
+    [[gnu::always_inline]] bool Release(const Poolable& job) {
+        if (FrameJobHook* hook = job._hook; hook != nullptr && Hooked(*hook, job._operation, job._number)) {
             RemoveHooked(*hook);
             return true;
         }
         return ReleaseSearched(job);
     }
-    template <auto Operation, class Owner> bool Release(const PoolableOf<Operation, Owner>& job) {
+    template <auto Operation, class Owner>
+    [[gnu::always_inline]] bool Release(const PoolableOf<Operation, Owner>& job) {
         if constexpr (PoolableOf<Operation, Owner>::hooked) {
-            if (FrameJobHook* hook = job.hook(); hook != nullptr && Hooked(*hook, job.operation())) {
+            if (FrameJobHook* hook = job.hook();
+                hook != nullptr && Hooked(*hook, job.operation(), job.number())) {
                 RemoveHooked(*hook);
                 return true;
             }
@@ -73,19 +77,14 @@ public:
 private:
     friend class FrameJobHook;
 
-    /// What a pass and a release read of a job, kept apart from what keeps it alive and from its
-    /// owner's hook so that both stream through 32 bytes a job; a released job keeps its
-    /// position, with no call, until the list closes up. The fields are not in Poolable's order:
-    /// copied field by field, a job just made is not read back in wide loads across its narrower
-    /// fresh stores (a stall on every hold).
+    /// A job as a pass reads it: 16 bytes, so that holding writes little and a pass streams
+    /// through little. Its operation's table gives the call and the owner's hook. A released job
+    /// keeps its position, with no operation, until the list closes up.
     struct Job {
         void* target;
-        bool (*call)(void* target);
-        const platform::ObjectHandle* handle;
-        const void* operation;
+        const JobOperation* operation;
 
-        bool held() const { return call != nullptr; }
-        bool ownerGone() const { return handle != nullptr && handle->target == nullptr; }
+        bool held() const { return operation != nullptr; }
     };
     /// One place of the index: the job's position + 1 (0 when free) and the upper half of its
     /// hash, whose low bits are also its home place. 8 bytes, so the index of 10,000 jobs stays
@@ -99,60 +98,85 @@ private:
         std::size_t position;
         std::shared_ptr<void> keep;
     };
+    /// The handle of an engine object whose job is in the index, which tells whether it is gone,
+    /// in the order of their positions: a pass walks these few beside the jobs.
+    struct Watch {
+        std::size_t position;
+        const platform::ObjectHandle* handle;
+
+        bool ownerGone() const { return handle->target == nullptr; }
+    };
 
     /// The list a hook names by its number.
     static FrameJobList& Numbered(std::uint16_t number);
     static std::uint32_t Tag(const void* owner, const void* operation);
     std::size_t FindSlot(const void* owner, const void* operation, std::uint32_t tag) const;
+    std::size_t FindSlotOf(const Job& job) const {
+        return FindSlot(job.target, job.operation, Tag(job.target, job.operation));
+    }
     void EraseSlot(std::size_t at);
     void Grow();
-    bool HoldIndexed(const Poolable& job);
-    /// The hook's place holds this job of this list. A list without a number hooks nothing.
-    bool Hooked(const FrameJobHook& hook, const void* operation) const {
-        return hook._list == _number && _number != 0 && _jobs[hook._position - 1].operation == operation;
+    bool HoldIndexed(Poolable& job);
+    /// The owner of the job at this position is gone (only a job in the index can tell).
+    bool OwnerGone(std::size_t position) const;
+    /// The hook's place holds this job of this list. A list without a number hooks nothing. An
+    /// operation's number, when it has one, answers without reading the list.
+    [[gnu::always_inline]] bool Hooked(const FrameJobHook& hook, const JobOperation* operation,
+                                       std::uint8_t number) const {
+        const std::uint64_t place = hook._place;
+        if ((place & (FrameJobHook::ListMask | FrameJobHook::NumberMask)) ==
+            (_listBits | FrameJobHook::NumberBits(number))) {
+            return number != 0 || _jobs[hook.position() - 1].operation == operation;
+        }
+        return (place & FrameJobHook::ListMask) == _listBits &&
+               _jobs[hook.position() - 1].operation == operation;
     }
     /// The hook's place is free for a job of this list.
-    bool HookFree(const FrameJobHook& hook) const {
-        return hook._list == 0 && !hook._spilled && _number != 0;
+    [[gnu::always_inline]] bool HookFree(const FrameJobHook& hook) const {
+        return (hook._place & (FrameJobHook::ListMask | FrameJobHook::SpilledBit)) == 0 && _number != 0;
     }
     /// Adds the job at the end, in the hook's place when it has one. What keeps the job alive is
     /// kept first, so a job is never held without it.
-    void Append(const Job& job, FrameJobHook* hook) {
+    [[gnu::always_inline]] void Append(const Job& job, FrameJobHook* hook, std::uint8_t number) {
         if (hook != nullptr) {
-            hook->_list = _number;
-            hook->_position = static_cast<std::uint32_t>(_count + 1);
+            hook->_place = (hook->_place & FrameJobHook::SpilledBit) | _listBits |
+                           FrameJobHook::NumberBits(number) | (_count + 1);
         }
-        if (_count == _jobs.size()) [[unlikely]] {
+        if (_count == _room) [[unlikely]] {
             MakeRoom();
         }
-        _hooks[_count] = hook;
         _jobs[_count++] = job;
         ++_live;
     }
     void MakeRoom();
-    void KeepAlive(std::shared_ptr<void> keep);
-    void AppendJob(const Poolable& job, FrameJobHook* hook) {
+    void KeepAlive(std::shared_ptr<void>& keep);
+    void WatchOwner(const platform::ObjectHandle* handle);
+    /// Takes what keeps the job alive.
+    void AppendJob(Poolable& job, FrameJobHook* hook) {
         // In its hook's place, an engine object's job goes with the object (see Hold).
         const bool placed = hook != nullptr && job._handle != nullptr;
         if (job._keep != nullptr && !placed) {
             KeepAlive(job._keep);
         }
-        Append(Job{job._target, job._call, placed ? nullptr : job._handle, job._operation}, hook);
+        if (hook == nullptr && job._handle != nullptr) {
+            WatchOwner(job._handle);
+        }
+        Append(Job{job._target, job._operation}, hook, job._number);
     }
-    bool HoldSearched(const Poolable& job);
+    bool HoldSearched(Poolable& job);
     bool ReleaseSearched(const Poolable& job);
-    /// By the hook at hand: releasing reads no more of the job than its operation.
-    void RemoveHooked(FrameJobHook& hook) {
-        const std::size_t position = hook._position - 1;
-        hook._list = 0;
-        hook._position = 0;
-        MarkRemoved(position);
+    /// By the hook at hand: releasing reads nothing of the job.
+    [[gnu::always_inline]] void RemoveHooked(FrameJobHook& hook) {
+        const std::uint64_t place = hook._place;
+        hook._place = place & FrameJobHook::SpilledBit;
+        MarkRemoved((place & FrameJobHook::PositionMask) - 1);
     }
-    /// Removes the job from the index, or from its owner's hook, and marks its position empty.
+    /// Removes the job from the index, or from its owner's hook, and marks its position empty. The
+    /// index is asked first: the owner of a job there may be gone, and its hook with it.
     void RemoveAt(std::size_t position);
     void RemoveIndexed(std::size_t position, std::size_t slot);
-    void MarkRemoved(std::size_t position) {
-        _jobs[position].call = nullptr;
+    [[gnu::always_inline]] void MarkRemoved(std::size_t position) {
+        _jobs[position].operation = nullptr;
         --_live;
         if (_passing) {
             // The job may be the one running: what keeps it alive goes when the pass closes up.
@@ -160,20 +184,11 @@ private:
         }
         if (_live == 0) {
             DropAll();
-            return;
-        }
-        if (position + 1 == _count) {
+        } else if (position + 1 == _count) {
             CloseUpTail();
         }
     }
-    void CloseUpTail() {
-        while (_count != 0 && !_jobs[_count - 1].held()) {
-            --_count;
-        }
-        while (!_keeps.empty() && _keeps.back().position >= _count) {
-            _keeps.pop_back();
-        }
-    }
+    void CloseUpTail();
     void DropAll();
     /// An owner that goes: its hooked job goes with it.
     void Unhook(FrameJobHook& hook);
@@ -184,12 +199,15 @@ private:
     /// What hooks name this list by; 0 when every number was taken, and then all its jobs are in
     /// the index.
     std::uint16_t _number = 0;
+    /// The number as a hook's place holds it; for a list without one, bits no place has.
+    std::uint64_t _listBits = 1;
     /// The first _count positions are in use; the rest is room, so adding a job is one store.
     std::vector<Job> _jobs;
-    /// Beside each job, its owner's hook whose place finds it; null for a job in the index.
-    std::vector<FrameJobHook*> _hooks;
+    /// The size of _jobs, kept apart so that adding a job does not work it out from the vector.
+    std::size_t _room = 0;
     std::size_t _count = 0;
     std::vector<Keep> _keeps;
+    std::vector<Watch> _watched;
     std::size_t _live = 0;
     bool _passing = false;
     std::vector<Slot> _slots;

@@ -1,29 +1,20 @@
 #include "core/Poolable.h"
 
+#include <atomic>
+
 namespace Tamboro::Tools {
-namespace {
 
-char callableKey = 0;
-
-struct Callable : FrameJobHook {
-    explicit Callable(std::function<bool()> body) : run(std::move(body)) {}
-    std::function<bool()> run;
-};
-
-} // namespace
+std::uint8_t detail::NumberOperation() {
+    static std::atomic<unsigned> given{0};
+    const unsigned number = given.fetch_add(1, std::memory_order_relaxed) + 1;
+    return number <= 255 ? static_cast<std::uint8_t>(number) : 0;
+}
 
 Poolable Poolable::From(std::function<bool()> callable) {
-    Poolable job;
     if (!callable) {
-        return job;
+        return {};
     }
-    auto stored = std::make_shared<Callable>(std::move(callable));
-    job._target = stored.get();
-    job._hook = stored.get();
-    job._keep = std::move(stored);
-    job._operation = &callableKey;
-    job._call = [](void* target) { return static_cast<Callable*>(target)->run(); };
-    return job;
+    return Held(std::make_shared<detail::HeldCallable<std::function<bool()>>>(std::move(callable)));
 }
 
 } // namespace Tamboro::Tools

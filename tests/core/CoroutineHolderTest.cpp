@@ -131,6 +131,7 @@ public:
         ++*ticks;
         return true;
     }
+    bool Tock() { return Tick(); }
 };
 struct NoHook {};
 
@@ -154,6 +155,23 @@ template <class Ticker> void DestroyedComponentDropsItsJob(testing_support::Engi
 TEST_F(CoroutineHolderTest, JobOfADestroyedComponentIsDropped) {
     DestroyedComponentDropsItsJob<TickerOf<NoHook>>(*this);
     DestroyedComponentDropsItsJob<TickerOf<Tamboro::Tools::FrameJobHook>>(*this);
+}
+
+// A hooked component's second job goes to the index; once the component is freed, the pass drops
+// it by its handle without touching the freed hook.
+TEST_F(CoroutineHolderTest, AFreedHookedComponentsJobInTheIndexIsDropped) {
+    using Ticker = TickerOf<Tamboro::Tools::FrameJobHook>;
+    int ticks = 0;
+    auto* ticker = CreateObject("Ticker")->AddComponent<Ticker>();
+    ticker->ticks = &ticks;
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Ticker::Tick>(ticker));
+    CoroutineHolder::HoldPoolable(Poolable::Of<&Ticker::Tock>(ticker));
+    StepFrames(1);
+    EXPECT_EQ(ticks, 2);
+    platform::Destroy(&ticker->sceneObject());
+    StepFrames(3);
+    EXPECT_EQ(ticks, 4) << "both called until the end of the frame that frees it";
+    EXPECT_EQ(CoroutineHolder::enumerators().count(), 0u);
 }
 
 TEST_F(CoroutineHolderTest, CallableJobsAreEqualOnlyToTheirOwnCopies) {

@@ -159,4 +159,19 @@ TEST_F(AudioTest, ClipsDecodeFromFilesAndUnreadableOnesAreLogged) {
     EXPECT_EQ(log().Count(LogLevel::Error, "cannot read sound"), 2);
 }
 
+// A long sound streams: it holds no frames and is as long as decoded.
+TEST_F(AudioTest, LongClipsStreamWithTheLengthTheyDecodeTo) {
+    const auto music = Paths::ContentPath() / "sounds" / "music_loop.wav";
+    const auto decoded = AudioClip::LoadFile(music);
+    const auto streamed = AudioClip::LoadFile(music, AudioClip::StreamedSeconds);
+    ASSERT_NE(decoded, nullptr);
+    ASSERT_NE(streamed, nullptr);
+    EXPECT_FALSE(decoded->data()->streamed());
+    EXPECT_TRUE(streamed->data()->streamed());
+    EXPECT_TRUE(streamed->data()->interleaved.empty());
+    EXPECT_EQ(streamed->samples(), decoded->samples());
+    EXPECT_EQ(streamed->channels(), decoded->channels());
+    EXPECT_EQ(streamed->frequency(), decoded->frequency());
+}
+
 } // namespace

@@ -2,6 +2,10 @@
 // must be, pixel for pixel, the frame drawn whole.
 #include "DrawingTestSupport.h"
 #include "platform/drawing/ChangedRegions.h"
+#include "platform/drawing/Material.h"
+#include "platform/drawing/Mesh.h"
+#include "platform/drawing/MeshFilter.h"
+#include "platform/drawing/MeshRenderer.h"
 #include "platform/drawing/WorldRenderer.h"
 #include "platform/drawing/sdl/OffscreenSurface.h"
 #include "platform/ui/Canvas.h"
@@ -141,6 +145,54 @@ TEST_F(DrawnWhereChangedTest, SmallChangesAreDrawnInTheirRegionsAndShowAsAFrameD
         ExpectFrameAsDrawnWhole("web after whole frames " + std::to_string(frame));
         EXPECT_FALSE(renderer.lastRegions().empty());
     }
+}
+
+TEST_F(DrawnWhereChangedTest, ASwayingMeshShowsAsDrawnWholeInEachPoseAgain) {
+    // A web of many small cells whose rows sway through four poses, over and over, semi-transparent,
+    // with the walker passing in front of it and then behind it.
+    Mesh mesh;
+    const int cells = 10;
+    const auto sway = [&](int pose) {
+        mesh.vertices.clear();
+        mesh.uv.clear();
+        mesh.triangles.clear();
+        for (int r = 0; r <= cells; ++r) {
+            for (int c = 0; c <= cells; ++c) {
+                const float u = static_cast<float>(c) / cells;
+                const float v = static_cast<float>(r) / cells;
+                mesh.vertices.emplace_back(u * 3.0f + 0.3f * v * std::sin(1.6f * static_cast<float>(pose)),
+                                           v * 3.0f, 0.0f);
+                mesh.uv.emplace_back(u, v);
+                if (r > 0 && c > 0) {
+                    const int k = r * (cells + 1) + c;
+                    mesh.triangles.insert(mesh.triangles.end(),
+                                          {k - cells - 2, k - 1, k, k, k - cells - 1, k - cells - 2});
+                }
+            }
+        }
+    };
+    Material material;
+    material.SetTexture("_MainTex", Pattern(24, 24, {0.9f, 0.9f, 1.0f, 1}));
+    material.SetColor("_Color", {1, 1, 1, 0.8f});
+    SceneObject* object = CreateObject("Swaying web");
+    object->transform().SetPosition({-4.5f, 0.5f, 0.0f});
+    object->AddComponent<MeshFilter>()->sharedMesh = &mesh;
+    auto* webRenderer = object->AddComponent<MeshRenderer>();
+    webRenderer->sharedMaterial = &material;
+    webRenderer->sortingOrder = 5;
+    int partial = 0;
+    for (int frame = 0; frame < 16; ++frame) {
+        sway(frame % 4);
+        walker->transform().SetPosition({-6.0f + 0.25f * static_cast<float>(frame), 1.5f, 0.0f});
+        walker->sortingOrder = frame < 8 ? 6 : 4;
+        const std::string step = "pose " + std::to_string(frame % 4) + " in frame " + std::to_string(frame);
+        ExpectFrameAsDrawnWhole(step);
+        partial += renderer.lastRegions().empty() ? 0 : 1;
+        // A pose seen before is copied from what it made then: as one never seen makes it.
+        sdl::OffscreenSurface fresh(Width, Height);
+        testing_support::ExpectSameAsDrawnWhole(surface, fresh, step + ", against a fresh surface");
+    }
+    EXPECT_GT(partial, 12) << "the web is drawn only around itself";
 }
 
 TEST_F(DrawnWhereChangedTest, AChangeOffTheScreenDrawsNothing) {

@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -98,6 +99,93 @@ TEST(OpenAlWaveTest, WhatThePlayingSourceSendsToTheDeviceIsTheClip) {
     const double rms = std::sqrt(energy / static_cast<double>(std::max<std::int64_t>(loud, 1)));
     EXPECT_GT(rms, 2000.0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+// A mono 16-bit WAV file of a half-scale sine.
+void WriteTone(const std::filesystem::path& file, float seconds, float hertz, int frequency) {
+    const auto clip = testing_support::ToneClip(seconds, hertz, frequency);
+    const auto& samples = clip->data()->interleaved;
+    const auto put = [](std::ofstream& out, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+        }
+    };
+    const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::ofstream out(file, std::ios::binary);
+    out << "RIFF";
+    put(out, 36 + bytes, 4);
+    out << "WAVEfmt ";
+    put(out, 16, 4);
+    put(out, 1, 2);
+    put(out, 1, 2);
+    put(out, static_cast<std::uint32_t>(frequency), 4);
+    put(out, static_cast<std::uint32_t>(frequency) * 2, 4);
+    put(out, 2, 2);
+    put(out, 16, 2);
+    out << "data";
+    put(out, bytes, 4);
+    for (const std::int16_t sample : samples) {
+        put(out, static_cast<std::uint16_t>(sample), 2);
+    }
+}
+
+// A long sound is read from its file as it plays: looped, the device hears it again with no gap
+// where the file starts over; let go of the loop, it plays out that pass and stops.
+TEST(OpenAlWaveTest, AStreamedSoundLoopsWithoutAGapAndEndsWhereItsFileDoes) {
+    testing_support::TempFolder folder;
+    testing_support::LogCapture log;
+    const auto output = folder.path() / "out.wav";
+    if (!ConfigureOpenAl(folder.path(), "wave", output)) {
+        GTEST_SKIP() << "OpenAL was configured by an earlier test of this process";
+    }
+    constexpr float ToneSeconds = 0.8f;
+    WriteTone(folder.path() / "long.wav", ToneSeconds, 440.0f, 44100);
+    auto clip = AudioClip::LoadFile(folder.path() / "long.wav", 0.5);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(clip->data()->streamed());
+    EXPECT_TRUE(clip->data()->interleaved.empty()) << "no decoded copy is held";
+    EXPECT_NEAR(clip->length(), ToneSeconds, 0.001f);
+    {
+        const auto running = Windowed();
+        Engine& engine = *running;
+        ASSERT_STREQ(engine.audio().backend().name(), "OpenAL");
+        auto* source = engine.world().CreateObject("Speaker")->AddComponent<AudioSource>();
+        source->clip = clip.get();
+        source->loop = true;
+        source->Play();
+        RunRealTime(engine, 2.0);
+        EXPECT_TRUE(source->isPlaying());
+        source->loop = false;
+        RunRealTime(engine, 1.0);
+        EXPECT_FALSE(source->isPlaying()) << "the pass under way ends where the file does";
+    }
+
+    auto written = AudioClip::LoadFile(output);
+    ASSERT_NE(written, nullptr);
+    const auto& samples = *written->data();
+    // The loud stretch of the first channel, and the longest quiet run inside it (a sine is near
+    // zero for a few samples around each crossing; a gap is far longer).
+    std::int64_t first = -1;
+    std::int64_t last = -1;
+    std::int64_t quiet = 0;
+    std::int64_t longestQuiet = 0;
+    for (std::int64_t frame = 0; frame < samples.frames(); ++frame) {
+        const std::int16_t value = samples.interleaved[static_cast<std::size_t>(frame * samples.channels)];
+        if (std::abs(value) > 1000) {
+            first = first < 0 ? frame : first;
+            last = frame;
+            longestQuiet = std::max(longestQuiet, quiet);
+            quiet = 0;
+        } else if (first >= 0) {
+            ++quiet;
+        }
+    }
+    ASSERT_GE(first, 0) << "the device wrote silence";
+    const double heard = static_cast<double>(last - first) / written->frequency();
+    // Three passes of 0.8 s: two looped and the last one played out.
+    EXPECT_NEAR(heard, 3 * ToneSeconds, 0.1);
+    EXPECT_LT(longestQuiet, written->frequency() / 200) << "a gap of " << longestQuiet << " frames";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST(OpenAlWaveTest, WithoutADeviceSoundIsSilentWithOneWarning) {

@@ -1,5 +1,7 @@
 #include "platform/device/LibraryVersions.h"
 
+#include "platform/video/VideoModule.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <curl/curl.h>
@@ -11,22 +13,12 @@
 #include <sqlite3.h>
 #include <zip.h>
 #include FT_FREETYPE_H
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
 
 namespace platform {
 namespace {
 
 std::string Dotted(int major, int minor, int patch) {
     return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
-}
-
-// FFmpeg packs its versions as major << 16 | minor << 8 | micro.
-std::string Packed(unsigned version) {
-    return Dotted(static_cast<int>(version >> 16), static_cast<int>((version >> 8) & 0xff),
-                  static_cast<int>(version & 0xff));
 }
 
 std::string FreeTypeVersion() {
@@ -68,7 +60,7 @@ std::vector<std::pair<std::string, std::string>> LibraryVersions() {
     SDL_version sdl{};
     SDL_GetVersion(&sdl);
     const SDL_version* image = IMG_Linked_Version();
-    return {
+    std::vector<std::pair<std::string, std::string>> versions{
         {"SDL", Dotted(sdl.major, sdl.minor, sdl.patch)},
         {"SDL_image", Dotted(image->major, image->minor, image->patch)},
         {"libsndfile", SndfileVersion()},
@@ -79,9 +71,12 @@ std::vector<std::pair<std::string, std::string>> LibraryVersions() {
         {"fontconfig", FontconfigVersion()},
         {"libcurl", curl_version_info(CURLVERSION_NOW)->version},
         {"libzip", zip_libzip_version()},
-        {"libavformat", Packed(avformat_version())},
-        {"libavcodec", Packed(avcodec_version())},
     };
+    // The video libraries are those the video module loads.
+    for (auto& video : VideoModule::LibraryVersions()) {
+        versions.push_back(std::move(video));
+    }
+    return versions;
 }
 
 } // namespace platform

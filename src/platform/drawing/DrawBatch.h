@@ -28,8 +28,12 @@ struct DrawBatch {
     std::shared_ptr<Picture> picture;
     std::vector<WorldVertex> vertices;
     std::vector<int> indices;
+    /// The triangles make one surface of many small ones sharing corners (a mesh's grid): drawn
+    /// as one piece, apart from what other renderers draw over the same picture.
+    bool surface = false;
 
     void Clear() {
+        surface = false;
         picture.reset();
         vertices.clear();
         indices.clear();

@@ -23,9 +23,15 @@ void DrawList::Clear() {
     _indices.clear();
 }
 
-void DrawList::Begin(const std::shared_ptr<Picture>& picture) {
-    _items.push_back(
-        {picture, picture != nullptr ? picture->revision() : 0, _vertices.size(), 0, _indices.size(), 0, {}});
+void DrawList::Begin(const std::shared_ptr<Picture>& picture, bool surface) {
+    _items.push_back({picture,
+                      picture != nullptr ? picture->revision() : 0,
+                      _vertices.size(),
+                      0,
+                      _indices.size(),
+                      0,
+                      {},
+                      surface});
 }
 
 void DrawList::End() {
@@ -53,8 +59,8 @@ void DrawList::End() {
 bool DrawList::Same(const DrawList& a, std::size_t i, const DrawList& b, std::size_t j) {
     const Item& x = a._items[i];
     const Item& y = b._items[j];
-    return x.picture == y.picture && x.revision == y.revision && x.vertexCount == y.vertexCount &&
-           x.indexCount == y.indexCount &&
+    return x.picture == y.picture && x.revision == y.revision && x.surface == y.surface &&
+           x.vertexCount == y.vertexCount && x.indexCount == y.indexCount &&
            std::memcmp(a.VerticesOf(x), b.VerticesOf(y), x.vertexCount * sizeof(ScreenVertex)) == 0 &&
            std::memcmp(a.IndicesOf(x), b.IndicesOf(y), x.indexCount * sizeof(int)) == 0;
 }

@@ -24,12 +24,14 @@ public:
         std::size_t indexCount = 0;
         /// Covers every vertex (the whole plane when one is not finite).
         Rect bounds;
+        /// One surface (`DrawBatch::surface`), drawn as a piece.
+        bool surface = false;
     };
 
     void Clear();
     /// Starts an item over the picture (null: plain colour): the vertices and indices pushed
     /// until End are its own, the indices counted from its first vertex.
-    void Begin(const std::shared_ptr<Picture>& picture);
+    void Begin(const std::shared_ptr<Picture>& picture, bool surface = false);
     std::vector<ScreenVertex>& vertices() { return _vertices; }
     std::vector<int>& indices() { return _indices; }
     /// An item without indices is dropped.

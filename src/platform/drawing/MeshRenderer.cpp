@@ -52,6 +52,7 @@ void MeshRenderer::Emit(DrawBatch& batch, const CameraView& view) const {
         }
     }
     batch.indices.resize(batch.indices.size() / 3 * 3);
+    batch.surface = true;
     if (Texture* texture = material->mainTexture()) {
         const glm::vec2 drawn = high - low;
         batch.picture =

@@ -24,6 +24,12 @@ public:
     /// Triangles over a picture (null: the vertex colours alone).
     virtual void DrawTriangles(const std::shared_ptr<Picture>& picture,
                                std::span<const ScreenVertex> vertices, std::span<const int> indices) = 0;
+    /// Triangles that make one surface over a picture (`DrawBatch::surface`), which a backend
+    /// may draw as one piece.
+    virtual void DrawSurface(const std::shared_ptr<Picture>& picture, std::span<const ScreenVertex> vertices,
+                             std::span<const int> indices) {
+        DrawTriangles(picture, vertices, indices);
+    }
     /// Shows the frame.
     virtual void EndFrame() = 0;
     /// Whether what a frame drew stays in place until the next frame draws over it, so a frame

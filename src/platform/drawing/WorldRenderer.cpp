@@ -290,7 +290,7 @@ void WorldRenderer::Sort(CameraFrame& frame, const CameraFrame* previous) {
 void WorldRenderer::Project(const CameraView& view, CameraFrame& frame) {
     const Camera& camera = view.camera();
     DrawList& list = frame.list;
-    list.Begin(_batch.picture);
+    list.Begin(_batch.picture, _batch.surface);
     _cameraSpace.resize(_batch.vertices.size());
     for (std::size_t i = 0; i < _batch.vertices.size(); ++i) {
         _cameraSpace[i] = view.WorldToCameraPoint(_batch.vertices[i].position);
@@ -374,7 +374,8 @@ void WorldRenderer::DrawRange(const DrawList& list, std::size_t first, const Rec
             if (!reaches(item)) {
                 continue;
             }
-            if (item.picture != start.picture) {
+            // A surface is drawn alone.
+            if (j != i && (item.picture != start.picture || item.surface || start.surface)) {
                 break;
             }
             const int offset = static_cast<int>(region != nullptr ? _runVertices.size()
@@ -394,7 +395,11 @@ void WorldRenderer::DrawRange(const DrawList& list, std::size_t first, const Rec
                 ? std::span<const ScreenVertex>(_runVertices)
                 : std::span<const ScreenVertex>(list.VerticesOf(start),
                                                 list.VerticesOf(items[end]) + items[end].vertexCount);
-        _backend.DrawTriangles(start.picture, vertices, _runIndices);
+        if (start.surface) {
+            _backend.DrawSurface(start.picture, vertices, _runIndices);
+        } else {
+            _backend.DrawTriangles(start.picture, vertices, _runIndices);
+        }
         i = j;
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/drawing/sdl/AlignedQuad.h"
 #include "platform/drawing/sdl/SdlPictures.h"
 #include "platform/drawing/sdl/SoftwareTriangles.h"
+#include "platform/drawing/sdl/SurfaceRaster.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ float Snap(float coordinate) {
 } // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, Uint32 layerFormat)
-    : _renderer(renderer), _layerFormat(layerFormat) {
+    : _renderer(renderer), _layerFormat(layerFormat), _pieces(renderer) {
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -78,7 +79,7 @@ void SdlRenderBackend::Clear(const Color& color, const Rect& pixels) {
     SDL_RenderFillRect(_renderer, &area);
 }
 
-SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<Picture>& picture) {
+SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<Picture>& picture, bool keepPixels) {
     if (picture == nullptr || picture->width() == 0 || picture->height() == 0) {
         return nullptr;
     }
@@ -99,16 +100,17 @@ SDL_Texture* SdlRenderBackend::TextureFor(const std::shared_ptr<Picture>& pictur
     }
     SDL_UpdateTexture(texture, nullptr, std::as_const(*picture).pixels().data(), picture->width() * 4);
     // The texture holds its own copy; ours comes back from the picture cache if it is needed again.
-    picture->ReleasePixels();
+    if (!keepPixels) {
+        picture->ReleasePixels();
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     _textures.emplace(picture->id(), CachedTexture{picture, texture, picture->revision(), ScaledCopy{}});
     return texture;
 }
 
-void SdlRenderBackend::DrawTriangles(const std::shared_ptr<Picture>& picture,
-                                     std::span<const ScreenVertex> vertices, std::span<const int> indices) {
-    SDL_Texture* texture = TextureFor(picture);
+void SdlRenderBackend::ConvertVertices(const std::shared_ptr<Picture>& picture, SDL_Texture* texture,
+                                       std::span<const ScreenVertex> vertices) {
     const float height = static_cast<float>(_size.y);
     // SDL's software rasteriser reads the texel at u * width, one past the last at u = 1; half a
     // texel in from each edge keeps every read inside the picture.
@@ -122,6 +124,17 @@ void SdlRenderBackend::DrawTriangles(const std::shared_ptr<Picture>& picture,
             {ToByte(from.color.r), ToByte(from.color.g), ToByte(from.color.b), ToByte(from.color.a)},
             {std::clamp(from.uv.x, texel.x, 1.0f - texel.x), std::clamp(from.uv.y, texel.y, 1.0f - texel.y)}};
     }
+}
+
+void SdlRenderBackend::DrawTriangles(const std::shared_ptr<Picture>& picture,
+                                     std::span<const ScreenVertex> vertices, std::span<const int> indices) {
+    SDL_Texture* texture = TextureFor(picture);
+    ConvertVertices(picture, texture, vertices);
+    DrawConverted(picture, texture, vertices, indices);
+}
+
+void SdlRenderBackend::DrawConverted(const std::shared_ptr<Picture>& picture, SDL_Texture* texture,
+                                     std::span<const ScreenVertex> vertices, std::span<const int> indices) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (!_software) {
         RasteriseTriangles(picture, texture, indices);
@@ -157,6 +170,45 @@ void SdlRenderBackend::DrawTriangles(const std::shared_ptr<Picture>& picture,
         pending = i;
     }
     RasteriseTriangles(picture, texture, indices.subspan(pending, count - pending));
+}
+
+void SdlRenderBackend::DrawSurface(const std::shared_ptr<Picture>& picture,
+                                   std::span<const ScreenVertex> vertices, std::span<const int> indices) {
+    SDL_Texture* texture = TextureFor(picture, true);
+    ConvertVertices(picture, texture, vertices);
+    if (!_software || texture == nullptr || _vertices.empty() || !InRasterRange(_vertices)) {
+        DrawConverted(picture, texture, vertices, indices);
+        return;
+    }
+    glm::vec2 low(_vertices[0].position.x, _vertices[0].position.y);
+    glm::vec2 high = low;
+    for (const SDL_Vertex& vertex : _vertices) {
+        low = glm::min(low, glm::vec2(vertex.position.x, vertex.position.y));
+        high = glm::max(high, glm::vec2(vertex.position.x, vertex.position.y));
+    }
+    const int left = static_cast<int>(std::floor(low.x));
+    const int top = static_cast<int>(std::floor(low.y));
+    const SDL_Rect bounds{left, top, static_cast<int>(std::ceil(high.x)) - left + 1,
+                          static_cast<int>(std::ceil(high.y)) - top + 1};
+    // Judged on the whole surface, never on the part drawn, so every part goes the same way.
+    if (static_cast<long>(bounds.w) * bounds.h > LargestSurface) {
+        DrawConverted(picture, texture, vertices, indices);
+        return;
+    }
+    // The piece is made whole, whatever part of it a region draws.
+    const SDL_Rect screen{0, 0, _size.x, _size.y};
+    SDL_Rect box{};
+    if (SDL_IntersectRect(&bounds, &screen, &box) == SDL_FALSE) {
+        return;
+    }
+    // The picture keeps its pixels once drawn as a surface (its texture's cannot be read).
+    const std::vector<std::uint8_t>& texels = std::as_const(*picture).pixels();
+    const SurfacePieces::Piece* piece = _pieces.PieceFor(
+        picture->id(), picture->revision(), _vertices, indices,
+        {texels.data(), picture->width(), picture->height(), picture->width() * 4}, box, _frames);
+    if (piece != nullptr && SDL_RenderCopy(_renderer, piece->texture, nullptr, &piece->box) != 0) {
+        Log::Error(std::string("Cannot copy a surface: ") + SDL_GetError());
+    }
 }
 
 bool SdlRenderBackend::Copies(const AlignedQuad& quad) {
@@ -389,6 +441,7 @@ void SdlRenderBackend::ReleaseLayer(int slot) {
 }
 
 void SdlRenderBackend::FreeUnusedTextures() {
+    _pieces.DropUnused(_frames);
     for (auto it = _textures.begin(); it != _textures.end();) {
         ScaledCopy& scaled = it->second.scaled;
         const bool expired = it->second.picture.expired();

@@ -2,6 +2,7 @@
 
 #include "platform/drawing/RenderBackend.h"
 #include "platform/drawing/sdl/AlignedQuad.h"
+#include "platform/drawing/sdl/SurfacePieces.h"
 
 #include <SDL.h>
 #include <cstdint>
@@ -33,6 +34,11 @@ public:
     void Clear(const Color& color, const Rect& pixels) override;
     void DrawTriangles(const std::shared_ptr<Picture>& picture, std::span<const ScreenVertex> vertices,
                        std::span<const int> indices) override;
+    /// In software, rasterised here into a piece of its own, once per pose, and copied blended,
+    /// rather than triangle by triangle by SDL, whose set-up of each small triangle costs more
+    /// than its pixels.
+    void DrawSurface(const std::shared_ptr<Picture>& picture, std::span<const ScreenVertex> vertices,
+                     std::span<const int> indices) override;
     void EndFrame() override;
     /// The software renderer draws into memory that stays (the surface, or the window's own
     /// pixels); a GPU's picture is gone once shown.
@@ -76,10 +82,18 @@ private:
     /// Pixels above which a turned quad is rasterised: turning makes two pictures every time.
     static constexpr float LargestTurned = 512.0f * 512.0f;
     static constexpr float SmallestTurnedSide = 12.0f;
+    /// Pixels above which a surface is left to SDL's triangles: its piece is cleared and copied whole.
+    static constexpr long LargestSurface = 512L * 512L;
     /// A scaled copy not drawn for this many frames goes.
     static constexpr std::uint64_t ScaledCopyFrames = 30;
 
-    SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture);
+    /// A surface's picture keeps its pixels, which it is rasterised from.
+    SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture, bool keepPixels = false);
+    /// Into `_vertices`, in SDL's form.
+    void ConvertVertices(const std::shared_ptr<Picture>& picture, SDL_Texture* texture,
+                         std::span<const ScreenVertex> vertices);
+    void DrawConverted(const std::shared_ptr<Picture>& picture, SDL_Texture* texture,
+                       std::span<const ScreenVertex> vertices, std::span<const int> indices);
     void RasteriseTriangles(const std::shared_ptr<Picture>& picture, SDL_Texture* texture,
                             std::span<const int> indices);
     /// Whether the quad is copied rather than rasterised: a scaled one only up to the largest copy.
@@ -104,6 +118,7 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<SDL_Vertex> _split;
     std::vector<SDL_Texture*> _layers;
+    SurfacePieces _pieces;
     std::vector<SDL_Rect> _shownRegions;
 };
 

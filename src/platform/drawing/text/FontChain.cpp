@@ -122,7 +122,12 @@ FontChain::FontChain() {
             missing.push_back(family);
             continue;
         }
-        _faces.push_back({family, found->file, face});
+        // Opened to know it reads; closed again, so its file is not kept in memory until needed.
+        if (!_faces.empty()) {
+            FT_Done_Face(face);
+            face = nullptr;
+        }
+        _faces.push_back({family, found->file, found->index, face});
     }
     // The files are all the text needs of fontconfig; its caches go at once.
     FcFini();
@@ -144,16 +149,30 @@ FontChain::~FontChain() {
         if (face.shaping != nullptr) {
             hb_font_destroy(face.shaping);
         }
-        FT_Done_Face(face.face);
+        if (face.face != nullptr) {
+            FT_Done_Face(face.face);
+        }
     }
     if (_library != nullptr) {
         FT_Done_FreeType(_library);
     }
 }
 
+FT_FaceRec_* FontChain::face(int index) const {
+    Face& face = _faces[static_cast<std::size_t>(index)];
+    if (face.face == nullptr && !face.failed) {
+        if (FT_New_Face(_library, face.file.c_str(), face.index, &face.face) != 0) {
+            face.face = nullptr;
+            face.failed = true;
+            Log::Error("The font " + face.family + " (" + face.file.string() + ") no longer opens");
+        }
+    }
+    return face.face;
+}
+
 int FontChain::IndexOf(const FT_FaceRec_* face) const {
     for (std::size_t i = 0; i < _faces.size(); ++i) {
-        if (_faces[i].face == face) {
+        if (face != nullptr && _faces[i].face == face) {
             return static_cast<int>(i);
         }
     }
@@ -166,11 +185,12 @@ int FontChain::FaceFor(char32_t character, int previous) const {
     if (hasPrevious && BelongsToThePrevious(category)) {
         return previous;
     }
-    if (hasPrevious && !IsLetter(category) && FT_Get_Char_Index(face(previous), character) != 0) {
+    if (hasPrevious && !IsLetter(category) && face(previous) != nullptr &&
+        FT_Get_Char_Index(face(previous), character) != 0) {
         return previous;
     }
     for (int i = 0; i < count(); ++i) {
-        if (FT_Get_Char_Index(face(i), character) != 0) {
+        if (face(i) != nullptr && FT_Get_Char_Index(face(i), character) != 0) {
             return i;
         }
     }
@@ -181,7 +201,7 @@ void FontChain::SetPixelSize(int index, int pixelSize) {
     Face& face = _faces[static_cast<std::size_t>(index)];
     if (face.pixelSize != pixelSize) {
         face.pixelSize = pixelSize;
-        FT_Set_Pixel_Sizes(face.face, 0, static_cast<FT_UInt>(pixelSize));
+        FT_Set_Pixel_Sizes(this->face(index), 0, static_cast<FT_UInt>(pixelSize));
         if (face.shaping != nullptr) {
             hb_ft_font_changed(face.shaping);
         }
@@ -191,7 +211,7 @@ void FontChain::SetPixelSize(int index, int pixelSize) {
 hb_font_t* FontChain::ShapingFont(int index) {
     Face& face = _faces[static_cast<std::size_t>(index)];
     if (face.shaping == nullptr) {
-        face.shaping = hb_ft_font_create_referenced(face.face);
+        face.shaping = hb_ft_font_create_referenced(this->face(index));
     }
     return face.shaping;
 }

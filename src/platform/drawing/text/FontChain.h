@@ -16,14 +16,17 @@ namespace platform::text {
 /// scripts it lacks (Arabic, Hebrew, Devanagari, Thai, the CJK faces with the device language's
 /// first, Noto Sans), and DejaVu Sans last, each found through fontconfig. A face that is not
 /// installed is left out with one warning. One chain serves the whole program; every use holds
-/// its lock, since a face has one size at a time.
+/// its lock, since a face has one size at a time. Only the first face stays open from the start:
+/// the others are opened when a character first needs them (the CJK faces alone map megabytes).
 class FontChain {
 public:
     static FontChain& Get();
 
     std::mutex& mutex() { return _mutex; }
     int count() const { return static_cast<int>(_faces.size()); }
-    FT_FaceRec_* face(int index) const { return _faces[static_cast<std::size_t>(index)].face; }
+    /// Opened on first use; null only when a face that opened at the start no longer does, which
+    /// `FaceFor` never answers.
+    FT_FaceRec_* face(int index) const;
     const std::string& family(int index) const { return _faces[static_cast<std::size_t>(index)].family; }
     const std::filesystem::path& file(int index) const {
         return _faces[static_cast<std::size_t>(index)].file;
@@ -50,14 +53,17 @@ private:
     struct Face {
         std::string family;
         std::filesystem::path file;
+        int index = 0;
         FT_FaceRec_* face = nullptr;
         hb_font_t* shaping = nullptr;
+        /// Tried and failed after the start: not tried again.
+        bool failed = false;
         int pixelSize = 0;
     };
 
     std::mutex _mutex;
     FT_LibraryRec_* _library = nullptr;
-    std::vector<Face> _faces;
+    mutable std::vector<Face> _faces;
 };
 
 } // namespace platform::text

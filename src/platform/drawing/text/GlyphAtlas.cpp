@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::text {
 namespace {
@@ -29,26 +30,53 @@ GlyphAtlas::GlyphAtlas() {
     Reset();
 }
 
-void GlyphAtlas::Reset() {
-    _picture = std::make_shared<Picture>(Size, Size);
-    for (std::size_t i = 0; i < _picture->pixels().size(); i += 4) {
-        std::fill_n(_picture->pixels().begin() + static_cast<std::ptrdiff_t>(i), 3, std::uint8_t{255});
+namespace {
+
+std::shared_ptr<Picture> BlankAtlas(int size) {
+    auto picture = std::make_shared<Picture>(size, size);
+    for (std::size_t i = 0; i < picture->pixels().size(); i += 4) {
+        std::fill_n(picture->pixels().begin() + static_cast<std::ptrdiff_t>(i), 3, std::uint8_t{255});
     }
+    return picture;
+}
+
+} // namespace
+
+void GlyphAtlas::Reset() {
+    _size = FirstSize;
+    _picture = BlankAtlas(_size);
     _slots.clear();
     _cursor = {Gap, Gap};
     _shelfHeight = 0;
     ++_generation;
 }
 
-bool GlyphAtlas::Place(glm::ivec2 size, glm::ivec2& at) {
-    if (size.x + 2 * Gap > Size || size.y + 2 * Gap > Size) {
+bool GlyphAtlas::Grow() {
+    if (_size >= LargestSize) {
         return false;
     }
-    if (_cursor.x + size.x + Gap > Size) {
+    const int grown = _size * 2;
+    auto picture = BlankAtlas(grown);
+    const std::size_t row = static_cast<std::size_t>(_size) * 4;
+    for (int y = 0; y < _size; ++y) {
+        std::copy_n(std::as_const(*_picture).pixels().begin() + static_cast<std::ptrdiff_t>(row * y), row,
+                    picture->pixels().begin() + static_cast<std::ptrdiff_t>(row * 2 * y));
+    }
+    _picture = std::move(picture);
+    _size = grown;
+    ++_generation;
+    return true;
+}
+
+bool GlyphAtlas::Place(glm::ivec2 size, glm::ivec2& at) {
+    if (size.x + 2 * Gap > _size || size.y + 2 * Gap > _size) {
+        return false;
+    }
+    if (_cursor.x + size.x + Gap > _size) {
         _cursor = {Gap, _cursor.y + _shelfHeight + Gap};
         _shelfHeight = 0;
     }
-    if (_cursor.y + size.y + Gap > Size) {
+    if (_cursor.y + size.y + Gap > _size) {
         return false;
     }
     at = _cursor;
@@ -65,7 +93,7 @@ GlyphBitmap RasteriseGlyph(int face, std::uint32_t glyph, int pixelSize) {
     }
     chain.SetPixelSize(face, pixelSize);
     FT_Face ftFace = chain.face(face);
-    if (FT_Load_Glyph(ftFace, glyph, FT_LOAD_DEFAULT) != 0 ||
+    if (ftFace == nullptr || FT_Load_Glyph(ftFace, glyph, FT_LOAD_DEFAULT) != 0 ||
         FT_Render_Glyph(ftFace->glyph, FT_RENDER_MODE_NORMAL) != 0) {
         return result;
     }
@@ -108,20 +136,27 @@ GlyphAtlas::Slot GlyphAtlas::Find(int face, std::uint32_t glyph, int pixelSize) 
     }
     slot.size = bitmap.size;
     slot.bearing = bitmap.bearing;
-    if (!Place(slot.size, slot.position)) {
-        // Full: what is drawn next comes from a fresh picture.
-        Reset();
-        if (!Place(slot.size, slot.position)) {
-            return Slot{};
+    while (!Place(slot.size, slot.position)) {
+        if (Grow()) {
+            continue;
         }
+        // Full at the largest: what is drawn next comes from a fresh picture.
+        Reset();
+        while (!Place(slot.size, slot.position)) {
+            if (!Grow()) {
+                return Slot{};
+            }
+        }
+        break;
     }
     auto& pixels = _picture->pixels();
     for (int row = 0; row < slot.size.y; ++row) {
         for (int column = 0; column < slot.size.x; ++column) {
-            const std::size_t at = (static_cast<std::size_t>(slot.position.y + row) * Size +
-                                    static_cast<std::size_t>(slot.position.x + column)) *
-                                       4 +
-                                   3;
+            const std::size_t at =
+                (static_cast<std::size_t>(slot.position.y + row) * static_cast<std::size_t>(_size) +
+                 static_cast<std::size_t>(slot.position.x + column)) *
+                    4 +
+                3;
             pixels[at] =
                 bitmap.coverage[static_cast<std::size_t>(row) * static_cast<std::size_t>(slot.size.x) +
                                 static_cast<std::size_t>(column)];

@@ -23,11 +23,14 @@ GlyphBitmap RasteriseGlyph(int face, std::uint32_t glyph, int pixelSize);
 
 /// The glyphs text is drawn from: one picture (white, the coverage in alpha) into which every
 /// glyph is rasterised once per face and size, so a frame's text goes as quads over one texture.
-/// When the picture is full it starts again on a fresh one (its generation changes), and what
-/// was drawn from the old one keeps it.
+/// The picture starts small and doubles as glyphs fill it, up to `LargestSize` a side (most
+/// scenes need a few dozen glyphs, and the picture is held twice: here and as a texture). When the
+/// largest is full it starts again on a fresh small one. Either way its generation changes, and
+/// what was drawn from the old picture keeps it.
 class GlyphAtlas {
 public:
-    static constexpr int Size = 1024;
+    static constexpr int FirstSize = 256;
+    static constexpr int LargestSize = 1024;
 
     struct Slot {
         /// The glyph's pixels in the picture, rows from the top.
@@ -43,6 +46,8 @@ public:
     /// The caller holds the font chain's lock.
     Slot Find(int face, std::uint32_t glyph, int pixelSize);
     const std::shared_ptr<Picture>& picture() const { return _picture; }
+    /// The picture's side in pixels.
+    int size() const { return _size; }
     std::uint64_t generation() const { return _generation; }
 
     /// Starts again on an empty picture.
@@ -51,8 +56,11 @@ public:
 private:
     GlyphAtlas();
     bool Place(glm::ivec2 size, glm::ivec2& at);
+    /// Doubles the picture's side, the glyphs kept where they are; false at the largest.
+    bool Grow();
 
     std::shared_ptr<Picture> _picture;
+    int _size = FirstSize;
     std::uint64_t _generation = 0;
     std::unordered_map<std::uint64_t, Slot> _slots;
     glm::ivec2 _cursor{1, 1};

@@ -60,12 +60,13 @@ TextQuads QuadsFor(const TextLayout& layout) {
     std::lock_guard lock(FontChain::Get().mutex());
     TextQuads result;
     result.size = layout.size;
-    // A full atlas starts again while the glyphs are looked up; the second pass then fits them.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // The atlas may grow (twice at most) or start again while the glyphs are looked up; a pass that
+    // sees no change fits them.
+    for (int attempt = 0; attempt < 4; ++attempt) {
         const std::uint64_t generation = atlas.generation();
         result.quads.clear();
         result.quads.reserve(layout.glyphs.size());
-        constexpr float texel = 1.0f / static_cast<float>(GlyphAtlas::Size);
+        const float texel = 1.0f / static_cast<float>(atlas.size());
         for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
             const PositionedGlyph& glyph = layout.glyphs[i];
             const GlyphAtlas::Slot slot = atlas.Find(glyph.face, glyph.glyph, glyph.pixelSize);

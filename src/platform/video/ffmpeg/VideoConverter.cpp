@@ -1,4 +1,4 @@
-#include "platform/video/VideoConverter.h"
+#include "platform/video/ffmpeg/VideoConverter.h"
 
 extern "C" {
 #include <libavutil/buffer.h>

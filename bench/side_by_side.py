@@ -38,7 +38,8 @@ def status(pid, key):
 
 
 def measure(command, env, warm, seconds):
-    """CPU in % of a core over `seconds` after `warm`, then VmRSS in MB and threads."""
+    """CPU in % of a core over `seconds` after `warm`, then VmRSS in MB, threads, and the resident
+    MB that are the process's own (heap, textures) and those mapped from files (libraries, fonts)."""
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                shell=isinstance(command, str), start_new_session=True)
     try:
@@ -49,7 +50,8 @@ def measure(command, env, warm, seconds):
         before = ticks(process.pid)
         time.sleep(seconds)
         cpu = (ticks(process.pid) - before) * 100.0 / hz / seconds
-        return cpu, status(process.pid, "VmRSS") / 1024.0, status(process.pid, "Threads")
+        return (cpu, status(process.pid, "VmRSS") / 1024.0, status(process.pid, "Threads"),
+                status(process.pid, "RssAnon") / 1024.0, status(process.pid, "RssFile") / 1024.0)
     finally:
         os.killpg(process.pid, 15)
         process.wait()
@@ -102,17 +104,19 @@ def main():
                     if command is None:
                         continue
                     results.setdefault((name, state), []).append(measure(command, env, args.warm, args.seconds))
-                    print("run %d %s %s: cpu %.2f %%, %.0f MB, %d threads" % ((run + 1, name, state) +
-                          results[(name, state)][-1]), file=sys.stderr)
+                    print("run %d %s %s: cpu %.2f %%, %.0f MB, %d threads (%.0f MB own, %.0f MB of files)" %
+                          ((run + 1, name, state) + results[(name, state)][-1]), file=sys.stderr)
         shown = [playable(game, env, os.path.join(work, "play-%d" % run)) for run in range(args.runs)]
     finally:
         xvfb.terminate()
         xvfb.wait()
 
-    print("%-6s %-6s %-24s %-24s %s" % ("", "", "idle CPU % of a core", "resident MB", "threads"))
+    print("%-6s %-6s %-24s %-24s %-18s %-24s %s" % ("", "", "idle CPU % of a core", "resident MB", "threads",
+                                                   "own MB", "MB of files"))
     for (name, state), samples in results.items():
-        cpu, rss, threads = zip(*samples)
-        print("%-6s %-6s %-24s %-24s %s" % (name, state, spread(cpu), spread(rss), spread(threads)))
+        cpu, rss, threads, own, files = zip(*samples)
+        print("%-6s %-6s %-24s %-24s %-18s %-24s %s" % (name, state, spread(cpu), spread(rss), spread(threads),
+                                                       spread(own), spread(files)))
     shown = [s for s in shown if s]
     if shown:
         total, covered, least = zip(*shown)

@@ -109,6 +109,20 @@ TEST_F(ScreenshotTest, SortingDecidesWhichIsOnTop) {
     }
 }
 
+// Frames reuse the last frame's order while it still holds; each change must still show.
+TEST_F(ScreenshotTest, AnOrderChangedBetweenFramesShowsInTheNextFrame) {
+    auto* red = Square(Red, {0.0f, 0.0f, 0.0f}, 1);
+    auto* blue = Square(Blue, {0.3f, 0.3f, 0.0f}, 0);
+    EXPECT_TRUE(SameColor(Frame()->GetPixel(101, 51), Red));
+    red->sortingOrder = -1;
+    EXPECT_TRUE(SameColor(Frame()->GetPixel(101, 51), Blue));
+    red->sortingOrder = 0;
+    blue->transform().SetPosition({0.3f, 0.3f, 1.0f});
+    EXPECT_TRUE(SameColor(Frame()->GetPixel(101, 51), Red)) << "the farther is drawn first";
+    blue->sortingLayerName = "Foreground";
+    EXPECT_TRUE(SameColor(Frame()->GetPixel(101, 51), Blue));
+}
+
 TEST_F(ScreenshotTest, CameraSizeScalesWhatItShows) {
     Square(Red, {0.0f, 0.0f, 0.0f});
     EXPECT_EQ(CountInRow(*Frame(), 50, Red), 10);

@@ -175,6 +175,52 @@ TEST_F(TextDrawingTest, MalformedBytesAndNoncharactersLayOutAndWrapAsReplacement
     }
 }
 
+// Words kept from earlier layouts must lay out exactly as shaping each stretch whole: kerning and
+// ligatures inside words, Arabic joining, numbers beside right-to-left words, and pairs the faces
+// might kern across a space.
+TEST_F(TextDrawingTest, KeptWordsLayOutAsShapingWholeStretches) {
+    const std::vector<std::string> texts{"AVATAR Tower office 1234",
+                                         "T. Y, AV  VA Wo fi ffl",
+                                         "Уровень 37 Гоголь",
+                                         "المرحلة 12 بيت كتب",
+                                         "Level 3 المرحلة 45 שלב",
+                                         "ステージ 8 よくできました！ 九",
+                                         "स्तर 5 शाबाश!",
+                                         "  lead and trail  ",
+                                         "لا لأ ـ ب"};
+    auto same = [](const TextLayout& a, const TextLayout& b) {
+        if (a.glyphs.size() != b.glyphs.size() || a.size != b.size || a.lines.size() != b.lines.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.glyphs.size(); ++i) {
+            const PositionedGlyph& x = a.glyphs[i];
+            const PositionedGlyph& y = b.glyphs[i];
+            if (x.face != y.face || x.glyph != y.glyph || x.origin != y.origin || x.cluster != y.cluster) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const float width : {0.0f, 90.0f}) {
+        for (const std::string& text : texts) {
+            for (const int size : {17, 24}) {
+                StyledRun run;
+                run.text = text;
+                run.pixelSize = size;
+                const std::vector<StyledRun> runs{run};
+                LayoutOptions whole;
+                whole.maxWidth = width;
+                whole.reuseShapedWords = false;
+                LayoutOptions kept = whole;
+                kept.reuseShapedWords = true;
+                const TextLayout expected = LayoutText(runs, whole);
+                EXPECT_TRUE(same(LayoutText(runs, kept), expected)) << text << " at " << size;
+                EXPECT_TRUE(same(LayoutText(runs, kept), expected)) << text << " at " << size << ", again";
+            }
+        }
+    }
+}
+
 TEST_F(TextDrawingTest, ALabelInArabicJapaneseAndHindiIsDrawn) {
     for (const std::string text : {"أحسنت!", "よくできました！", "शाबाश!"}) {
         TextLabel* label = Label(text);

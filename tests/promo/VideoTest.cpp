@@ -46,16 +46,25 @@ TEST_F(VideoTest, PicturesFollowTheSoundsClockAndRewindToTheFirst) {
     EXPECT_TRUE(StepUntil([&] { return sound->isPlaying(); }));
     // A second of real time at 30 pictures a second, in frames as a window plays them; the loop
     // ends by the clock, not by a count of frames, as a frame takes longer under the sanitizers.
+    const double soundAtStart = sound->time();
     const auto started = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - started < std::chrono::seconds(1)) {
+    std::chrono::duration<double> elapsed{};
+    double soundAtLastFrame = soundAtStart;
+    while (elapsed < std::chrono::seconds(1)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
         StepFrames(1);
+        soundAtLastFrame = sound->time();
+        elapsed = std::chrono::steady_clock::now() - started;
     }
-    EXPECT_NEAR(player->time(), 1.0, 0.05);
-    EXPECT_NEAR(static_cast<double>(player->frame()), 30.0, 4.0);
+    // The pictures keep the sound's time, whatever real time did; on a loaded machine the
+    // mixer itself may fall tens of milliseconds behind, so real time is only roughly its pace.
+    const double playedTo = player->time();
+    EXPECT_NEAR(playedTo, soundAtLastFrame, 0.05);
+    EXPECT_NEAR(playedTo - soundAtStart, elapsed.count(), 0.25);
+    EXPECT_NEAR(static_cast<double>(player->frame()), playedTo * 30.0, 4.0);
     player->Pause();
     StepSeconds(0.5f);
-    EXPECT_NEAR(player->time(), 1.0, 0.05);
+    EXPECT_NEAR(player->time(), playedTo, 0.05);
     player->Rewind();
     EXPECT_EQ(player->frame(), 0);
     EXPECT_EQ(player->time(), 0.0);

@@ -60,8 +60,12 @@ void TextLabel::Emit(DrawBatch& batch, const CameraView& view) const {
     const glm::vec2 unitsPerPixel = extent / layout.size;
     const float left = -pivot.x * extent.x;
     const float blockTop = (1.0f - pivot.y) * extent.y;
+    // The matrix times (x, y, 0, 1), term by term as the product adds them, without the rest.
+    const glm::vec3 acrossX(toWorld[0]);
+    const glm::vec3 acrossY(toWorld[1]);
+    const glm::vec3 origin(toWorld[3]);
     auto corner = [&](float x, float y, float u, float v) {
-        return WorldVertex{glm::vec3(toWorld * glm::vec4(x, y, 0.0f, 1.0f)), color, {u, v}};
+        return WorldVertex{(acrossX * x + acrossY * y) + origin, color, {u, v}};
     };
     batch.picture = drawn.quads.picture;
     for (const text::GlyphQuad& quad : drawn.quads.quads) {

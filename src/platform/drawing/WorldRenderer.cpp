@@ -48,7 +48,9 @@ void WorldRenderer::Draw() {
     });
     _current.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) {
-        Collect(*cameras[i], _current[i]);
+        const CameraFrame* previous =
+            i < _previous.size() && _previous[i].camera == cameras[i] ? &_previous[i] : nullptr;
+        Collect(*cameras[i], _current[i], previous);
     }
     _overlay.Clear();
     for (OverlayPass* pass : OverlayPass::passes()) {
@@ -215,7 +217,7 @@ bool WorldRenderer::FindOccluder(const Rect& region, std::size_t& item, Rect& in
     return false;
 }
 
-void WorldRenderer::Collect(const Camera& camera, CameraFrame& frame) {
+void WorldRenderer::Collect(const Camera& camera, CameraFrame& frame, const CameraFrame* previous) {
     frame.camera = &camera;
     frame.viewport = camera.pixelRect();
     frame.clears = camera.clearBackground;
@@ -239,7 +241,20 @@ void WorldRenderer::Collect(const Camera& camera, CameraFrame& frame) {
         _items.push_back({renderer, SortingLayer::GetLayerValueFromName(renderer->sortingLayerName),
                           renderer->sortingOrder, at.z, sequence++});
     }
-    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+    Sort(frame, previous);
+    for (const Item& item : _items) {
+        _batch.Clear();
+        item.renderer->Emit(_batch, view);
+        if (!_batch.indices.empty()) {
+            Project(view, frame);
+        }
+    }
+    // Holds no picture past the frame, so an undrawn one can be freed.
+    _batch.Clear();
+}
+
+void WorldRenderer::Sort(CameraFrame& frame, const CameraFrame* previous) {
+    const auto before = [](const Item& a, const Item& b) {
         if (a.layer != b.layer) {
             return a.layer < b.layer;
         }
@@ -250,16 +265,26 @@ void WorldRenderer::Collect(const Camera& camera, CameraFrame& frame) {
             return a.distance > b.distance;
         }
         return a.sequence < b.sequence;
-    });
-    for (const Item& item : _items) {
-        _batch.Clear();
-        item.renderer->Emit(_batch, view);
-        if (!_batch.indices.empty()) {
-            Project(view, frame);
+    };
+    // Frames mostly keep their order, and checking it is linear where sorting is not. The order
+    // is total, so one that holds is the sorted one whatever joined or left in between.
+    bool sorted = false;
+    if (previous != nullptr && previous->order.size() == _items.size()) {
+        _sorted.clear();
+        for (const std::uint32_t place : previous->order) {
+            _sorted.push_back(_items[place]);
         }
+        sorted = std::is_sorted(_sorted.begin(), _sorted.end(), before);
     }
-    // Holds no picture past the frame, so an undrawn one can be freed.
-    _batch.Clear();
+    if (sorted) {
+        std::swap(_items, _sorted);
+    } else {
+        std::sort(_items.begin(), _items.end(), before);
+    }
+    frame.order.resize(_items.size());
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        frame.order[i] = static_cast<std::uint32_t>(_items[i].sequence);
+    }
 }
 
 void WorldRenderer::Project(const CameraView& view, CameraFrame& frame) {

@@ -59,9 +59,13 @@ private:
         DrawList list;
         /// How many of the first items its layer holds (0: it has none).
         std::size_t layered = 0;
+        /// The drawing order as the renderers' places among those the camera sees.
+        std::vector<std::uint32_t> order;
     };
 
-    void Collect(const Camera& camera, CameraFrame& frame);
+    void Collect(const Camera& camera, CameraFrame& frame, const CameraFrame* previous);
+    /// Puts `_items` in drawing order, trying the previous frame's order first.
+    void Sort(CameraFrame& frame, const CameraFrame* previous);
     void Project(const CameraView& view, CameraFrame& frame);
     /// Where this frame differs from the last one shown; false when it cannot be told apart by
     /// its items (a camera moved or changed, the screen changed, a redraw was asked).
@@ -83,6 +87,7 @@ private:
 
     RenderBackend& _backend;
     std::vector<Item> _items;
+    std::vector<Item> _sorted;
     DrawBatch _batch;
     std::vector<glm::vec3> _cameraSpace;
     std::vector<int> _runIndices;

@@ -40,6 +40,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
         Log::Error("routine couldn't be started because the object '" + name() + "' is inactive");
         return {};
     }
+    _ranRoutines = true;
     return owner->routines().Start(std::move(routine), this);
 }
 

@@ -14,6 +14,8 @@ public:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled) {}
 
+    Behaviour* AsBehaviour() final { return this; }
+
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     /// Enabled and on an object active in the hierarchy, with OnEnable delivered.
@@ -44,9 +46,11 @@ private:
     bool _live = false;
     bool _started = false;
     bool _pendingStart = false;
-    bool _registered = false;
+    /// Its place in the world's list of behaviours; -1 when not in it.
+    int _behaviourSlot = -1;
     bool _updateUnused = false;
     bool _lateUpdateUnused = false;
+    bool _ranRoutines = false;
     int _updateSlot = -1;
     int _lateUpdateSlot = -1;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/object/ComponentAllocator.h"
 #include "platform/object/Object.h"
 
 #include <vector>
 
 namespace platform {
 
+class Behaviour;
 class SceneObject;
 class Transform;
 
@@ -17,17 +17,16 @@ public:
     Component(const Component& other) : Object(other) {}
     ~Component() override = default;
 
-    static void* operator new(std::size_t size) { return ComponentAllocator::Allocate(size); }
-    static void operator delete(void* pointer, std::size_t size) noexcept {
-        ComponentAllocator::Free(pointer, size);
-    }
-
     SceneObject& sceneObject() const { return *_sceneObject; }
     /// False for a component made but not yet added to an object.
     bool attached() const { return _sceneObject != nullptr; }
     Transform& transform() const;
     const std::string& name() const override;
     void SetName(std::string name) override;
+
+    /// The component as a behaviour, or null: the world asks this of every component it wakes,
+    /// disables and destroys, where a dynamic cast would walk the class tree each time.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
     template <class T> T* GetComponent() const;
     template <class T> std::vector<T*> GetComponents() const;

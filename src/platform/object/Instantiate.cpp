@@ -8,9 +8,9 @@ namespace platform {
 namespace {
 
 void PrepareHandles(const SceneObject& object, CloneRemap::Table& table) {
-    table.emplace(object.handle().get(), std::make_shared<ObjectHandle>());
+    table.emplace(object.handle().get(), ObjectHandle::Make());
     for (const auto& component : object.components()) {
-        table.emplace(component->handle().get(), std::make_shared<ObjectHandle>());
+        table.emplace(component->handle().get(), ObjectHandle::Make());
     }
     for (const auto& child : object.children()) {
         PrepareHandles(*child, table);
@@ -21,6 +21,7 @@ void PrepareHandles(const SceneObject& object, CloneRemap::Table& table) {
 
 SceneObject::SceneObject(const SceneObject& original)
     : Object(original), _name(original._name), _activeSelf(original._activeSelf), _layer(original._layer) {
+    _components.reserve(original._components.size());
     auto transform = std::make_unique<Transform>(*original._transform);
     transform->_sceneObject = this;
     _transform = transform.get();

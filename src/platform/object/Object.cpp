@@ -17,13 +17,17 @@ thread_local const CloneRemap::Table* currentRemap = nullptr;
 
 } // namespace
 
-Object::Object() : _instanceId(NextInstanceId()), _handle(std::make_shared<ObjectHandle>()) {
+std::shared_ptr<ObjectHandle> ObjectHandle::Make() {
+    return std::allocate_shared<ObjectHandle>(PooledAllocator<ObjectHandle>());
+}
+
+Object::Object() : _instanceId(NextInstanceId()), _handle(ObjectHandle::Make()) {
     _handle->target = this;
 }
 
 Object::Object(const Object& other) : _instanceId(NextInstanceId()) {
     auto mapped = CloneRemap::Map(other._handle);
-    _handle = mapped != other._handle ? std::move(mapped) : std::make_shared<ObjectHandle>();
+    _handle = mapped != other._handle ? std::move(mapped) : ObjectHandle::Make();
     _handle->target = this;
 }
 

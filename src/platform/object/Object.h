@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/object/ObjectAllocator.h"
+
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,6 +13,9 @@ class Object;
 /// Shared by an object and every reference to it; reads null once the object is gone.
 struct ObjectHandle {
     Object* target = nullptr;
+
+    /// A new handle, from the same slabs as the objects.
+    static std::shared_ptr<ObjectHandle> Make();
 };
 
 /// Base of everything the engine owns and data can reference: scene objects, components, assets.
@@ -24,6 +29,11 @@ public:
     Object(const Object& other);
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    static void* operator new(std::size_t size) { return ObjectAllocator::Allocate(size); }
+    static void operator delete(void* pointer, std::size_t size) noexcept {
+        ObjectAllocator::Free(pointer, size);
+    }
 
     virtual const std::string& name() const;
     virtual void SetName(std::string name);

@@ -10,6 +10,8 @@
 namespace platform {
 
 SceneObject::SceneObject(std::string name) : _name(std::move(name)) {
+    // Room for the few components most objects have, so adding them does not move the list.
+    _components.reserve(TypicalComponents);
     auto transform = std::make_unique<Transform>();
     transform->_sceneObject = this;
     _transform = transform.get();

@@ -18,6 +18,9 @@ class World;
 /// detached objects (the trees of templates) are owned by whoever made them and never wake.
 class SceneObject final : public Object {
 public:
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, PooledAllocator<std::unique_ptr<Component>>>;
+
     /// A new object at the root of the active scene of the running engine.
     static SceneObject* Create(std::string name = "New Object");
     /// A new object in no scene, for building a tree before it is attached or kept as a template.
@@ -35,7 +38,7 @@ public:
     Component* AddComponent(std::unique_ptr<Component> component);
     /// Removes a component from the list and hands it over (the world frees destroyed ones).
     std::unique_ptr<Component> TakeComponent(Component& component);
-    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    const ComponentList& components() const { return _components; }
 
     template <class T> T* GetComponent() const {
         for (const auto& component : _components) {
@@ -126,6 +129,8 @@ private:
         }
     }
 
+    static constexpr std::size_t TypicalComponents = 4;
+
     std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
     std::unique_ptr<SceneObject> TakeFromOwner();
     void SetSceneRecursive(Scene* scene);
@@ -143,7 +148,7 @@ private:
     Scene* _scene = nullptr;
     SceneObject* _parent = nullptr;
     Transform* _transform = nullptr;
-    std::vector<std::unique_ptr<Component>> _components;
+    ComponentList _components;
     std::vector<std::unique_ptr<SceneObject>> _children;
 };
 

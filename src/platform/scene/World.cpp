@@ -1,12 +1,53 @@
 #include "platform/scene/World.h"
 
 #include "platform/log/Log.h"
+#include "platform/object/Prefetch.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/services/Services.h"
 
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+/// Roots apart in a pass for each stage of asking the cache for a tree's pieces.
+constexpr std::size_t PrefetchStep = 4;
+
+/// A pass over many trees (an unload, their freeing) touches each one's pieces, which lie in the
+/// slabs of their classes; at scale most are out of cache. Asking for them some trees ahead hides
+/// most of the wait: first the object, then its list of components, then the components, then
+/// their handles, each stage reading only what the one before brought in.
+void PrefetchAhead(const std::vector<std::unique_ptr<SceneObject>>& trees, std::size_t current,
+                   int direction) {
+    const auto at = [&](std::size_t stage) -> const SceneObject* {
+        const std::size_t distance = stage * PrefetchStep;
+        if (direction < 0) {
+            return current >= distance ? trees[current - distance].get() : nullptr;
+        }
+        return current + distance < trees.size() ? trees[current + distance].get() : nullptr;
+    };
+    if (const SceneObject* object = at(4)) {
+        Prefetch(object);
+        Prefetch(reinterpret_cast<const char*>(object) + 64);
+    }
+    if (const SceneObject* object = at(3)) {
+        Prefetch(object->components().data());
+    }
+    if (const SceneObject* object = at(2)) {
+        for (const auto& component : object->components()) {
+            Prefetch(component.get());
+            Prefetch(reinterpret_cast<const char*>(component.get()) + 64);
+        }
+    }
+    if (const SceneObject* object = at(1)) {
+        Prefetch(object->handle().get());
+        for (const auto& component : object->components()) {
+            Prefetch(component->handle().get());
+        }
+    }
+}
+
+} // namespace
 
 World::World(RoutineScheduler& routines) : _routines(routines) {
     _activeScene = &CreateScene("Untitled");
@@ -35,6 +76,7 @@ void World::UnloadScene(Scene& scene) {
     // The freed objects wait in the graveyard until the end of the frame: an unload may come from
     // inside an update of the very objects it destroys.
     while (!scene._roots.empty()) {
+        PrefetchAhead(scene._roots, scene._roots.size() - 1, -1);
         DestroyNow(*scene._roots.back());
     }
     scene._isLoaded = false;
@@ -103,10 +145,9 @@ void World::Attach(std::vector<std::unique_ptr<SceneObject>> roots, Scene& scene
 
 void World::Register(SceneObject& tree) {
     for (const auto& component : tree._components) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-            behaviour != nullptr && !behaviour->_registered) {
-            behaviour->_registered = true;
-            _behaviours.push_back(behaviour);
+        if (auto* behaviour = component->AsBehaviour();
+            behaviour != nullptr && behaviour->_behaviourSlot < 0) {
+            List(*behaviour);
         }
     }
     for (const auto& child : tree._children) {
@@ -114,13 +155,17 @@ void World::Register(SceneObject& tree) {
     }
 }
 
+void World::List(Behaviour& behaviour) {
+    behaviour._behaviourSlot = static_cast<int>(_behaviours.size());
+    _behaviours.push_back(&behaviour);
+}
+
 void World::OnComponentAdded(SceneObject& object, Component& component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    auto* behaviour = component.AsBehaviour();
     if (behaviour == nullptr) {
         return;
     }
-    behaviour->_registered = true;
-    _behaviours.push_back(behaviour);
+    List(*behaviour);
     if (object.activeInHierarchy()) {
         WakeAndEnable(object, *behaviour);
     }
@@ -142,7 +187,7 @@ void World::OnActivated(SceneObject& object) {
         if (!object.activeInHierarchy()) {
             return;
         }
-        auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get());
+        auto* behaviour = object._components[i]->AsBehaviour();
         if (behaviour == nullptr || behaviour->destroyRequested()) {
             continue;
         }
@@ -164,11 +209,11 @@ void World::Enable(Behaviour& behaviour) {
 
 void World::OnDeactivated(SceneObject& object) {
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get());
+        auto* behaviour = object._components[i]->AsBehaviour();
         if (behaviour == nullptr) {
             continue;
         }
-        _routines.StopAll(behaviour);
+        StopRoutines(*behaviour);
         if (behaviour->_live) {
             Disable(*behaviour);
         }
@@ -234,7 +279,7 @@ void World::CompactSchedules() {
 
 void World::OnEnabledChanged(Behaviour& behaviour) {
     SceneObject& object = behaviour.sceneObject();
-    if (!object.activeInHierarchy() || !behaviour._registered) {
+    if (!object.activeInHierarchy() || behaviour._behaviourSlot < 0) {
         return;
     }
     if (behaviour._enabled && !behaviour._live) {
@@ -355,8 +400,8 @@ void World::RunDestroys() {
 void World::RunApplicationQuit() {
     const std::size_t count = _behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (_behaviours[i]->_live) {
-            _behaviours[i]->OnApplicationQuit();
+        if (Behaviour* behaviour = _behaviours[i]; behaviour != nullptr && behaviour->_live) {
+            behaviour->OnApplicationQuit();
         }
     }
 }
@@ -375,8 +420,8 @@ void World::DestroyEverything() {
 void World::RunDestroyHooks(SceneObject& object) {
     // Indexed: an OnDestroy may add components to its own object.
     for (std::size_t i = 0; i < object._components.size(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object._components[i].get())) {
-            _routines.StopAll(behaviour);
+        if (auto* behaviour = object._components[i]->AsBehaviour()) {
+            StopRoutines(*behaviour);
             if (behaviour->_awoken) {
                 behaviour->_awoken = false;
                 behaviour->OnDestroy();
@@ -394,13 +439,15 @@ void World::DestroyNow(SceneObject& object) {
     object.RefreshActivity();
     RunDestroyHooks(object);
     UnregisterTree(object);
-    _graveyard.push_back(object.TakeFromOwner());
+    if (auto taken = object.TakeFromOwner()) {
+        _fallenObjects.push_back(std::move(taken));
+    }
 }
 
 void World::DestroyNow(Component& component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    auto* behaviour = component.AsBehaviour();
     if (behaviour != nullptr) {
-        _routines.StopAll(behaviour);
+        StopRoutines(*behaviour);
         if (behaviour->_live) {
             Disable(*behaviour);
         }
@@ -410,12 +457,20 @@ void World::DestroyNow(Component& component) {
         }
         Unregister(*behaviour);
     }
-    _graveyard.push_back(component.sceneObject().TakeComponent(component));
+    if (auto taken = component.sceneObject().TakeComponent(component)) {
+        _fallenComponents.push_back(std::move(taken));
+    }
+}
+
+void World::StopRoutines(Behaviour& behaviour) {
+    if (behaviour._ranRoutines) {
+        _routines.StopAll(&behaviour);
+    }
 }
 
 void World::UnregisterTree(SceneObject& tree) {
     for (const auto& component : tree._components) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+        if (auto* behaviour = component->AsBehaviour()) {
             Unregister(*behaviour);
         }
     }
@@ -426,8 +481,9 @@ void World::UnregisterTree(SceneObject& tree) {
 
 void World::Unregister(Behaviour& behaviour) {
     Unschedule(behaviour);
-    if (behaviour._registered) {
-        behaviour._registered = false;
+    if (behaviour._behaviourSlot >= 0) {
+        _behaviours[static_cast<std::size_t>(behaviour._behaviourSlot)] = nullptr;
+        behaviour._behaviourSlot = -1;
         _behavioursDirty = true;
     }
 }
@@ -435,11 +491,24 @@ void World::Unregister(Behaviour& behaviour) {
 void World::CompactBehaviours() {
     CompactSchedules();
     if (_behavioursDirty) {
-        std::erase_if(_behaviours, [](const Behaviour* behaviour) { return !behaviour->_registered; });
+        // Only those that stay are touched: after an unload they are few.
+        std::size_t kept = 0;
+        for (Behaviour* behaviour : _behaviours) {
+            if (behaviour != nullptr) {
+                behaviour->_behaviourSlot = static_cast<int>(kept);
+                _behaviours[kept++] = behaviour;
+            }
+        }
+        _behaviours.resize(kept);
         _behavioursDirty = false;
     }
     // Freed only now, once no list of the world points at them any more.
-    _graveyard.clear();
+    _fallenComponents.clear();
+    for (std::size_t i = 0; i < _fallenObjects.size(); ++i) {
+        PrefetchAhead(_fallenObjects, i, +1);
+        _fallenObjects[i].reset();
+    }
+    _fallenObjects.clear();
 }
 
 void Destroy(Object* object) {

@@ -96,6 +96,9 @@ private:
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
     void RunDestroyHooks(SceneObject& object);
+    /// Stops the behaviour's routines; one that never started any costs nothing.
+    void StopRoutines(Behaviour& behaviour);
+    void List(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
     void UnregisterTree(SceneObject& tree);
     void CompactBehaviours();
@@ -112,7 +115,8 @@ private:
     bool _schedulesDirty = false;
     std::vector<Ref<Behaviour>> _pendingStarts;
     std::vector<Ref<Object>> _pendingDestroys;
-    std::vector<std::unique_ptr<Object>> _graveyard;
+    std::vector<std::unique_ptr<SceneObject>> _fallenObjects;
+    std::vector<std::unique_ptr<Component>> _fallenComponents;
 };
 
 /// Shorthands for the running engine's world.

@@ -37,6 +37,8 @@ struct LayoutOptions {
     float lineSpacing = 1.0f;
     /// Helps the shaper pick forms ("ja", "zh-Hant"); empty for the device's language.
     std::string_view language;
+    /// Off, every stretch is shaped whole, as the words kept from earlier layouts must give.
+    bool reuseShapedWords = true;
 };
 
 /// One glyph of a laid-out text: which face draws it at which size, its pen position on the

@@ -1,5 +1,6 @@
 #include "platform/device/SystemLanguage.h"
 #include "platform/drawing/text/FontChain.h"
+#include "platform/drawing/text/ShapedWords.h"
 #include "platform/drawing/text/TextLayout.h"
 #include "platform/drawing/text/Utf8.h"
 
@@ -29,14 +30,6 @@ bool Neutral(hb_script_t script) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
 
-struct Shaped {
-    int face;
-    std::uint32_t glyph;
-    float advance;
-    glm::vec2 offset;
-    std::uint32_t cluster;
-};
-
 /// Characters of one run, face, bidirectional level and script, shaped together.
 struct Item {
     std::size_t begin;
@@ -45,7 +38,7 @@ struct Item {
     int face;
     int level;
     hb_script_t script;
-    std::vector<Shaped> glyphs;
+    std::vector<ShapedGlyph> glyphs;
     float width = 0.0f;
 };
 
@@ -62,6 +55,53 @@ struct BufferDeleter {
     void operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
 };
 
+/// What outlives one layout: the shaped words, whether a space may split a stretch, and the
+/// shaper's buffer. Guarded by the font chain's lock.
+struct ShapingMemory {
+    RecentlyUsed<std::vector<ShapedGlyph>> words{4096};
+    RecentlyUsed<bool> splits{4096};
+    std::unique_ptr<hb_buffer_t, BufferDeleter> buffer{hb_buffer_create()};
+};
+
+ShapingMemory& Memory() {
+    static ShapingMemory memory;
+    return memory;
+}
+
+// The shaper reads this many characters of context on either side.
+constexpr int ContextLength = 5;
+
+bool Continues(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+std::size_t StepBack(std::string_view text, std::size_t from, std::size_t limit, int characters) {
+    while (characters-- > 0 && from > limit) {
+        do {
+            --from;
+        } while (from > limit && Continues(text[from]));
+    }
+    return from;
+}
+
+std::size_t StepForward(std::string_view text, std::size_t from, std::size_t limit, int characters) {
+    while (characters-- > 0 && from < limit) {
+        do {
+            ++from;
+        } while (from < limit && Continues(text[from]));
+    }
+    return from;
+}
+
+template <typename Number> void AppendBytes(std::string& key, Number number) {
+    key.append(reinterpret_cast<const char*>(&number), sizeof(number));
+}
+
+void AppendPiece(std::string& key, std::string_view piece) {
+    AppendBytes(key, piece.size());
+    key.append(piece);
+}
+
 struct FaceMetrics {
     int face;
     int pixelSize;
@@ -69,6 +109,17 @@ struct FaceMetrics {
     float descent;
     float height;
 };
+
+// Whether a character can lift a left-to-right paragraph above level 0: right-to-left letters,
+// Arabic digits and the explicit embeddings, overrides and isolates. None lies below U+0590.
+bool RaisesLevel(char32_t code) {
+    if (code < 0x590) {
+        return false;
+    }
+    const FriBidiCharType type = fribidi_get_bidi_type(static_cast<FriBidiChar>(code));
+    return type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL || type == FRIBIDI_TYPE_AN ||
+           FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type);
+}
 
 bool IsSpace(char byte) {
     return byte == ' ' || byte == '\t' || byte == '\r';
@@ -105,7 +156,7 @@ BreakLines(std::string_view text, const std::vector<Character>& characters, std:
     std::vector<bool> clusterStart(length + 1, false);
     clusterStart[length] = true;
     for (const Item& item : items) {
-        for (const Shaped& glyph : item.glyphs) {
+        for (const ShapedGlyph& glyph : item.glyphs) {
             const std::size_t at = glyph.cluster - begin;
             advanceAt[at] += glyph.advance;
             clusterStart[at] = true;
@@ -238,7 +289,7 @@ private:
         const bool mayReverse =
             rightToLeft || std::any_of(_characters.begin() + static_cast<std::ptrdiff_t>(first),
                                        _characters.begin() + static_cast<std::ptrdiff_t>(last),
-                                       [](const Character& c) { return c.code >= 0x590; });
+                                       [](const Character& c) { return RaisesLevel(c.code); });
         if (!mayReverse || first == last) {
             return;
         }
@@ -301,18 +352,130 @@ private:
         return items;
     }
 
-    // Shapes an item with bytes [context, contextEnd) of the text around it.
+    // Shapes an item with bytes [context, contextEnd) of the text around it. Each word with the
+    // spaces after it is shaped on its own and kept, unless the shaper joins or kerns across the
+    // space; the shaper sees no context past a space, which changes nothing, since a space joins
+    // nothing.
     void Shape(Item& item, std::size_t context, std::size_t contextEnd) {
-        if (_buffer == nullptr) {
-            _buffer.reset(hb_buffer_create());
+        item.glyphs.clear();
+        item.width = 0.0f;
+        if (!_options.reuseShapedWords) {
+            ShapeBytes(item, item.begin, item.end, context, contextEnd, _scratch);
+            Append(item, _scratch, item.begin);
+            return;
+        }
+        _pieces.clear();
+        std::size_t from = item.begin;
+        for (std::size_t at = item.begin + 1; at < item.end; ++at) {
+            if (_text[at - 1] == ' ' && _text[at] != ' ' && SplitsCleanly(item, at)) {
+                _pieces.emplace_back(from, at);
+                from = at;
+            }
+        }
+        _pieces.emplace_back(from, item.end);
+        auto shapePiece = [&](const std::pair<std::size_t, std::size_t>& piece) {
+            Append(item, Word(item, piece.first, piece.second, context, contextEnd), piece.first);
+        };
+        // The shaper gives a right-to-left stretch's glyphs last word first.
+        if ((item.level & 1) != 0) {
+            std::for_each(_pieces.rbegin(), _pieces.rend(), shapePiece);
+        } else {
+            std::for_each(_pieces.begin(), _pieces.end(), shapePiece);
+        }
+    }
+
+    static void Append(Item& item, const std::vector<ShapedGlyph>& glyphs, std::size_t begin) {
+        for (ShapedGlyph glyph : glyphs) {
+            glyph.cluster += static_cast<std::uint32_t>(begin);
+            item.width += glyph.advance;
+            item.glyphs.push_back(glyph);
+        }
+    }
+
+    // What decides how an item's text shapes, besides the text; written into `key`.
+    void KeyOf(const Item& item, std::string& key) const {
+        key.clear();
+        AppendBytes(key, item.face);
+        AppendBytes(key, _runs[static_cast<std::size_t>(item.run)].pixelSize);
+        AppendBytes(key, item.level & 1);
+        AppendBytes(key, static_cast<std::uint32_t>(item.script));
+        AppendPiece(key, _language);
+    }
+
+    // The shaped bytes [begin, end), with the context the shaper reads around them unless a
+    // space stands between.
+    const std::vector<ShapedGlyph>& Word(const Item& item, std::size_t begin, std::size_t end,
+                                         std::size_t context, std::size_t contextEnd) {
+        const std::size_t before = begin > context && _text[begin - 1] != ' '
+                                       ? StepBack(_text, begin, context, ContextLength)
+                                       : begin;
+        const std::size_t after = end < contextEnd && _text[end - 1] != ' '
+                                      ? StepForward(_text, end, contextEnd, ContextLength)
+                                      : end;
+        std::string& key = _key;
+        KeyOf(item, key);
+        AppendPiece(key, _text.substr(before, begin - before));
+        AppendPiece(key, _text.substr(begin, end - begin));
+        AppendPiece(key, _text.substr(end, after - end));
+        ShapingMemory& memory = Memory();
+        if (const auto* known = memory.words.Find(key)) {
+            Use(item.face);
+            return *known;
+        }
+        ShapeBytes(item, begin, end, before, after, _scratch);
+        return memory.words.Store(key, _scratch);
+    }
+
+    // Whether the item may be split at byte `at`, just after a space: the letters around the
+    // spaces shape as they do together.
+    bool SplitsCleanly(const Item& item, std::size_t at) {
+        std::size_t spaces = at;
+        while (spaces > item.begin && _text[spaces - 1] == ' ') {
+            --spaces;
+        }
+        const std::size_t left = StepBack(_text, spaces, item.begin, 1);
+        const std::size_t right = StepForward(_text, at, item.end, 1);
+        std::string& key = _key;
+        KeyOf(item, key);
+        AppendPiece(key, _text.substr(left, right - left));
+        AppendBytes(key, at - left);
+        ShapingMemory& memory = Memory();
+        if (const bool* known = memory.splits.Find(key)) {
+            return *known;
+        }
+        std::vector<ShapedGlyph> whole;
+        ShapeBytes(item, left, right, left, right, whole);
+        std::vector<ShapedGlyph> first;
+        ShapeBytes(item, left, at, left, at, first);
+        std::vector<ShapedGlyph> second;
+        ShapeBytes(item, at, right, at, right, second);
+        for (ShapedGlyph& glyph : second) {
+            glyph.cluster += static_cast<std::uint32_t>(at - left);
+        }
+        std::vector<ShapedGlyph> joined = (item.level & 1) != 0 ? second : first;
+        const std::vector<ShapedGlyph>& rest = (item.level & 1) != 0 ? first : second;
+        joined.insert(joined.end(), rest.begin(), rest.end());
+        const bool same = std::equal(whole.begin(), whole.end(), joined.begin(), joined.end(),
+                                     [](const ShapedGlyph& a, const ShapedGlyph& b) {
+                                         return a.face == b.face && a.glyph == b.glyph &&
+                                                a.advance == b.advance && a.offset == b.offset &&
+                                                a.cluster == b.cluster;
+                                     });
+        return memory.splits.Store(key, same);
+    }
+
+    // Shapes bytes [begin, end) of the item with bytes [context, contextEnd) around them; the
+    // clusters count from `begin`.
+    void ShapeBytes(const Item& item, std::size_t begin, std::size_t end, std::size_t context,
+                    std::size_t contextEnd, std::vector<ShapedGlyph>& glyphs) {
+        if (_hbLanguage == nullptr) {
             _hbLanguage = _language.empty() ? hb_language_get_default()
                                             : hb_language_from_string(_language.c_str(), -1);
         }
-        hb_buffer_t* buffer = _buffer.get();
+        hb_buffer_t* buffer = Memory().buffer.get();
         hb_buffer_clear_contents(buffer);
         hb_buffer_add_utf8(buffer, _text.data() + context, static_cast<int>(contextEnd - context),
-                           static_cast<unsigned>(item.begin - context),
-                           static_cast<int>(item.end - item.begin));
+                           static_cast<unsigned>(begin - context), static_cast<int>(end - begin));
         const bool rightToLeft = (item.level & 1) != 0;
         hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
         if (item.script != HB_SCRIPT_COMMON) {
@@ -327,18 +490,15 @@ private:
         unsigned count = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
-        item.glyphs.clear();
-        item.glyphs.reserve(count);
-        item.width = 0.0f;
+        glyphs.clear();
+        glyphs.reserve(count);
         for (unsigned i = 0; i < count; ++i) {
-            const float advance = static_cast<float>(positions[i].x_advance) / 64.0f;
-            item.glyphs.push_back({item.face,
-                                   infos[i].codepoint,
-                                   advance,
-                                   {static_cast<float>(positions[i].x_offset) / 64.0f,
-                                    static_cast<float>(positions[i].y_offset) / 64.0f},
-                                   static_cast<std::uint32_t>(context) + infos[i].cluster});
-            item.width += advance;
+            glyphs.push_back({item.face,
+                              infos[i].codepoint,
+                              static_cast<float>(positions[i].x_advance) / 64.0f,
+                              {static_cast<float>(positions[i].x_offset) / 64.0f,
+                               static_cast<float>(positions[i].y_offset) / 64.0f},
+                              static_cast<std::uint32_t>(context + infos[i].cluster - begin)});
         }
     }
 
@@ -401,10 +561,15 @@ private:
 
     hb_font_t* ShapingFont(int face, int pixelSize) {
         _chain.SetPixelSize(face, pixelSize);
+        Use(face);
+        return _chain.ShapingFont(face);
+    }
+
+    // The line heights count the faces the text is shaped in.
+    void Use(int face) {
         if (std::find(_used.begin(), _used.end(), face) == _used.end()) {
             _used.push_back(face);
         }
-        return _chain.ShapingFont(face);
     }
 
     const FaceMetrics& Metrics(int face, int pixelSize) {
@@ -470,7 +635,7 @@ private:
                 } else {
                     _result.spans.push_back({item.run, index, x, x + item.width});
                 }
-                for (const Shaped& glyph : item.glyphs) {
+                for (const ShapedGlyph& glyph : item.glyphs) {
                     _result.glyphs.push_back({glyph.face,
                                               glyph.glyph,
                                               {x + glyph.offset.x, baseline - glyph.offset.y},
@@ -493,8 +658,10 @@ private:
     std::vector<int> _runOf;
     std::vector<int> _faceOf;
     std::vector<FriBidiLevel> _levels;
-    std::unique_ptr<hb_buffer_t, BufferDeleter> _buffer;
     hb_language_t _hbLanguage = nullptr;
+    std::vector<std::pair<std::size_t, std::size_t>> _pieces;
+    std::vector<ShapedGlyph> _scratch;
+    std::string _key;
     std::vector<int> _used;
     std::vector<FaceMetrics> _metrics;
     TextLayout _result;

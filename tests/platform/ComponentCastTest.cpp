@@ -3,7 +3,6 @@
 #include "platform/reflection/ClassRegistry.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 

@@ -46,18 +46,21 @@ TEST_F(VideoTest, PicturesFollowTheSoundsClockAndRewindToTheFirst) {
     EXPECT_TRUE(StepUntil([&] { return sound->isPlaying(); }));
     // A second of real time at 30 pictures a second, in frames as a window plays them; the loop
     // ends by the clock, not by a count of frames, as a frame takes longer under the sanitizers.
-    // The sound may have begun a slow frame before the loop, so the clock is measured from where
-    // it stood then.
     const double soundAtStart = sound->time();
     const auto started = std::chrono::steady_clock::now();
     std::chrono::duration<double> elapsed{};
+    double soundAtLastFrame = soundAtStart;
     while (elapsed < std::chrono::seconds(1)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
         StepFrames(1);
+        soundAtLastFrame = sound->time();
         elapsed = std::chrono::steady_clock::now() - started;
     }
+    // The pictures keep the sound's time, whatever real time did; on a loaded machine the
+    // mixer itself may fall tens of milliseconds behind, so real time is only roughly its pace.
     const double playedTo = player->time();
-    EXPECT_NEAR(playedTo, soundAtStart + elapsed.count(), 0.05);
+    EXPECT_NEAR(playedTo, soundAtLastFrame, 0.05);
+    EXPECT_NEAR(playedTo - soundAtStart, elapsed.count(), 0.25);
     EXPECT_NEAR(static_cast<double>(player->frame()), playedTo * 30.0, 4.0);
     player->Pause();
     StepSeconds(0.5f);

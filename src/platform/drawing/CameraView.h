@@ -16,8 +16,11 @@ public:
     const glm::mat4& worldToCamera() const { return _worldToCamera; }
     const ScreenProjection& projection() const { return _projection; }
 
+    // The matrix times (world, 1), summed as the product sums it, leaving out the row no one reads.
     glm::vec3 WorldToCameraPoint(const glm::vec3& world) const {
-        return glm::vec3(_worldToCamera * glm::vec4(world, 1.0f));
+        const glm::mat4& m = _worldToCamera;
+        return (glm::vec3(m[0]) * world.x + glm::vec3(m[1]) * world.y) +
+               (glm::vec3(m[2]) * world.z + glm::vec3(m[3]));
     }
     /// Screen pixels from the bottom left, and the distance ahead of the camera.
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
